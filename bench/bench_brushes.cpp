@@ -1,0 +1,70 @@
+// How long one effect-timer tick and one drag event take per brush, on a
+// full-HD canvas in twips. At 1 ms ticks, a tick must cost well under 1 ms.
+#include "drawing/Brushes.h"
+#include "platform/DrawingSurface.h"
+#include "platform/Random.h"
+#include "platform/Timer.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+struct Fixture
+{
+    DrawingSurface surface{QSize(1920, 1080), QSize(1920, 1080), 15.0};
+    DrawingState state;
+    Timer timer;
+    ClockRandom random;
+    StampImages stamps;
+    BrushContext ctx{surface, state, timer, random, stamps};
+    int repaintRequests = 0;
+
+    Fixture(std::int16_t mode, std::int32_t size)
+    {
+        random.seedFromClock();
+        for (auto *set : {&stamps.picture, &stamps.mask})
+            for (QImage &img : *set) {
+                img = QImage(26, 25, QImage::Format_RGB32);
+                img.fill(set == &stamps.mask ? Qt::white : Qt::black);
+            }
+        surface.setScaleMode(mode >= Stamp0 && mode <= Stamp2 ? DrawingSurface::Pixels : DrawingSurface::Twips);
+        surface.setDamageListener([this](const QRect &) { ++repaintRequests; });
+        state.DrawMode = mode;
+        state.DrawSize = size;
+        state.LastX = float(surface.ScaleWidth() / 2);
+        state.LastY = float(surface.ScaleHeight() / 2);
+    }
+};
+
+void BM_Tick(benchmark::State &bs)
+{
+    Fixture f(std::int16_t(bs.range(0)), std::int32_t(bs.range(1)));
+    for (auto _ : bs)
+        CircleTimer_Timer(f.ctx);
+    bs.counters["repaint_requests_per_tick"] =
+        benchmark::Counter(double(f.repaintRequests) / double(bs.iterations()));
+}
+
+void BM_RainbowDrag(benchmark::State &bs)
+{
+    Fixture f(RainbowRings, std::int32_t(bs.range(0)));
+    for (auto _ : bs)
+        MouseMove(f.ctx, LeftButton, 0, f.state.LastX, f.state.LastY);
+}
+} // namespace
+
+BENCHMARK(BM_Tick)
+    ->ArgNames({"mode", "size"})
+    ->ArgsProduct({{Bubbles, Blocks, ThickBurst, ThinBurst, Triangles, Stamp1, Spray, Hoops}, {250, 2000}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RainbowDrag)->Arg(250)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The main window: the canvas with the tool panel on its right edge, the
+// menus, the start-up sequence and the drawing state for the whole run.
+#include "drawing/BrushContext.h"
+#include "platform/CanvasWidget.h"
+#include "platform/DrawingSurface.h"
+#include "platform/PicturePrinter.h"
+#include "platform/Prompts.h"
+#include "platform/Random.h"
+#include "platform/Timer.h"
+#include "platform/UrlOpener.h"
+#include "tools/PanelHandlers.h"
+#include "tools/ToolPanel.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class QAction;
+class QuorvelAd;
+
+// The outside world the main window talks to; tests hand in scripted ones.
+struct Services
+{
+    RandomSource &random;
+    Prompts &prompts;
+    UrlOpener &urlOpener;
+    PicturePrinter &printer;
+};
+
+class Main : public QMainWindow
+{
+public:
+    explicit Main(Services services, QWidget *parent = nullptr);
+    ~Main() override;
+
+    // Start-up: seeds the random source, sets the size and the screen-fitted
+    // scale, shows the window maximised and lays out the panel.
+    void Load();
+
+    // Menu and exit handlers.
+    void mnuPrint_Click();
+    void mnuExit_Click();
+    void mnuAbout_Click();
+    void Command2_Click();
+
+    DrawingSurface &surface() { return *surface_; }
+    DrawingState &state() { return state_; }
+    Timer &CircleTimer() { return timer_; }
+    ToolPanel &Frame1() { return *panel_; }
+    CanvasWidget &canvas() { return *canvas_; }
+    BrushContext &brushes() { return *brushes_; }
+    PanelContext &panelContext() { return *panelContext_; }
+    const StampImages &stamps() const { return stamps_; }
+    QAction *mnuPrint = nullptr;
+    QAction *mnuExit = nullptr;
+    QAction *mnuAbout = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void layOutPanel();
+    // Whether the user or the program closes the window; only the user's
+    // close asks for the promotion screen.
+    void QueryUnload(bool &cancel, int unloadMode);
+    void showPromotion();
+
+    Services services_;
+    DrawingState state_;
+    StampImages stamps_;
+    Timer timer_;
+    std::unique_ptr<DrawingSurface> surface_;
+    CanvasWidget *canvas_ = nullptr;
+    ToolPanel *panel_ = nullptr;
+    std::unique_ptr<BrushContext> brushes_;
+    std::unique_ptr<PanelContext> panelContext_;
+    QuorvelAd *promotion_ = nullptr;
+    bool closingByProgram_ = false;
+};

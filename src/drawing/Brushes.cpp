@@ -1,0 +1,101 @@
+#include "drawing/Brushes.h"
+
+#include "drawing/Figures.h"
+#include "drawing/Ticks.h"
+
+namespace {
+
+using Figure = void (*)(BrushContext &);
+
+// What a press or a drag does: draw a figure at once, or arm the effect timer.
+struct Action
+{
+    Figure draw = nullptr;
+    int armMs = 0;
+};
+
+constexpr Action draw(Figure f) { return {f, 0}; }
+constexpr Action arm(int ms) { return {nullptr, ms}; }
+
+struct Mode
+{
+    const char *label;
+    Action press;
+    Action move;
+    Figure tick; // nothing for the modes that do not animate
+};
+
+// One row per DrawMode, 1..13.
+const Mode kModes[] = {
+    {"Bubbles", draw(figures::disc), arm(10), ticks::bubbles},
+    {"Blocks", draw(figures::square), arm(10), ticks::blocks},
+    {"ThickBurst", arm(10), arm(10), ticks::thickBurst},
+    {"ThinBurst", arm(1), arm(1), ticks::thinBurst},
+    {"Triangles", arm(10), arm(10), ticks::triangles},
+    {"Stamp", draw(figures::stamp), arm(30), ticks::stamp},
+    {"Stamp", draw(figures::stamp), arm(30), ticks::stamp},
+    {"Stamp", draw(figures::stamp), arm(30), ticks::stamp},
+    {"Spray", arm(1), arm(1), ticks::spray},
+    {"RainbowRings", draw(figures::rings), draw(figures::ringsShown), nullptr},
+    {"Eraser", draw(figures::eraseSquare), draw(figures::eraseSquare), nullptr},
+    {"Pen", draw(figures::dot), draw(figures::dot), nullptr},
+    {"Hoops", draw(figures::hoop), arm(10), ticks::hoops},
+};
+
+const Mode *modeOf(std::int16_t drawMode)
+{
+    if (drawMode < 1 || drawMode > 13)
+        return nullptr;
+    return &kModes[drawMode - 1];
+}
+
+void carryOut(BrushContext &ctx, const Action &action)
+{
+    if (action.draw) {
+        action.draw(ctx);
+        return;
+    }
+    // Re-armed on every qualifying event, even when already running.
+    ctx.CircleTimer.setInterval(action.armMs);
+    ctx.CircleTimer.setEnabled(true);
+}
+
+// Stores the position for a left-button event; any other button state stops
+// the animation and leaves the stored position alone.
+bool takeLeftButton(BrushContext &ctx, std::int16_t button, float x, float y)
+{
+    if (button != LeftButton) {
+        ctx.CircleTimer.setEnabled(false);
+        return false;
+    }
+    ctx.state.LastX = x;
+    ctx.state.LastY = y;
+    return true;
+}
+
+} // namespace
+
+void MouseDown(BrushContext &ctx, std::int16_t button, std::int16_t /*shift*/, float x, float y)
+{
+    if (!takeLeftButton(ctx, button, x, y))
+        return;
+    if (const Mode *mode = modeOf(ctx.state.DrawMode))
+        carryOut(ctx, mode->press);
+}
+
+void MouseMove(BrushContext &ctx, std::int16_t button, std::int16_t /*shift*/, float x, float y)
+{
+    if (!takeLeftButton(ctx, button, x, y))
+        return;
+    if (const Mode *mode = modeOf(ctx.state.DrawMode))
+        carryOut(ctx, mode->move);
+}
+
+void CircleTimer_Timer(BrushContext &ctx)
+{
+    PickRandomColor(ctx);
+    ctx.surface.FillColor = ctx.state.DrawColor;
+    const Mode *mode = modeOf(ctx.state.DrawMode);
+    if (mode && mode->tick)
+        mode->tick(ctx);
+}

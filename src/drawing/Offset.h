@@ -1,0 +1,36 @@
+#pragma once
+// How the animated brushes scatter: for a half-span S, one random number r
+// gives the whole offset d = S - (floor(r * 2S) + 1), one of the 2S values
+// -S .. S-1. r = 0 gives S - 1 and the largest r gives -S; never +S.
+#include <cmath>
+#include <cstdint>
+
+// S and 2S as the caller forms them (2S is often computed in integers first).
+inline double scatterOffset(float r, double halfSpan, double span)
+{
+    return halfSpan - std::floor(double(r) * span + 1.0);
+}
+
+// The y offsets are held as 16-bit integers; the values are whole and at most
+// 4000 in magnitude, so the conversion is exact.
+inline std::int16_t scatterOffset16(float r, double halfSpan, double span)
+{
+    return static_cast<std::int16_t>(scatterOffset(r, halfSpan, span));
+}
+
+// Stamps scatter by up to 10 pixels, worked out in single precision.
+inline float stampOffset(float r)
+{
+    return 10.0f - std::floor(r * 20.0f + 1.0f);
+}
+
+// Nearest 32-bit integer, halves to the even one. Out-of-range values are
+// pinned to the ends rather than left to undefined behaviour.
+inline std::int32_t roundToInt32(double v)
+{
+    if (!(v > -2147483648.0))
+        return INT32_MIN;
+    if (!(v < 2147483647.0))
+        return INT32_MAX;
+    return static_cast<std::int32_t>(std::nearbyint(v));
+}

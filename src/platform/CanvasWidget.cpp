@@ -1,0 +1,75 @@
+#include "platform/CanvasWidget.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+CanvasWidget::CanvasWidget(DrawingSurface &surface, QWidget *parent)
+    : QWidget(parent)
+    , surface_(surface)
+{
+    // Moves with no button held must arrive too: they stop the animation.
+    setMouseTracking(true);
+    // The image covers every pixel; no background needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    surface_.setDamageListener([this](const QRect &r) { update(r); });
+}
+
+std::int16_t CanvasWidget::buttonBits(Qt::MouseButtons buttons)
+{
+    std::int16_t bits = 0;
+    if (buttons & Qt::LeftButton)
+        bits |= 1;
+    if (buttons & Qt::RightButton)
+        bits |= 2;
+    if (buttons & Qt::MiddleButton)
+        bits |= 4;
+    return bits;
+}
+
+std::int16_t CanvasWidget::shiftBits(Qt::KeyboardModifiers modifiers)
+{
+    std::int16_t bits = 0;
+    if (modifiers & Qt::ShiftModifier)
+        bits |= 1;
+    if (modifiers & Qt::ControlModifier)
+        bits |= 2;
+    if (modifiers & Qt::AltModifier)
+        bits |= 4;
+    return bits;
+}
+
+void CanvasWidget::paintEvent(QPaintEvent *event)
+{
+    // Only the damaged part is copied: many ticks between frames cost one copy.
+    QPainter p(this);
+    const QRect r = event->rect();
+    const qreal dpr = surface_.image().devicePixelRatio();
+    p.drawImage(r, surface_.image(), QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+}
+
+void CanvasWidget::deliver(const PointerHandler &handler, std::int16_t button, QMouseEvent *event)
+{
+    if (!handler)
+        return;
+    const QPointF at = surface_.toUnits(event->position());
+    handler(button, shiftBits(event->modifiers()), float(at.x()), float(at.y()));
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent *event)
+{
+    deliver(mouseDown_, buttonBits(event->button()), event);
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    deliver(mouseMove_, buttonBits(event->buttons()), event);
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    surface_.setClientSize(size());
+    if (resized_)
+        resized_();
+}

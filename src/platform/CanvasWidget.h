@@ -1,0 +1,37 @@
+#pragma once
+// Shows the drawing surface and turns pointer events into the handlers'
+// terms: a button bit set, the shift state, and x, y in the canvas's unit.
+#include "platform/DrawingSurface.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class CanvasWidget : public QWidget
+{
+public:
+    using PointerHandler = std::function<void(std::int16_t button, std::int16_t shift, float x, float y)>;
+
+    CanvasWidget(DrawingSurface &surface, QWidget *parent = nullptr);
+
+    void onMouseDown(PointerHandler h) { mouseDown_ = std::move(h); }
+    void onMouseMove(PointerHandler h) { mouseMove_ = std::move(h); }
+    void onResized(std::function<void()> h) { resized_ = std::move(h); }
+
+    static std::int16_t buttonBits(Qt::MouseButtons buttons);
+    static std::int16_t shiftBits(Qt::KeyboardModifiers modifiers);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void deliver(const PointerHandler &handler, std::int16_t button, QMouseEvent *event);
+
+    DrawingSurface &surface_;
+    PointerHandler mouseDown_;
+    PointerHandler mouseMove_;
+    std::function<void()> resized_;
+};

@@ -1,0 +1,247 @@
+#include "platform/DrawingSurface.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+DrawingSurface::DrawingSurface(QSize clientSize, QSize imageSize, double twipsPerPixel, qreal devicePixelRatio)
+    : client_(clientSize)
+    , image_(imageSize * devicePixelRatio, QImage::Format_RGB32)
+    , dpr_(devicePixelRatio)
+    , twipsPerPixel_(twipsPerPixel)
+{
+    image_.setDevicePixelRatio(dpr_);
+    image_.fill(toPixel(backColor_));
+}
+
+QRect DrawingSurface::imageRect() const
+{
+    return QRect(QPoint(0, 0), (QSizeF(image_.size()) / dpr_).toSize());
+}
+
+void DrawingSurface::setClientSize(QSize logicalPixels)
+{
+    client_ = logicalPixels;
+    const QSize needed = logicalPixels.expandedTo(imageRect().size());
+    if (needed == imageRect().size())
+        return;
+    // The picture must outlive a bigger window: grow, keeping what is drawn.
+    QImage grown(needed * dpr_, QImage::Format_RGB32);
+    grown.setDevicePixelRatio(dpr_);
+    grown.fill(toPixel(backColor_));
+    QPainter p(&grown);
+    p.drawImage(QPoint(0, 0), image_);
+    p.end();
+    image_ = std::move(grown);
+}
+
+void DrawingSurface::setScaleMode(int mode)
+{
+    if (mode == Twips || mode == Pixels)
+        mode_ = mode;
+}
+
+float DrawingSurface::ScaleWidth() const
+{
+    switch (mode_) {
+    case User: return userWidth_;
+    case Twips: return float(client_.width() * twipsPerPixel_);
+    default: return float(client_.width());
+    }
+}
+
+float DrawingSurface::ScaleHeight() const
+{
+    switch (mode_) {
+    case User: return userHeight_;
+    case Twips: return float(client_.height() * twipsPerPixel_);
+    default: return float(client_.height());
+    }
+}
+
+void DrawingSurface::setScaleWidth(float extent)
+{
+    if (!(extent > 0)) // a zero or negative extent has no meaning as a scale
+        return;
+    if (mode_ != User) {
+        userHeight_ = ScaleHeight();
+        mode_ = User;
+    }
+    userWidth_ = extent;
+}
+
+void DrawingSurface::setScaleHeight(float extent)
+{
+    if (!(extent > 0))
+        return;
+    if (mode_ != User) {
+        userWidth_ = ScaleWidth();
+        mode_ = User;
+    }
+    userHeight_ = extent;
+}
+
+double DrawingSurface::pixelsPerUnitX() const
+{
+    switch (mode_) {
+    case User: return client_.width() > 0 ? client_.width() / double(userWidth_) : 1.0 / twipsPerPixel_;
+    case Twips: return 1.0 / twipsPerPixel_;
+    default: return 1.0;
+    }
+}
+
+double DrawingSurface::pixelsPerUnitY() const
+{
+    switch (mode_) {
+    case User: return client_.height() > 0 ? client_.height() / double(userHeight_) : 1.0 / twipsPerPixel_;
+    case Twips: return 1.0 / twipsPerPixel_;
+    default: return 1.0;
+    }
+}
+
+QPointF DrawingSurface::toPixels(double x, double y) const
+{
+    return QPointF(x * pixelsPerUnitX(), y * pixelsPerUnitY());
+}
+
+QPointF DrawingSurface::toUnits(QPointF logicalPixel) const
+{
+    return QPointF(logicalPixel.x() / pixelsPerUnitX(), logicalPixel.y() / pixelsPerUnitY());
+}
+
+void DrawingSurface::damage(const QRectF &logical, double margin)
+{
+    const QRect r = logical.normalized()
+                        .adjusted(-margin, -margin, margin, margin)
+                        .toAlignedRect()
+                        .intersected(imageRect());
+    if (!r.isEmpty() && damaged_)
+        damaged_(r);
+}
+
+void DrawingSurface::fillAll(OleColor colour)
+{
+    image_.fill(toPixel(colour));
+    pendingBlit_ = QRect();
+    damage(imageRect(), 0);
+}
+
+void DrawingSurface::setBackColor(OleColor colour)
+{
+    backColor_ = colour;
+    fillAll(colour);
+}
+
+void DrawingSurface::Cls()
+{
+    fillAll(backColor_);
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+namespace {
+QPen makePen(OleColor colour, int width)
+{
+    QPen pen(toQColor(colour), std::max(width, 1));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+} // namespace
+
+void DrawingSurface::Circle(float x, float y, float radius, OleColor colour)
+{
+    const QPointF c = toPixels(x, y);
+    const double r = std::abs(radius * pixelsPerUnitX());
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(makePen(colour, DrawWidth));
+    p.setBrush(FillStyle == 0 ? QBrush(toQColor(FillColor)) : QBrush(Qt::NoBrush));
+    p.drawEllipse(c, r, r);
+    p.end();
+    CurrentX = x;
+    CurrentY = y;
+    damage(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), DrawWidth / 2.0 + 2);
+}
+
+void DrawingSurface::Line(float x1, float y1, float x2, float y2, OleColor colour)
+{
+    const QPointF a = toPixels(x1, y1);
+    const QPointF b = toPixels(x2, y2);
+    QPainter p(&image_);
+    // Thin lines stay crisp; thick ones are smoothed so bursts do not look jagged.
+    p.setRenderHint(QPainter::Antialiasing, DrawWidth > 1);
+    p.setPen(makePen(colour, DrawWidth));
+    p.drawLine(a, b);
+    p.end();
+    CurrentX = x2;
+    CurrentY = y2;
+    damage(QRectF(a, b), DrawWidth / 2.0 + 2);
+}
+
+void DrawingSurface::LineTo(float x, float y, OleColor colour)
+{
+    Line(CurrentX, CurrentY, x, y, colour);
+}
+
+void DrawingSurface::Box(float x1, float y1, float x2, float y2, OleColor colour)
+{
+    const QRectF r = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
+    QPainter p(&image_);
+    QPen pen(toQColor(colour), std::max(DrawWidth, 1));
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(FillStyle == 0 ? QBrush(toQColor(FillColor)) : QBrush(Qt::NoBrush));
+    p.drawRect(r);
+    p.end();
+    CurrentX = x2;
+    CurrentY = y2;
+    damage(r, DrawWidth / 2.0 + 2);
+}
+
+void DrawingSurface::PSet(float x, float y, OleColor colour)
+{
+    const QPointF c = toPixels(x, y);
+    const double w = std::max(DrawWidth, 1);
+    const QRectF dot(c.x() - w / 2, c.y() - w / 2, w, w);
+    QPainter p(&image_);
+    p.fillRect(dot, toQColor(colour));
+    p.end();
+    CurrentX = x;
+    CurrentY = y;
+    damage(dot, 1);
+}
+
+void DrawingSurface::BitBlt(int x, int y, int w, int h, const QImage &src, RasterOp op)
+{
+    if (w <= 0 || h <= 0 || src.isNull())
+        return;
+    const QImage source = src.format() == QImage::Format_RGB32 || src.format() == QImage::Format_ARGB32
+                              ? src
+                              : src.convertToFormat(QImage::Format_RGB32);
+    // Work in device pixels: on a HiDPI canvas each source pixel covers a
+    // dpr x dpr block, copied without smoothing so black stays exactly black.
+    const QRect logical = QRect(x, y, std::min(w, source.width()), std::min(h, source.height()));
+    const QRect target = QRect(QPointF(logical.topLeft() * dpr_).toPoint(),
+                               QSizeF(QSizeF(logical.size()) * dpr_).toSize())
+                             .intersected(image_.rect());
+    for (int dy = target.top(); dy <= target.bottom(); ++dy) {
+        auto *row = reinterpret_cast<QRgb *>(image_.scanLine(dy));
+        const int sy = std::clamp(int((dy - logical.y() * dpr_) / dpr_), 0, source.height() - 1);
+        const auto *srcRow = reinterpret_cast<const QRgb *>(source.constScanLine(sy));
+        for (int dx = target.left(); dx <= target.right(); ++dx) {
+            const int sx = std::clamp(int((dx - logical.x() * dpr_) / dpr_), 0, source.width() - 1);
+            const QRgb s = srcRow[sx] | 0xFF000000u;
+            row[dx] = op == RasterOp::And ? (row[dx] & s) : (row[dx] | s);
+        }
+    }
+    pendingBlit_ |= logical.intersected(imageRect());
+}
+
+void DrawingSurface::Refresh()
+{
+    if (!pendingBlit_.isEmpty()) {
+        damage(pendingBlit_, 0);
+        pendingBlit_ = QRect();
+    }
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The canvas: a retained image that every figure is drawn into, with the
+// unit system, pen and fill settings the brushes speak in. It knows nothing of
+// widgets; it reports each changed rectangle (in logical pixels) so whoever
+// shows it can repaint just that.
+#include "platform/Colour.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <functional>
+
+class DrawingSurface
+{
+public:
+    enum ScaleModes : int { User = 0, Twips = 1, Pixels = 3 };
+    enum class RasterOp { And, Or };
+
+    // clientSize: the visible canvas in logical pixels. imageSize: the retained
+    // image, normally the whole screen so the picture survives any window size.
+    DrawingSurface(QSize clientSize, QSize imageSize, double twipsPerPixel, qreal devicePixelRatio = 1.0);
+
+    // --- extent and units ---
+    void setClientSize(QSize logicalPixels);
+    QSize clientSize() const { return client_; }
+    double twipsPerPixel() const { return twipsPerPixel_; }
+
+    int ScaleMode() const { return mode_; }
+    void setScaleMode(int mode); // 1 twips or 3 pixels
+    float ScaleWidth() const;
+    float ScaleHeight() const;
+    // Assigning either gives a user unit in which the client area has that
+    // extent; the extent then stays put when the client area changes size.
+    void setScaleWidth(float extent);
+    void setScaleHeight(float extent);
+
+    double pixelsPerUnitX() const;
+    double pixelsPerUnitY() const;
+    QPointF toPixels(double x, double y) const;
+    QPointF toUnits(QPointF logicalPixel) const;
+
+    // --- drawing settings: stay as last set ---
+    int DrawWidth = 5;         // pixels
+    int FillStyle = 0;         // 0 solid, 1 transparent
+    OleColor FillColor = 0;
+    float CurrentX = 0;
+    float CurrentY = 0;
+
+    OleColor BackColor() const { return backColor_; }
+    void setBackColor(OleColor colour); // fills the image, erasing the picture
+    void Cls();                         // fills the image with BackColor
+
+    // --- primitives (current unit) ---
+    void Circle(float x, float y, float radius, OleColor colour);
+    void Line(float x1, float y1, float x2, float y2, OleColor colour);
+    void LineTo(float x, float y, OleColor colour); // from the pen position
+    void Box(float x1, float y1, float x2, float y2, OleColor colour);
+    void PSet(float x, float y, OleColor colour);
+
+    // Copies src onto the image at (x, y), w x h logical pixels, combining the
+    // bits with AND or OR. Everything outside the image or the source is
+    // clipped. Not shown until Refresh.
+    void BitBlt(int x, int y, int w, int h, const QImage &src, RasterOp op);
+    // Shows what BitBlt wrote.
+    void Refresh();
+
+    const QImage &image() const { return image_; }
+    QRect imageRect() const; // logical pixels
+    void setDamageListener(std::function<void(const QRect &)> listener) { damaged_ = std::move(listener); }
+
+private:
+    void damage(const QRectF &logical, double margin);
+    void fillAll(OleColor colour);
+
+    QSize client_;
+    QImage image_;
+    qreal dpr_;
+    double twipsPerPixel_;
+    int mode_ = Pixels;
+    float userWidth_ = 0;
+    float userHeight_ = 0;
+    OleColor backColor_ = 0x00FFFFFF;
+    QRect pendingBlit_;
+    std::function<void(const QRect &)> damaged_;
+};

@@ -1,0 +1,37 @@
+#include "platform/Prompts.h"
+
+#include <QColorDialog>
+#include <QMessageBox>
+
+namespace {
+// Our boxes carry no icon and no title of their own: the program's name heads them.
+const char *const kBoxTitle = "QuorvelDraw";
+} // namespace
+
+bool QtPrompts::askYesNo(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, kBoxTitle, text, QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtPrompts::notify(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, kBoxTitle, text, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+std::optional<OleColor> QtPrompts::pickColor(const QString &title)
+{
+    // Starts from black rather than the pen's colour, and offers the basic
+    // palette; the user's pick or nothing on cancel.
+    QColorDialog dialog(Qt::black, parent_);
+    dialog.setWindowTitle(title);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QColor chosen = dialog.selectedColor();
+    if (!chosen.isValid())
+        return std::nullopt;
+    return fromQColor(chosen);
+}

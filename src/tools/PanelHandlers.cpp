@@ -1,0 +1,52 @@
+#include "tools/PanelHandlers.h"
+
+#include "tools/PanelDesign.h"
+
+QString sizeCaption(std::int16_t scrollValue)
+{
+    return QStringLiteral("Draw Size= ") + QString::number(scrollValue);
+}
+
+void Command1_Click(PanelContext &ctx, std::int16_t index)
+{
+    if (index < 0 || index >= std::int16_t(kSwatches.size()))
+        return;
+    // A new background repaints the whole canvas, so it doubles as an eraser,
+    // even when the colour is the one already there.
+    ctx.surface.setBackColor(kSwatches[std::size_t(index)].colour);
+    ctx.surface.Refresh();
+}
+
+void Command3_Click(PanelContext &ctx)
+{
+    ctx.surface.Cls();
+}
+
+void EffectButton_Click(PanelContext &ctx, std::int16_t index)
+{
+    if (index == 8) {
+        // Cancelling the dialog keeps the previous brush, colour and unit.
+        const auto chosen = ctx.prompts.pickColor(kColourDialogTitle);
+        if (!chosen)
+            return;
+        ctx.state.DrawColor = *chosen;
+    }
+    std::int16_t i = index;
+    if (i > 4)
+        i = std::int16_t(i + 3); // buttons 5..9 choose modes 9..13
+    ctx.state.DrawMode = std::int16_t(i + 1);
+    ctx.surface.setScaleMode(DrawingSurface::Twips);
+}
+
+void PicUfo_Click(PanelContext &ctx, std::int16_t index)
+{
+    ctx.state.DrawMode = std::int16_t(index + Stamp0);
+    ctx.surface.setScaleMode(DrawingSurface::Pixels);
+}
+
+void HScroll1_Change(PanelContext &ctx, std::int16_t value)
+{
+    ctx.state.DrawSize = std::int32_t(std::int16_t(value * 10));
+    if (ctx.setSizeCaption)
+        ctx.setSizeCaption(sizeCaption(value));
+}

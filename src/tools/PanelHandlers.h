@@ -1,0 +1,28 @@
+#pragma once
+// What the tool panel's controls do. Each handler only changes the drawing
+// state, the background or the unit; the next press, drag or tick uses them.
+#include "drawing/DrawingState.h"
+#include "platform/DrawingSurface.h"
+#include "platform/Prompts.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+struct PanelContext
+{
+    DrawingSurface &surface;
+    DrawingState &state;
+    Prompts &prompts;
+    std::function<void(const QString &)> setSizeCaption; // Label2
+};
+
+inline const QString kColourDialogTitle = QStringLiteral("Select a color...");
+
+QString sizeCaption(std::int16_t scrollValue);
+
+void Command1_Click(PanelContext &ctx, std::int16_t index);     // a swatch
+void Command3_Click(PanelContext &ctx);                         // "Clear"
+void EffectButton_Click(PanelContext &ctx, std::int16_t index); // an effect
+void PicUfo_Click(PanelContext &ctx, std::int16_t index);       // a stamp
+void HScroll1_Change(PanelContext &ctx, std::int16_t value);    // draw size

@@ -1,0 +1,55 @@
+#pragma once
+// The dark-grey tool panel: swatches, effect buttons, stamps, the size
+// scroll bar with its caption, "Clear" and "EXIT". It only shows controls and
+// reports clicks; what a click does lives in PanelHandlers.
+#include "tools/ClickableLabel.h"
+#include "tools/PanelDesign.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class ToolPanel : public QFrame
+{
+public:
+    struct Events
+    {
+        std::function<void(std::int16_t)> Command1_Click;
+        std::function<void()> Command3_Click;
+        std::function<void(std::int16_t)> EffectButton_Click;
+        std::function<void(std::int16_t)> PicUfo_Click;
+        std::function<void(std::int16_t)> HScroll1_Change;
+        std::function<void()> Command2_Click;
+    };
+
+    ToolPanel(double twipsPerPixel, const std::array<QImage, 3> &stampPictures, QWidget *parent = nullptr);
+
+    void setEvents(Events events) { events_ = std::move(events); }
+
+    // Places a control (or the panel itself) in twips of its container.
+    void placeTwips(QWidget *w, double left, double top, double width, double height) const;
+    double toTwips(int pixels) const { return pixels * twipsPerPixel_; }
+    int toPixels(double twips) const;
+
+    std::array<QPushButton *, 15> Command1{};
+    std::array<ClickableLabel *, 10> EffectButton{};
+    std::array<ClickableLabel *, 3> PicUfo{};
+    QLabel *Label2 = nullptr;
+    QPushButton *Command3 = nullptr;
+    QScrollBar *HScroll1 = nullptr;
+    QPushButton *Command2 = nullptr;
+
+private:
+    void buildSwatches();
+    void buildEffectButtons();
+    void buildStamps(const std::array<QImage, 3> &pictures);
+    void buildSizeAndButtons();
+
+    double twipsPerPixel_;
+    Events events_;
+};

@@ -1,0 +1,110 @@
+# Shared steps of the end-to-end tests: a private Xvfb screen with a window
+# manager, the real program on it, screenshots and pixel reads.
+# Usage: source lib.sh "$binary" "$shots_dir"
+set -euo pipefail
+
+E2E_BIN=$1
+E2E_SHOTS=$2
+E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
+mkdir -p "$E2E_SHOTS"
+E2E_PIDS=()
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+e2e_cleanup() {
+    local pid
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${E2E_PIDS[i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+trap e2e_cleanup EXIT
+
+# Starts Xvfb on the first free display and openbox on it.
+e2e_start_display() {
+    local n
+    for n in $(seq 90 160); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 "$E2E_SCREEN" -dpi 96 -nolisten tcp >"$E2E_SHOTS/xvfb.log" 2>&1 &
+        E2E_PIDS+=($!)
+        export DISPLAY=":$n"
+        for _ in $(seq 1 100); do
+            xdpyinfo >/dev/null 2>&1 && break
+            sleep 0.1
+        done
+        xdpyinfo >/dev/null 2>&1 || e2e_fail "Xvfb did not start on :$n"
+        openbox >"$E2E_SHOTS/openbox.log" 2>&1 &
+        E2E_PIDS+=($!)
+        sleep 1
+        return 0
+    done
+    e2e_fail "no free X display"
+}
+
+# Starts the program; E2E_APP_PID is its process id.
+e2e_start_app() {
+    "$E2E_BIN" "$@" >"$E2E_SHOTS/app.log" 2>&1 &
+    E2E_APP_PID=$!
+    E2E_PIDS+=($E2E_APP_PID)
+}
+
+# Waits for a window whose title is exactly $1; prints its id.
+e2e_wait_window() {
+    local title=$1 id=""
+    for _ in $(seq 1 100); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    [ -n "$id" ] || e2e_fail "no window titled '$title' appeared"
+    echo "$id"
+}
+
+# Reads a window's client area, on the screen, into WX WY WW WH.
+e2e_geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    WX=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+    WY=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+    WW=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
+    WH=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
+}
+
+# Screenshot of the whole screen; prints the file's path.
+e2e_shot() {
+    local file="$E2E_SHOTS/$1.png"
+    import -window root "$file"
+    echo "$file"
+}
+
+# The colour at (x, y) of a screenshot as RRGGBB.
+e2e_pixel() {
+    convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
+}
+
+# Counts the pixels of one colour (RRGGBB) in a rectangle w x h at x, y.
+e2e_count() {
+    local file=$1 x=$2 y=$3 w=$4 h=$5 colour=$6
+    convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
+        grep -ci "#${colour}\b" || true
+}
+
+# Finds the tool panel (dark grey 404040) on the right edge of the window
+# and sets PX PY PW PH to its place and size on the screen.
+e2e_find_panel() {
+    local file=$1 col top bottom left
+    col=$((WX + WW - 2))
+    read -r top bottom < <(convert "$file" -crop "1x${WH}+${col}+${WY}" +repage -depth 8 txt:- |
+        awk -F'[,: ]+' '/#404040/ { if (first == "") first = $2; last = $2 } END { print first, last }')
+    [ -n "$top" ] || e2e_fail "no dark-grey panel on the right edge"
+    PY=$((WY + top))
+    PH=$((bottom - top + 1))
+    left=$(convert "$file" -crop "${WW}x1+${WX}+$((PY + 2))" +repage -depth 8 txt:- |
+        awk -F'[,: ]+' '!/#404040/ && $1 != "#" { x = $1 } END { print x + 1 }')
+    PX=$((WX + left))
+    PW=$((WX + WW - PX))
+}
