@@ -221,21 +221,28 @@ void DrawingSurface::BitBlt(int x, int y, int w, int h, const QImage &src, Raste
                               : src.convertToFormat(QImage::Format_RGB32);
     // Work in device pixels: on a HiDPI canvas each source pixel covers a
     // dpr x dpr block, copied without smoothing so black stays exactly black.
-    const QRect logical = QRect(x, y, std::min(w, source.width()), std::min(h, source.height()));
-    const QRect target = QRect(QPointF(logical.topLeft() * dpr_).toPoint(),
-                               QSizeF(QSizeF(logical.size()) * dpr_).toSize())
-                             .intersected(image_.rect());
-    for (int dy = target.top(); dy <= target.bottom(); ++dy) {
+    // The corner may lie anywhere an int reaches; clip in wide arithmetic.
+    const double left = double(x) * dpr_, top = double(y) * dpr_;
+    const double width = double(std::min(w, source.width())) * dpr_;
+    const double height = double(std::min(h, source.height())) * dpr_;
+    const int x0 = int(std::clamp(std::ceil(left - 0.5), 0.0, double(image_.width())));
+    const int y0 = int(std::clamp(std::ceil(top - 0.5), 0.0, double(image_.height())));
+    const int x1 = int(std::clamp(std::ceil(left + width - 0.5), 0.0, double(image_.width())));
+    const int y1 = int(std::clamp(std::ceil(top + height - 0.5), 0.0, double(image_.height())));
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    for (int dy = y0; dy < y1; ++dy) {
         auto *row = reinterpret_cast<QRgb *>(image_.scanLine(dy));
-        const int sy = std::clamp(int((dy - logical.y() * dpr_) / dpr_), 0, source.height() - 1);
+        const int sy = std::clamp(int((dy - top) / dpr_), 0, source.height() - 1);
         const auto *srcRow = reinterpret_cast<const QRgb *>(source.constScanLine(sy));
-        for (int dx = target.left(); dx <= target.right(); ++dx) {
-            const int sx = std::clamp(int((dx - logical.x() * dpr_) / dpr_), 0, source.width() - 1);
+        for (int dx = x0; dx < x1; ++dx) {
+            const int sx = std::clamp(int((dx - left) / dpr_), 0, source.width() - 1);
             const QRgb s = srcRow[sx] | 0xFF000000u;
             row[dx] = op == RasterOp::And ? (row[dx] & s) : (row[dx] | s);
         }
     }
-    pendingBlit_ |= logical.intersected(imageRect());
+    const QRectF changed(QPointF(x0, y0) / dpr_, QPointF(x1, y1) / dpr_);
+    pendingBlit_ |= changed.toAlignedRect();
 }
 
 void DrawingSurface::Refresh()

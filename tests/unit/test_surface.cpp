@@ -1,0 +1,238 @@
+// The canvas: figures by their pixels, the masked copy, and the three units.
+#include "BrushFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+constexpr OleColor kWhite = 0x00FFFFFF, kRed = 0x000000FF, kGreen = 0x0000C000, kBlue = 0x00FF0000;
+
+class SurfaceTest : public ::testing::Test
+{
+protected:
+    BrushFixture f;
+    DrawingSurface &s = f.surface;
+    void SetUp() override { s.setScaleMode(DrawingSurface::Pixels); }
+};
+
+TEST_F(SurfaceTest, SolidCircleIsADiscInTheFillColourWithItsRim)
+{
+    s.FillStyle = 0;
+    s.FillColor = kRed;
+    s.DrawWidth = 1;
+    s.Circle(100, 100, 20, kRed);
+    EXPECT_EQ(f.at(100, 100), kRed);
+    EXPECT_EQ(f.at(112, 108), kRed); // inside, off-centre
+    EXPECT_EQ(f.at(100, 125), kWhite);
+    EXPECT_EQ(f.at(80 - 3, 100), kWhite);
+}
+
+TEST_F(SurfaceTest, TransparentCircleIsARingWithAnOpenMiddle)
+{
+    s.FillStyle = 1;
+    s.FillColor = kRed; // must not show
+    s.DrawWidth = 2;
+    s.Circle(100, 100, 20, kBlue);
+    EXPECT_EQ(f.at(100, 100), kWhite);
+    EXPECT_EQ(f.at(110, 100), kWhite);
+    EXPECT_EQ(f.at(125, 100), kWhite);
+    EXPECT_TRUE(f.near(120, 100, kBlue)); // the rim, two pixels wide over the radius
+    EXPECT_TRUE(f.near(100, 80, kBlue));
+}
+
+TEST_F(SurfaceTest, BoxIsASolidRectangleBetweenItsCorners)
+{
+    s.FillStyle = 0;
+    s.FillColor = kGreen;
+    s.DrawWidth = 1;
+    s.Box(50, 40, 10, 20, kGreen); // corners in either order
+    EXPECT_EQ(f.at(10, 20), kGreen);
+    EXPECT_EQ(f.at(30, 30), kGreen);
+    EXPECT_EQ(f.at(50, 40), kGreen);
+    EXPECT_EQ(f.at(30, 17), kWhite);
+    EXPECT_EQ(f.at(53, 30), kWhite);
+}
+
+TEST_F(SurfaceTest, PenFormOfLineStartsAtThePenAndLeavesItAtTheEnd)
+{
+    s.DrawWidth = 1;
+    s.CurrentX = 10;
+    s.CurrentY = 10;
+    s.LineTo(60, 10, kBlue);
+    s.LineTo(60, 50, kBlue);
+    EXPECT_EQ(s.CurrentX, 60);
+    EXPECT_EQ(s.CurrentY, 50);
+    EXPECT_EQ(f.at(35, 10), kBlue);
+    EXPECT_EQ(f.at(60, 30), kBlue);
+    EXPECT_EQ(f.at(35, 30), kWhite);
+}
+
+TEST_F(SurfaceTest, PSetIsADotDrawWidthAcross)
+{
+    s.DrawWidth = 2;
+    s.PSet(20, 20, kRed);
+    int red = 0;
+    for (int y = 16; y < 24; ++y)
+        for (int x = 16; x < 24; ++x)
+            red += f.at(x, y) == kRed;
+    EXPECT_EQ(red, 4);
+}
+
+TEST_F(SurfaceTest, BackColorAndClsRepaintTheWholeImage)
+{
+    s.FillColor = kRed;
+    s.Circle(100, 100, 30, kRed);
+    s.setBackColor(kBlue);
+    EXPECT_EQ(f.at(100, 100), kBlue);
+    EXPECT_EQ(f.at(399, 299), kBlue);
+    s.Circle(100, 100, 30, kRed);
+    s.Cls();
+    EXPECT_EQ(f.at(100, 100), kBlue);
+    EXPECT_EQ(s.BackColor(), kBlue);
+}
+
+TEST_F(SurfaceTest, EachFigureReportsOnlyTheAreaItChanged)
+{
+    f.damaged.clear();
+    s.DrawWidth = 2;
+    s.Circle(100, 100, 20, kRed);
+    ASSERT_EQ(f.damaged.size(), 1u);
+    EXPECT_TRUE(f.damaged[0].contains(QRect(80, 80, 40, 40)));
+    EXPECT_LT(f.damaged[0].width(), 60);
+    // Figures partly off the canvas report only the part on it.
+    s.Circle(-5, -5, 10, kRed);
+    EXPECT_EQ(f.damaged.back().topLeft(), QPoint(0, 0));
+}
+
+// Fills the canvas with noise so an accidental change anywhere shows.
+void fillWithNoise(DrawingSurface &s)
+{
+    std::mt19937 gen(7);
+    QImage &img = const_cast<QImage &>(s.image());
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, 0xFF000000u | (gen() & 0xFFFFFF));
+}
+
+TEST_F(SurfaceTest, MaskedStampChangesOnlyTheFigureAndNotItsSurroundings)
+{
+    fillWithNoise(s);
+    const QImage before = s.image().copy();
+    const QImage &mask = f.stamps.mask[1];
+    const QImage &picture = f.stamps.picture[1];
+    f.damaged.clear();
+    s.BitBlt(40, 30, 26, 25, mask, DrawingSurface::RasterOp::And);
+    s.BitBlt(40, 30, 26, 25, picture, DrawingSurface::RasterOp::Or);
+    EXPECT_TRUE(f.damaged.empty()) << "a copy shows only after Refresh";
+    s.Refresh();
+    ASSERT_EQ(f.damaged.size(), 1u);
+    EXPECT_EQ(f.damaged[0], QRect(40, 30, 26, 25));
+
+    int figure = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) {
+            const QPoint in(x - 40, y - 30);
+            const bool inFigure = QRect(0, 0, 26, 25).contains(in) && (mask.pixel(in) & 0xFFFFFF) == 0;
+            if (inFigure) {
+                ++figure;
+                ASSERT_EQ(s.image().pixel(x, y), picture.pixel(in) | 0xFF000000u) << x << "," << y;
+            } else {
+                ASSERT_EQ(s.image().pixel(x, y), before.pixel(x, y)) << x << "," << y;
+            }
+        }
+    EXPECT_GT(figure, 100);
+}
+
+TEST_F(SurfaceTest, CopiesOverTheEdgeAreClippedToTheCanvas)
+{
+    const QImage &picture = f.stamps.picture[0];
+    s.setBackColor(0); // black, so every figure pixel shows
+    for (QPoint at : {QPoint(-13, -12), QPoint(390, 290), QPoint(-1000, 50), QPoint(399, -24), QPoint(INT32_MAX - 30, 0), QPoint(INT32_MAX, INT32_MIN)})
+        s.BitBlt(at.x(), at.y(), 26, 25, picture, DrawingSurface::RasterOp::Or);
+    // Only the visible quarter of the first copy shows at the top left.
+    EXPECT_NE(f.at(0, 0), 0u);
+    EXPECT_EQ(f.at(20, 20), 0u);
+    int corner = 0;
+    for (int y = 290; y < 300; ++y)
+        for (int x = 390; x < 400; ++x)
+            corner += f.at(x, y) != 0;
+    EXPECT_GT(corner, 20) << "the copy at the bottom right is cut off, not lost";
+}
+
+TEST_F(SurfaceTest, OnAHighDensityCanvasAStampCoversTwiceThePixelsAndStaysExact)
+{
+    DrawingSurface hi(QSize(100, 80), QSize(100, 80), 15.0, 2.0);
+    hi.setScaleMode(DrawingSurface::Pixels);
+    const QImage &mask = f.stamps.mask[2];
+    const QImage &picture = f.stamps.picture[2];
+    hi.BitBlt(10, 10, 26, 25, mask, DrawingSurface::RasterOp::And);
+    hi.BitBlt(10, 10, 26, 25, picture, DrawingSurface::RasterOp::Or);
+    int changed = 0;
+    for (int y = 0; y < hi.image().height(); ++y)
+        for (int x = 0; x < hi.image().width(); ++x) {
+            const QRgb p = hi.image().pixel(x, y) & 0xFFFFFF;
+            if (p == 0xFFFFFF)
+                continue;
+            ++changed;
+            ASSERT_TRUE(QRect(20, 20, 52, 50).contains(x, y)) << x << "," << y;
+            ASSERT_EQ(p, picture.pixel((x - 20) / 2, (y - 20) / 2) & 0xFFFFFF);
+        }
+    EXPECT_GT(changed, 4 * 100);
+}
+
+struct UnitCase
+{
+    const char *name;
+    int mode;         // -1: user scale 12000 x 9000
+    QPointF units;    // a point in that unit
+    QPointF pixels;   // where it lands on a 400 x 300 canvas
+    float scaleWidth; // extent of the canvas in that unit
+};
+
+class UnitTest : public ::testing::TestWithParam<UnitCase>
+{
+};
+
+TEST_P(UnitTest, ConvertsBetweenItsUnitAndPixels)
+{
+    const UnitCase c = GetParam();
+    DrawingSurface s(QSize(400, 300), QSize(400, 300), 15.0);
+    if (c.mode < 0) {
+        s.setScaleHeight(9000);
+        s.setScaleWidth(12000);
+    } else {
+        s.setScaleMode(c.mode);
+    }
+    EXPECT_EQ(s.ScaleMode(), c.mode < 0 ? DrawingSurface::User : c.mode);
+    EXPECT_FLOAT_EQ(s.ScaleWidth(), c.scaleWidth);
+    const QPointF px = s.toPixels(c.units.x(), c.units.y());
+    EXPECT_NEAR(px.x(), c.pixels.x(), 1e-9);
+    EXPECT_NEAR(px.y(), c.pixels.y(), 1e-9);
+    const QPointF back = s.toUnits(c.pixels);
+    EXPECT_NEAR(back.x(), c.units.x(), 1e-6);
+    EXPECT_NEAR(back.y(), c.units.y(), 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllUnits, UnitTest,
+                         ::testing::Values(UnitCase{"pixels", 3, {10, 20}, {10, 20}, 400},
+                                           UnitCase{"twips", 1, {150, 300}, {10, 20}, 6000},
+                                           UnitCase{"user", -1, {6000, 4500}, {200, 150}, 12000}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(UserScale, KeepsItsExtentWhenTheCanvasGrowsAndYieldsToAFixedUnit)
+{
+    DrawingSurface s(QSize(400, 300), QSize(400, 300), 15.0);
+    s.setScaleHeight(9000);
+    EXPECT_FLOAT_EQ(s.ScaleWidth(), 400) << "the other axis keeps its extent in the old unit";
+    s.setScaleWidth(12000);
+    s.setClientSize(QSize(800, 600));
+    EXPECT_FLOAT_EQ(s.ScaleWidth(), 12000);
+    EXPECT_FLOAT_EQ(s.ScaleHeight(), 9000);
+    EXPECT_EQ(s.toPixels(12000, 9000), QPointF(800, 600));
+    EXPECT_EQ(s.image().size(), QSize(800, 600)) << "the picture grows with the window";
+    s.setScaleMode(DrawingSurface::Twips);
+    EXPECT_FLOAT_EQ(s.ScaleWidth(), 12000); // 800 px at 15 twips
+    EXPECT_EQ(s.toPixels(150, 150), QPointF(10, 10));
+}
+} // namespace
