@@ -18,10 +18,13 @@ inline std::int16_t scatterOffset16(float r, double halfSpan, double span)
     return static_cast<std::int16_t>(scatterOffset(r, halfSpan, span));
 }
 
-// Stamps scatter by up to 10 pixels, worked out in single precision.
+// Stamps scatter by up to 10 pixels whatever the brush size. The constants are
+// singles but the product is taken in double like every other offset: in
+// single precision r * 20 rounds up to the next whole number for a dozen
+// values of r just below k/20 (0.199999988 would give 5 instead of 6).
 inline float stampOffset(float r)
 {
-    return 10.0f - std::floor(r * 20.0f + 1.0f);
+    return float(scatterOffset(r, double(10.0f), double(20.0f)));
 }
 
 // Nearest 32-bit integer, halves to the even one. Out-of-range values are
