@@ -19,11 +19,16 @@ void ringLoop(BrushContext &ctx)
 {
     ctx.surface.DrawWidth = 2;
     ctx.surface.FillStyle = 1;
+    // Up to a thousand rings, a fraction of a pixel apart, on every move:
+    // smoothing each one would make a drag lag behind the pointer, and the
+    // overlap hides the steps anyway.
+    ctx.surface.Smooth = false;
     const float size = float(ctx.state.DrawSize);
     for (float r = 1; r <= size; r += 2) {
         ctx.surface.Circle(ctx.state.LastX, ctx.state.LastY, r, ctx.state.DrawColor);
         PickRandomColor(ctx);
     }
+    ctx.surface.Smooth = true;
 }
 } // namespace
 

@@ -154,7 +154,7 @@ void DrawingSurface::Circle(float x, float y, float radius, OleColor colour)
     const QPointF c = toPixels(x, y);
     const double r = std::abs(radius * pixelsPerUnitX());
     QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::Antialiasing, Smooth);
     p.setPen(makePen(colour, DrawWidth));
     p.setBrush(FillStyle == 0 ? QBrush(toQColor(FillColor)) : QBrush(Qt::NoBrush));
     p.drawEllipse(c, r, r);

@@ -45,6 +45,9 @@ public:
     OleColor FillColor = 0;
     float CurrentX = 0;
     float CurrentY = 0;
+    // Circles are drawn with smoothed edges unless a caller that piles up
+    // hundreds of them at once turns it off to stay quick under the pointer.
+    bool Smooth = true;
 
     OleColor BackColor() const { return backColor_; }
     void setBackColor(OleColor colour); // fills the image, erasing the picture
