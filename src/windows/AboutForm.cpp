@@ -1,0 +1,187 @@
+#include "windows/AboutForm.h"
+
+#include "platform/Screen.h"
+#include "windows/Maker.h"
+
+#include <QIcon>
+#include <QMouseEvent>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr float kOuterWidth = 6825; // twips, border and title bar included
+constexpr float kOuterHeight = 5625;
+constexpr float kBottomMargin = 90; // below the version line, should the frame eat into the window
+
+const QColor kDarkBlue(0x00, 0x00, 0xC0);
+const QColor kBlack(0x00, 0x00, 0x00);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kLightYellow(0xFF, 0xFF, 0xC0);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+
+QFont timesBold(qreal points)
+{
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+QIcon aboutIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/about16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/about32.png"), QSize(32, 32));
+    return icon;
+}
+} // namespace
+
+void LinkLabel::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked)
+        clicked();
+}
+
+AboutForm::AboutForm(UrlOpener &urlOpener, Prompts &prompts, QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint)
+    , urlOpener_(urlOpener)
+    , prompts_(prompts)
+    , tpp_(screen::twipsPerPixel())
+{
+    setObjectName(QStringLiteral("AboutForm"));
+    setWindowTitle(QStringLiteral("About QuorvelDraw"));
+    setWindowIcon(aboutIcon());
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kDarkBlue);
+    setPalette(pal);
+
+    // The black title first, so the yellow one lies in front of it and the
+    // black shows as a shadow at its upper left.
+    Label1 = addLabel(QStringLiteral("QuorvelDraw"), 1455, 225, 3915, 825, 36, kBlack, true);
+    Label7 = addLabel(QStringLiteral("QuorvelDraw"), 1485, 270, 3915, 825, 36, kYellow, true);
+    Label3 = addLabel(QStringLiteral("by the %1 team").arg(maker::name()), 2115, 1080, 2595, 285, 12, kWhite, true);
+    Label4 = addLabel(QStringLiteral("Copyright \u00A9 2024 %1").arg(maker::name()), 2520, 1440, 1785, 225, 9.75,
+                      kWhite, true);
+
+    RegMessage = addLabel(QStringLiteral("QuorvelDraw is free to use at home and at school. You may copy it and "
+                                         "share it with family, friends and classmates, as long as it stays "
+                                         "complete and unchanged and nobody is charged for it. It comes with no "
+                                         "warranty of any kind."),
+                          150, 1800, 6510, 1455, 9.75, kBlack, false);
+    RegMessage->setWordWrap(true);
+    RegMessage->setAutoFillBackground(true);
+    QPalette box = RegMessage->palette();
+    box.setColor(QPalette::Window, kWhite);
+    RegMessage->setPalette(box);
+
+    Label6 = addLabel(QStringLiteral("For other great educational products, visit:"), 1275, 3360, 4275, 285, 12,
+                      kWhite, true);
+
+    Label2 = new LinkLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setText(maker::host());
+    QFont link = timesBold(15.75);
+    link.setUnderline(true);
+    Label2->setFont(link);
+    Label2->setAlignment(Qt::AlignCenter);
+    QPalette linkPal = Label2->palette();
+    linkPal.setColor(QPalette::WindowText, kWhite);
+    Label2->setPalette(linkPal);
+    Label2->setCursor(Qt::PointingHandCursor);
+    Label2->move(px(1725), px(3720));
+    Label2->resize(Label2->sizeHint());
+    Label2->clicked = [this] { Label2_Click(); };
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFont(timesBold(12));
+    Command1->setGeometry(px(2685), px(4800), px(1455), px(375));
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    Label5 = addLabel(QStringLiteral("Version 1.2"), 240, 5160, 1140, 285, 12, kLightYellow, true);
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+QLabel *AboutForm::addLabel(const QString &text, float left, float top, float width, float height, qreal points,
+                            const QColor &colour, bool sizedToText)
+{
+    QLabel *label = new QLabel(text, this);
+    label->setFont(timesBold(points));
+    label->setAlignment(Qt::AlignCenter);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    label->move(px(left), px(top));
+    // A label that fits its text keeps its top left corner and grows or
+    // shrinks from there.
+    label->resize(sizedToText ? label->sizeHint() : QSize(px(width), px(height)));
+    return label;
+}
+
+int AboutForm::px(float twips) const
+{
+    return int(std::lround(double(twips) / tpp_));
+}
+
+QSize AboutForm::outerSize() const
+{
+    return frameGeometry().size();
+}
+
+// The design size is the whole window; the window manager's border and title
+// bar come out of it. The version line at the bottom must stay readable even
+// under a tall title bar, so the inside never shrinks past it.
+void AboutForm::fitToFrame()
+{
+    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
+                                                  geometry().top() - frameGeometry().top(),
+                                                  frameGeometry().right() - geometry().right(),
+                                                  frameGeometry().bottom() - geometry().bottom())
+                                       : QMargins();
+    const int needed = Label5->geometry().bottom() + 1 + px(kBottomMargin);
+    const QSize inside(px(kOuterWidth) - frame.left() - frame.right(),
+                       std::max(px(kOuterHeight) - frame.top() - frame.bottom(), needed));
+    setFixedSize(inside);
+
+    // Centred from the screen's size in twips, the window's outer size included.
+    const QSizeF screenTwips = screen::sizeInTwips();
+    const double outerWidth = (inside.width() + frame.left() + frame.right()) * tpp_;
+    const double outerHeight = (inside.height() + frame.top() + frame.bottom()) * tpp_;
+    const float top = float(screenTwips.height() / 2 - outerHeight / 2);
+    const float left = float(screenTwips.width() / 2 - outerWidth / 2);
+    move(px(left), px(top));
+}
+
+void AboutForm::Load()
+{
+    fitToFrame();
+}
+
+void AboutForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The window manager tells us its border only once the window is up;
+    // correct the size and the centring then.
+    QTimer::singleShot(0, this, [this] { fitToFrame(); });
+}
+
+void AboutForm::Label2_Click()
+{
+    if (urlOpener_.open(maker::homePage()) == UrlOpener::kNotFound)
+        prompts_.notify(QStringLiteral("Unable to connect to web site."));
+}
+
+void AboutForm::Command1_Click()
+{
+    accept();
+}

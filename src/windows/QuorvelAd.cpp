@@ -1,0 +1,223 @@
+#include "windows/QuorvelAd.h"
+
+#include "platform/Screen.h"
+#include "windows/Maker.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <cmath>
+
+namespace {
+const QColor kDarkBlue(0x00, 0x00, 0xC0);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+
+QFont timesBold(qreal points)
+{
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+void setTextColour(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
+// One text block of a panel: white, centred, wrapping, see-through.
+struct Blurb
+{
+    float left, top, width, height;
+    QString text;
+};
+
+struct Product
+{
+    QString title;
+    QString picture;
+    AdPlace pictureAt;
+    Blurb top;
+    Blurb bottom; // empty text: none
+};
+
+// Our other programs, in grid order: top left, top right, bottom left, bottom right.
+const std::array<Product, 4> &products()
+{
+    static const std::array<Product, 4> list{{
+        {QStringLiteral("Star Sums"), QStringLiteral(":/products/product1.png"), {1035, 945, 2055, 1800},
+         {180, 270, 4020, 1005,
+          QStringLiteral("Count, add and take away with friendly stars. "
+                         "Every right answer makes the night sky sparkle!")},
+         {-90, 2700, 4560, 330, QStringLiteral("For ages 4 to 8")}},
+        {QStringLiteral("Letter Blocks"), QStringLiteral(":/products/product2.png"), {990, 945, 2310, 1695},
+         {45, 270, 4155, 780,
+          QStringLiteral("Stack bright blocks, spell your first words and hear every letter out loud.")},
+         {405, 2655, 3660, 330, QStringLiteral("For ages 3 to 6")}},
+        {QStringLiteral("Tune Town"), QStringLiteral(":/products/product3.png"), {990, 1215, 2490, 1650},
+         {90, 315, 4020, 1005,
+          QStringLiteral("Play the rainbow piano, make up your own songs and play them back "
+                         "for the whole family.")},
+         {}},
+        {QStringLiteral("Planet Hop"), QStringLiteral(":/products/product4.png"), {990, 1035, 2355, 1485},
+         {90, 315, 4200, 870,
+          QStringLiteral("Fly your rocket from planet to planet and find out amazing things about space.")},
+         {105, 2520, 4200, 435, QStringLiteral("For ages 6 to 10. Blast off!")}},
+    }};
+    return list;
+}
+} // namespace
+
+ProductPanel::ProductPanel(const QString &title, QWidget *parent) : QFrame(parent), title_(title)
+{
+    setFont(timesBold(14.25));
+}
+
+void ProductPanel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), kDarkBlue);
+
+    // An etched border that starts halfway down the title, the title sitting
+    // in a gap of the top line.
+    const QFontMetrics fm(font());
+    const int mid = fm.height() / 2;
+    const QRect border = rect().adjusted(0, mid, -1, -1);
+    p.setPen(QColor(0x00, 0x00, 0x70));
+    p.drawRect(border);
+    p.setPen(QColor(0x60, 0x60, 0xFF));
+    p.drawRect(border.translated(1, 1).adjusted(0, 0, -1, -1));
+
+    const QRect caption(8, 0, fm.horizontalAdvance(title_) + 6, fm.height());
+    p.fillRect(caption, kDarkBlue);
+    p.setPen(kYellow);
+    p.drawText(caption, Qt::AlignCenter, title_);
+}
+
+QuorvelAd::QuorvelAd(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , tpp_(screen::twipsPerPixel())
+{
+    setObjectName(QStringLiteral("QuorvelAd"));
+    setWindowTitle(QStringLiteral("QuorvelDraw"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kDarkBlue);
+    setPalette(pal);
+    // The design size until Load fits the window to the screen.
+    resize(int(std::lround(7665 / tpp_)), int(std::lround(7065 / tpp_)));
+
+    // Behind everything else: created first.
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    place(Image1, {-45, 0, 7665, 7065});
+
+    Label8 = new QLabel(QStringLiteral("More fun from %1!").arg(maker::name()), this);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    Label8->setFont(timesBold(18));
+    Label8->setAlignment(Qt::AlignCenter);
+    setTextColour(Label8, kYellow);
+
+    Label9 = new QLabel(QStringLiteral("See them all at %1").arg(maker::host()), this);
+    Label9->setObjectName(QStringLiteral("Label9"));
+    Label9->setFont(timesBold(18));
+    Label9->setAlignment(Qt::AlignCenter);
+    setTextColour(Label9, kYellow);
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFont(timesBold(14.25));
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    buildPanels();
+
+    // Placed at their design size until Load.
+    const PromotionLayout design = layOutPromotion(7665, 7065);
+    place(Label8, design.Label8);
+    place(Label9, design.Label9);
+    place(Command1, design.Command1);
+    for (std::size_t i = 0; i < Frame.size(); ++i)
+        place(Frame[i], design.Frame[i]);
+}
+
+void QuorvelAd::buildPanels()
+{
+    for (std::size_t i = 0; i < Frame.size(); ++i) {
+        const Product &product = products()[i];
+        ProductPanel *panel = new ProductPanel(product.title, this);
+        panel->setObjectName(QStringLiteral("Frame%1").arg(i + 1));
+        Frame[i] = panel;
+
+        QLabel *picture = new QLabel(panel);
+        picture->setScaledContents(true);
+        picture->setPixmap(QPixmap(product.picture));
+        place(picture, product.pictureAt);
+
+        for (const Blurb *b : {&product.top, &product.bottom}) {
+            if (b->text.isEmpty())
+                continue;
+            QLabel *text = new QLabel(b->text, panel);
+            text->setFont(timesBold(9.75));
+            text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            text->setWordWrap(true);
+            setTextColour(text, kWhite);
+            place(text, {b->left, b->top, b->width, b->height});
+        }
+    }
+}
+
+void QuorvelAd::place(QWidget *w, const AdPlace &r) const
+{
+    auto px = [this](float twips) { return int(std::lround(double(twips) / tpp_)); };
+    w->setGeometry(px(r.Left), px(r.Top), px(r.Width), px(r.Height));
+}
+
+void QuorvelAd::Load()
+{
+    const QSizeF screenTwips = screen::sizeInTwips();
+    const float S = float(screenTwips.width());
+    const float H = float(screenTwips.height());
+
+    // The closing line fits itself to its text; the layout centres what it measures.
+    PromotionSizes sizes;
+    const QSize closing = Label9->sizeHint();
+    sizes.Label9Width = float(closing.width() * tpp_);
+    sizes.Label9Height = float(closing.height() * tpp_);
+
+    const PromotionLayout l = layOutPromotion(S, H, sizes);
+    place(Image1, l.Image1);
+    // Without its picture the screen simply stays dark blue.
+    QPixmap background;
+    if (background.load(screen::programFolder() + QStringLiteral("/images/qadback.jpg")))
+        Image1->setPixmap(background);
+    place(Label8, l.Label8);
+    place(Label9, l.Label9);
+    place(Command1, l.Command1);
+    for (std::size_t i = 0; i < Frame.size(); ++i)
+        place(Frame[i], l.Frame[i]);
+
+    loaded_ = true;
+}
+
+void QuorvelAd::present()
+{
+    if (!loaded_)
+        Load();
+    if (const QScreen *s = screen())
+        setGeometry(s->geometry());
+    showFullScreen();
+    raise();
+    activateWindow();
+    Command1->setFocus();
+}
+
+void QuorvelAd::Command1_Click()
+{
+    QCoreApplication::exit(0);
+}
