@@ -5,7 +5,7 @@
 #include "platform/Random.h"
 #include "platform/Timer.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -62,7 +62,7 @@ BENCHMARK(BM_RainbowDrag)->Arg(250)->Arg(2000)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv); // the live-timer benchmarks show the canvas widget
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
