@@ -141,13 +141,12 @@ QSize AboutForm::outerSize() const
 // The design size is the whole window; the window manager's border and title
 // bar come out of it. The version line at the bottom must stay readable even
 // under a tall title bar, so the inside never shrinks past it.
-void AboutForm::fitToFrame()
+void AboutForm::fitToFrame(std::optional<QMargins> guess)
 {
-    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
-                                                  geometry().top() - frameGeometry().top(),
-                                                  frameGeometry().right() - geometry().right(),
-                                                  frameGeometry().bottom() - geometry().bottom())
-                                       : QMargins();
+    const QRect inner = geometry(), outer = frameGeometry();
+    const QMargins frame = guess ? *guess
+                                 : QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                            outer.right() - inner.right(), outer.bottom() - inner.bottom());
     const int needed = Label5->geometry().bottom() + 1 + px(kBottomMargin);
     const QSize inside(px(kOuterWidth) - frame.left() - frame.right(),
                        std::max(px(kOuterHeight) - frame.top() - frame.bottom(), needed));
@@ -164,15 +163,37 @@ void AboutForm::fitToFrame()
 
 void AboutForm::Load()
 {
-    fitToFrame();
+    fitToFrame(ownerFrame());
+}
+
+// Before the window is up its border is unknown; the owner's, drawn by the
+// same window manager, is the best guess and usually exact.
+QMargins AboutForm::ownerFrame() const
+{
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        return {};
+    const QRect inner = owner->geometry(), outer = owner->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 void AboutForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // The window manager tells us its border only once the window is up;
-    // correct the size and the centring then.
-    QTimer::singleShot(0, this, [this] { fitToFrame(); });
+    settleAttempts_ = 0;
+    QTimer::singleShot(0, this, [this] { settle(); });
+}
+
+// The window manager puts its border round the window a moment after it
+// appears; once it has, size and centre again for the real border. Where
+// there is no border at all, the first placing stands.
+void AboutForm::settle()
+{
+    if (frameGeometry() != geometry())
+        fitToFrame();
+    else if (++settleAttempts_ < 40)
+        QTimer::singleShot(25, this, [this] { settle(); });
 }
 
 void AboutForm::Label2_Click()

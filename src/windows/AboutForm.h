@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
+#include <optional>
 
 // A label that reports a left click on it.
 class LinkLabel : public QLabel
@@ -55,9 +57,12 @@ private:
     QLabel *addLabel(const QString &text, float left, float top, float width, float height, qreal points,
                      const QColor &colour, bool sizedToText);
     int px(float twips) const;
-    void fitToFrame();
+    void fitToFrame(std::optional<QMargins> guess = std::nullopt);
+    QMargins ownerFrame() const;
+    void settle();
 
     UrlOpener &urlOpener_;
     Prompts &prompts_;
     double tpp_;
+    int settleAttempts_ = 0;
 };

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Closing the main window through the window manager (alt+F4 in openbox, the
+# same request as its close box) shows the promotion screen over its
+# background picture and closes the main window; the program runs on until
+# "OK" ends it with status 0. File > Exit does the same from the menu.
+source "$(dirname "$0")/lib.sh" "$1" "$2"
+source "$(dirname "$0")/windows.sh"
+
+e2e_start_display
+
+check_promotion_alone() {
+    local shot=$1 ids
+    ids=$(e2e_windows QuorvelDraw)
+    [ "$(wc -l <<<"$ids")" -eq 1 ] || e2e_fail "$2: expected the promotion screen alone, got: $ids"
+    [ "$ids" != "$win" ] || e2e_fail "$2: the main window is still shown"
+    kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "$2: the program ended with the main window"
+    e2e_geometry "$ids"
+    [ "$WX,$WY,$WW,$WH" = "0,0,1024,768" ] || e2e_fail "$2: promotion screen is ${WW}x${WH}+${WX}+${WY}"
+    # The starry picture: many shades of blue, not one flat colour.
+    local shades
+    shades=$(convert "$shot" -crop 150x150+20+550 +repage -unique-colors txt:- | wc -l)
+    [ "$shades" -gt 20 ] || e2e_fail "$2: no background picture ($shades colours)"
+}
+
+for way in close-box menu; do
+    e2e_start_app
+    win=$(e2e_wait_window QuorvelDraw)
+    sleep 1.5
+    e2e_geometry "$win"
+    if [ "$way" = close-box ]; then
+        xdotool windowactivate --sync "$win" 2>/dev/null || true
+        xdotool key alt+F4
+    else
+        e2e_menu File 2
+    fi
+    sleep 1.5
+    shot=$(e2e_shot "promotion-$way")
+    check_promotion_alone "$shot" "$way"
+    e2e_click_ok "$shot"
+    status=$(e2e_wait_exit "$E2E_APP_PID")
+    [ "$status" -eq 0 ] || e2e_fail "$way: exit status $status after OK"
+done
+echo "PASS"

@@ -1,0 +1,61 @@
+# Steps shared by the tests of leaving, About and printing. Source after lib.sh.
+
+# Clicks the "EXIT" button: the lowest control in the middle of the panel.
+# Needs WX WY WW WH of the main window.
+e2e_click_exit() {
+    local shot col bottom
+    shot=$(e2e_shot before-exit)
+    e2e_find_panel "$shot"
+    col=$((PX + PW / 2))
+    bottom=$(convert "$shot" -crop "1x${PH}+${col}+${PY}" +repage -depth 8 txt:- |
+        awk -F'[,: ]+' '!/#404040/ && $1 != "#" { last = $2 } END { print last }')
+    [ -n "$bottom" ] || e2e_fail "no EXIT button in the panel"
+    xdotool mousemove "$col" $((PY + bottom - 8)) click 1
+}
+
+# Opens a menu of the main window and picks its entry number $2 (1 = first).
+# Menu titles sit in the menu bar at the top of the client area: File, Help.
+e2e_menu() {
+    local menu_x=$((WX + 20))
+    [ "$1" = Help ] && menu_x=$((WX + 55))
+    xdotool mousemove "$menu_x" $((WY + 10)) click 1
+    sleep 0.5
+    xdotool mousemove $((menu_x + 40)) $((WY + 29 + ($2 - 1) * 23)) click 1
+}
+
+# Ids of the visible windows titled exactly $1, one a line.
+e2e_windows() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+}
+
+# Waits until the program ends; prints its exit status.
+e2e_wait_exit() {
+    local pid=$1 status
+    for _ in $(seq 1 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && e2e_fail "the program is still running"
+    set +e
+    wait "$pid"
+    status=$?
+    set -e
+    echo "$status"
+}
+
+# Clicks the promotion screen's "OK", found as the first run of light grey
+# rows (the button's face) in the middle of the lower part of the screen, where
+# the background is blue. $1: a screenshot with the screen up.
+e2e_click_ok() {
+    local shot=$1 top
+    top=$(convert "$shot" -crop "1x268+470+500" +repage -depth 8 txt:- |
+        awk -F'[,: ]+' '$1 != "#" {
+            hex = substr($0, index($0, "#") + 1, 6)
+            light = 1
+            for (i = 0; i < 3; i++) if (substr(hex, 2 * i + 1, 1) !~ /[E-F]/) light = 0
+            run = light ? run + 1 : 0
+            if (run == 10) { print $2 - 9 + 500; exit }
+        }')
+    [ -n "$top" ] || e2e_fail "no OK button found on the promotion screen"
+    xdotool mousemove 512 $((top + 12)) click 1
+}
