@@ -4,7 +4,8 @@
 //
 // Counters:
 //   ticks_per_s      ticks actually delivered per second
-//   of_nominal       ticks_per_s / (1000 / interval): 1.0 means every interval is kept
+//   of_nominal       ticks_per_s / (1000 / interval): 1.0 means every interval is kept;
+//                    BM_BareTimer gives the same for an empty QTimer, as a baseline
 //   repaints_per_s   paint events the canvas widget received per second
 //   ticks_per_paint  ticks folded into one repaint
 //   painted_share    the painted area of an average repaint, as a share of the canvas
@@ -163,8 +164,39 @@ void BM_TicksBetweenFrames(benchmark::State &bs)
     bs.counters["painted_share"] = paints ? painted / paints / canvasPixels : 0;
 }
 
+// Baseline for of_nominal: a bare QTimer with an empty slot, precise or
+// coarse, in the same loop. Args: interval in ms, 1 for precise.
+void BM_BareTimer(benchmark::State &bs)
+{
+    const int interval = int(bs.range(0));
+    QTimer timer;
+    timer.setTimerType(bs.range(1) ? Qt::PreciseTimer : Qt::CoarseTimer);
+    timer.setInterval(interval);
+    long ticks = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    double seconds = 0;
+    for (auto _ : bs) {
+        QEventLoop loop;
+        QTimer::singleShot(1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        QElapsedTimer clock;
+        clock.start();
+        timer.start();
+        loop.exec();
+        timer.stop();
+        seconds += clock.nsecsElapsed() / 1e9;
+    }
+    bs.counters["ticks_per_s"] = ticks / seconds;
+    bs.counters["of_nominal"] = (ticks / seconds) / (1000.0 / interval);
+}
+
 } // namespace
 
+BENCHMARK(BM_BareTimer)
+    ->ArgNames({"interval_ms", "precise"})
+    ->ArgsProduct({{1, 10, 30}, {1, 0}})
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveTicks)
     ->ArgNames({"interval_ms", "mode", "size"})
     ->Args({1, ThinBurst, 250})
