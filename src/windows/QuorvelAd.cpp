@@ -52,8 +52,7 @@ const std::array<Product, 4> &products()
     static const std::array<Product, 4> list{{
         {QStringLiteral("Star Sums"), QStringLiteral(":/products/product1.png"), {1035, 945, 2055, 1800},
          {180, 270, 4020, 1005,
-          QStringLiteral("Count, add and take away with friendly stars. "
-                         "Every right answer makes the night sky sparkle!")},
+          QStringLiteral("Count, add and take away with friendly stars that light up the night sky!")},
          {-90, 2700, 4560, 330, QStringLiteral("For ages 4 to 8")}},
         {QStringLiteral("Letter Blocks"), QStringLiteral(":/products/product2.png"), {990, 945, 2310, 1695},
          {45, 270, 4155, 780,
