@@ -1,18 +1,11 @@
 #include "tools/ToolPanel.h"
+#include "platform/Fonts.h"
 
 #include <QIcon>
 #include <QPixmap>
 #include <cmath>
 
 namespace {
-QFont timesBold(double points)
-{
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
-
 QString cssColour(OleColor c)
 {
     return toQColor(c).name();

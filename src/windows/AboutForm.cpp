@@ -1,4 +1,5 @@
 #include "windows/AboutForm.h"
+#include "platform/Fonts.h"
 
 #include "platform/Screen.h"
 #include "windows/Maker.h"
@@ -19,14 +20,6 @@ const QColor kBlack(0x00, 0x00, 0x00);
 const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kLightYellow(0xFF, 0xFF, 0xC0);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
-
-QFont timesBold(qreal points)
-{
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
 
 QIcon aboutIcon()
 {

@@ -1,4 +1,5 @@
 #include "windows/QuorvelAd.h"
+#include "platform/Fonts.h"
 
 #include "platform/Screen.h"
 #include "windows/Maker.h"
@@ -14,14 +15,6 @@ namespace {
 const QColor kDarkBlue(0x00, 0x00, 0xC0);
 const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
-
-QFont timesBold(qreal points)
-{
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
 
 void setTextColour(QWidget *w, const QColor &c)
 {
