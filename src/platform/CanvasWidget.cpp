@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
 
 CanvasWidget::CanvasWidget(DrawingSurface &surface, QWidget *parent)
     : QWidget(parent)
@@ -12,7 +14,37 @@ CanvasWidget::CanvasWidget(DrawingSurface &surface, QWidget *parent)
     setMouseTracking(true);
     // The image covers every pixel; no background needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    surface_.setDamageListener([this](const QRect &r) { update(r); });
+    surface_.setDamageListener([this](const QRect &r) { damaged(r); });
+    frameTimer_.setSingleShot(true);
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer_, &QTimer::timeout, this, [this] { flush(); });
+}
+
+void CanvasWidget::damaged(const QRect &r)
+{
+    pending_ += r;
+    if (frameTimer_.isActive())
+        return;
+    if (!sinceFlush_.isValid()) {
+        if (const QScreen *s = screen(); s && s->refreshRate() > 1)
+            frameMs_ = std::max(1, int(1000.0 / s->refreshRate()));
+    }
+    // The first change after a quiet spell shows at once; later ones wait for
+    // the next frame.
+    const qint64 since = sinceFlush_.isValid() ? sinceFlush_.elapsed() : frameMs_;
+    if (since >= frameMs_)
+        flush();
+    else
+        frameTimer_.start(int(frameMs_ - since));
+}
+
+void CanvasWidget::flush()
+{
+    if (pending_.isEmpty())
+        return;
+    update(pending_);
+    pending_ = QRegion();
+    sinceFlush_.restart();
 }
 
 std::int16_t CanvasWidget::buttonBits(Qt::MouseButtons buttons)

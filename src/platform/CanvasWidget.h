@@ -3,6 +3,9 @@
 // terms: a button bit set, the shift state, and x, y in the canvas's unit.
 #include "platform/DrawingSurface.h"
 
+#include <QElapsedTimer>
+#include <QRegion>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -28,10 +31,18 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void damaged(const QRect &r);
+    void flush();
     void deliver(const PointerHandler &handler, std::int16_t button, QMouseEvent *event);
 
     DrawingSurface &surface_;
     PointerHandler mouseDown_;
     PointerHandler mouseMove_;
     std::function<void()> resized_;
+    // Changes are gathered and shown at most once per screen frame, so a
+    // brush ticking every millisecond costs one repaint a frame, not one a tick.
+    QRegion pending_;
+    QTimer frameTimer_;
+    QElapsedTimer sinceFlush_;
+    int frameMs_ = 16;
 };
