@@ -84,7 +84,7 @@ void DrawingSurface::setScaleHeight(float extent)
 double DrawingSurface::pixelsPerUnitX() const
 {
     switch (mode_) {
-    case User: return client_.width() > 0 ? client_.width() / double(userWidth_) : 1.0 / twipsPerPixel_;
+    case User: return client_.width() > 0 && userWidth_ > 0 ? client_.width() / double(userWidth_) : 1.0 / twipsPerPixel_;
     case Twips: return 1.0 / twipsPerPixel_;
     default: return 1.0;
     }
@@ -93,7 +93,7 @@ double DrawingSurface::pixelsPerUnitX() const
 double DrawingSurface::pixelsPerUnitY() const
 {
     switch (mode_) {
-    case User: return client_.height() > 0 ? client_.height() / double(userHeight_) : 1.0 / twipsPerPixel_;
+    case User: return client_.height() > 0 && userHeight_ > 0 ? client_.height() / double(userHeight_) : 1.0 / twipsPerPixel_;
     case Twips: return 1.0 / twipsPerPixel_;
     default: return 1.0;
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 namespace {
@@ -234,5 +235,20 @@ TEST(UserScale, KeepsItsExtentWhenTheCanvasGrowsAndYieldsToAFixedUnit)
     s.setScaleMode(DrawingSurface::Twips);
     EXPECT_FLOAT_EQ(s.ScaleWidth(), 12000); // 800 px at 15 twips
     EXPECT_EQ(s.toPixels(150, 150), QPointF(10, 10));
+}
+} // namespace
+
+namespace {
+TEST(UserScale, AnEmptyCanvasNeverYieldsAnEndlessScale)
+{
+    // Set while the window has no area yet: the width has no extent to keep.
+    DrawingSurface s(QSize(0, 0), QSize(100, 100), 15.0);
+    s.setScaleHeight(9000);
+    s.setClientSize(QSize(400, 300));
+    const QPointF px = s.toPixels(150, 150);
+    EXPECT_TRUE(std::isfinite(px.x()) && std::isfinite(px.y()));
+    const QPointF units = s.toUnits(QPointF(10, 10));
+    EXPECT_TRUE(std::isfinite(units.x()) && std::isfinite(units.y()));
+    s.Circle(150, 150, 100, 0); // and drawing there is harmless
 }
 } // namespace
