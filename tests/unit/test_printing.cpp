@@ -1,7 +1,6 @@
 // File > Print on the real main window: the question, the panel out of the
 // way while the picture prints, and an honest word when printing fails.
-#include "Scripted.h"
-#include "app/Main.h"
+#include "MainFixture.h"
 #include "windows/Printing.h"
 
 #include <QApplication>
@@ -23,19 +22,12 @@ struct HideWatch : QObject
     int hides = 0;
 };
 
-class Printing : public ::testing::Test
+class Printing : public StartedMain
 {
 protected:
-    ScriptedRandom random;
-    ScriptedPrompts prompts;
-    ScriptedUrlOpener urlOpener;
-    ScriptedPrinter printer;
-    Main main{Services{random, prompts, urlOpener, printer}};
-
     void SetUp() override
     {
-        main.Load();
-        QApplication::processEvents();
+        StartedMain::SetUp();
         // Something to print, and some of it under the panel.
         DrawingSurface &s = main.surface();
         s.setScaleMode(DrawingSurface::Pixels);

@@ -1,6 +1,5 @@
 // The main window right after start-up, as a user first sees it.
-#include "Scripted.h"
-#include "app/Main.h"
+#include "MainFixture.h"
 #include "drawing/Brushes.h"
 #include "platform/Screen.h"
 
@@ -10,20 +9,9 @@
 
 namespace {
 
-class StartUp : public ::testing::Test
+class StartUp : public StartedMain
 {
 protected:
-    ScriptedRandom random;
-    ScriptedPrompts prompts;
-    ScriptedUrlOpener urlOpener;
-    ScriptedPrinter printer;
-    Main main{Services{random, prompts, urlOpener, printer}};
-
-    void SetUp() override
-    {
-        main.Load();
-        QApplication::processEvents();
-    }
     double twips(int pixels) { return pixels * main.surface().twipsPerPixel(); }
 };
 
