@@ -2,7 +2,7 @@
 // The dark-grey tool panel: swatches, effect buttons, stamps, the size
 // scroll bar with its caption, "Clear" and "EXIT". It only shows controls and
 // reports clicks; what a click does lives in PanelHandlers.
-#include "tools/ClickableLabel.h"
+#include "platform/ClickableLabel.h"
 #include "tools/PanelDesign.h"
 
 #include <QFrame>

@@ -5,7 +5,6 @@
 #include "windows/Maker.h"
 
 #include <QIcon>
-#include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -29,17 +28,6 @@ QIcon aboutIcon()
     return icon;
 }
 } // namespace
-
-void LinkLabel::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked)
-        clicked();
-}
 
 AboutForm::AboutForm(UrlOpener &urlOpener, Prompts &prompts, QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -79,7 +67,7 @@ AboutForm::AboutForm(UrlOpener &urlOpener, Prompts &prompts, QWidget *owner)
     Label6 = addLabel(QStringLiteral("For other great educational products, visit:"), 1275, 3360, 4275, 285, 12,
                       kWhite, true);
 
-    Label2 = new LinkLabel(this);
+    Label2 = new ClickableLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setText(maker::host());
     QFont link = timesBold(15.75);
@@ -92,7 +80,7 @@ AboutForm::AboutForm(UrlOpener &urlOpener, Prompts &prompts, QWidget *owner)
     Label2->setCursor(Qt::PointingHandCursor);
     Label2->move(px(1725), px(3720));
     Label2->resize(Label2->sizeHint());
-    Label2->clicked = [this] { Label2_Click(); };
+    Label2->onClick([this] { Label2_Click(); });
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -1,6 +1,7 @@
 #pragma once
 // The About window: the program's name, who made it, the terms of use, the
 // version and a link to the maker's web page.
+#include "platform/ClickableLabel.h"
 #include "platform/Prompts.h"
 #include "platform/UrlOpener.h"
 
@@ -9,18 +10,6 @@
 #include <QPushButton>
 #include <functional>
 #include <optional>
-
-// A label that reports a left click on it.
-class LinkLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> clicked;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-};
 
 class AboutForm : public QDialog
 {
@@ -46,7 +35,7 @@ public:
     QLabel *Label4 = nullptr;
     QLabel *RegMessage = nullptr;
     QLabel *Label6 = nullptr;
-    LinkLabel *Label2 = nullptr;
+    ClickableLabel *Label2 = nullptr;
     QPushButton *Command1 = nullptr;
     QLabel *Label5 = nullptr;
 
