@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace screen {
 
@@ -18,6 +19,12 @@ QSizeF sizeInTwips()
     const QScreen *s = QGuiApplication::primaryScreen();
     const QSize px = s ? s->geometry().size() : QSize(1024, 768);
     return QSizeF(px) * twipsPerPixel();
+}
+
+QRect geometryOf(const QWidget *w)
+{
+    const QScreen *s = w ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->geometry() : QRect();
 }
 
 qreal devicePixelRatio()

@@ -8,7 +8,6 @@
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <cmath>
 
 namespace {
@@ -201,8 +200,8 @@ void QuorvelAd::present()
 {
     if (!loaded_)
         Load();
-    if (const QScreen *s = screen())
-        setGeometry(s->geometry());
+    if (const QRect whole = screen::geometryOf(this); whole.isValid())
+        setGeometry(whole);
     showFullScreen();
     raise();
     activateWindow();
