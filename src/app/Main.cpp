@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace {
 constexpr int kDesignClientWidth = 7455; // twips, before the window opens maximised
@@ -76,6 +77,9 @@ Main::Main(Services services, QWidget *parent)
     });
 
     buildMenus();
+    // The size the window returns to should a window manager let the user
+    // take it out of its maximised state.
+    resize(designClient.width(), designClient.height() + menuBar()->sizeHint().height());
 }
 
 Main::~Main() = default;
@@ -105,6 +109,7 @@ void Main::Load()
     surface_->setScaleWidth(float(screenTwips.width()));
 
     showMaximized();
+    loaded_ = true;
     layOutPanel();
 
     const double screenHeight = screen::sizeInTwips().height();
@@ -122,6 +127,18 @@ void Main::Load()
 
     state_.DrawMode = Pen;
     state_.DrawColor = 0;
+}
+
+void Main::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // The window stays maximised: where the window manager still offers a way
+    // out of that state, step straight back in, once the event is handled.
+    if (event->type() == QEvent::WindowStateChange && loaded_ && !isMaximized() && !isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            if (!isMaximized() && !isMinimized())
+                showMaximized();
+        });
 }
 
 // The panel stands against the right edge, as tall as the canvas less its top

@@ -57,6 +57,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildMenus();
@@ -77,4 +78,5 @@ private:
     std::unique_ptr<PanelContext> panelContext_;
     QuorvelAd *promotion_ = nullptr;
     bool closingByProgram_ = false;
+    bool loaded_ = false;
 };
