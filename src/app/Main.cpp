@@ -134,9 +134,11 @@ void Main::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     // The window stays maximised: where the window manager still offers a way
     // out of that state, step straight back in, once the event is handled.
-    if (event->type() == QEvent::WindowStateChange && loaded_ && !isMaximized() && !isMinimized())
-        QTimer::singleShot(0, this, [this] {
-            if (!isMaximized() && !isMinimized())
+    // A window that is closing or closed is left alone.
+    auto leftMaximised = [this] { return loaded_ && isVisible() && !isMaximized() && !isMinimized(); };
+    if (event->type() == QEvent::WindowStateChange && leftMaximised())
+        QTimer::singleShot(0, this, [this, leftMaximised] {
+            if (leftMaximised())
                 showMaximized();
         });
 }
