@@ -96,3 +96,16 @@ TEST_F(StartUp, FirstPressDrawsABlackDotOfRadius62AndAHalfUnitsUnderThePointer)
     EXPECT_EQ(random.drawn(), 0) << "the pen picks no colour";
 }
 } // namespace
+
+namespace {
+TEST_F(StartUp, StaysMaximisedWhenTakenOutOfItButNotOnceClosed)
+{
+    main.showNormal();
+    QApplication::processEvents();
+    EXPECT_TRUE(main.isMaximized());
+
+    main.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(main.isVisible());
+}
+} // namespace
