@@ -113,12 +113,8 @@ void Main::Load()
     layOutPanel();
 
     const double screenHeight = screen::sizeInTwips().height();
-    const QRect exitAt = panel_->Command2->geometry();
-    panel_->placeTwips(panel_->Command2, panel_->toTwips(exitAt.x()), float(0.8 * screenHeight),
-                       panel_->toTwips(exitAt.width()), panel_->toTwips(exitAt.height()));
-    const QRect clearAt = panel_->Command3->geometry();
-    panel_->placeTwips(panel_->Command3, panel_->toTwips(clearAt.x()), float(0.75 * screenHeight),
-                       panel_->toTwips(clearAt.width()), panel_->toTwips(clearAt.height()));
+    panel_->setTopTwips(panel_->Command2, float(0.8 * screenHeight));
+    panel_->setTopTwips(panel_->Command3, float(0.75 * screenHeight));
     // The caption sits directly on top of the scroll bar.
     QRect caption = panel_->Label2->geometry();
     caption.moveTop(panel_->HScroll1->geometry().top() - caption.height());

@@ -33,7 +33,7 @@ public:
 
     // Places a control (or the panel itself) in twips of its container.
     void placeTwips(QWidget *w, double left, double top, double width, double height) const;
-    double toTwips(int pixels) const { return pixels * twipsPerPixel_; }
+    void setTopTwips(QWidget *w, double top) const { w->move(w->x(), toPixels(top)); }
     int toPixels(double twips) const;
 
     std::array<QPushButton *, 15> Command1{};
