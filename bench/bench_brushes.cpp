@@ -5,8 +5,11 @@
 #include "platform/Random.h"
 #include "platform/Timer.h"
 
+#include "Ratios.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <string_view>
 
 namespace {
 struct Fixture
@@ -63,8 +66,15 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv); // the live-timer benchmarks show the canvas widget
+    // --ratios-only skips the per-brush timings and prints just the summary.
+    bool ratiosOnly = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--ratios-only")
+            ratiosOnly = true;
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (!ratiosOnly)
+        benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    ratios::runAndPrint();
     return 0;
 }
