@@ -2,10 +2,10 @@
 
 #include "drawing/Brushes.h"
 #include "platform/Screen.h"
+#include "platform/WindowManager.h"
 
 #include <QIcon>
 #include <QMenuBar>
-#include <QTimer>
 
 namespace {
 constexpr int kDesignClientWidth = 7455; // twips, before the window opens maximised
@@ -108,8 +108,11 @@ void Main::Load()
     surface_->setScaleHeight(float(screenTwips.height()));
     surface_->setScaleWidth(float(screenTwips.width()));
 
+    windowmanager::declareMaximisable(this);
     showMaximized();
     loaded_ = true;
+    // Some managers take their time, some never maximise: look a little later.
+    scheduleCoverCheck(500);
     layOutPanel();
 
     const double screenHeight = screen::sizeInTwips().height();
@@ -123,20 +126,6 @@ void Main::Load()
 
     state_.DrawMode = Pen;
     state_.DrawColor = 0;
-}
-
-void Main::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    // The window stays maximised: where the window manager still offers a way
-    // out of that state, step straight back in, once the event is handled.
-    // A window that is closing or closed is left alone.
-    auto leftMaximised = [this] { return loaded_ && isVisible() && !isMaximized() && !isMinimized(); };
-    if (event->type() == QEvent::WindowStateChange && leftMaximised())
-        QTimer::singleShot(0, this, [this, leftMaximised] {
-            if (leftMaximised())
-                showMaximized();
-        });
 }
 
 // The panel stands against the right edge, as tall as the canvas less its top

@@ -13,6 +13,7 @@
 #include "tools/ToolPanel.h"
 
 #include <QMainWindow>
+#include <QTimer>
 #include <memory>
 
 class QAction;
@@ -58,6 +59,8 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildMenus();
@@ -66,6 +69,11 @@ private:
     // close asks for the promotion screen.
     void QueryUnload(bool &cancel, int unloadMode);
     void showPromotion();
+    // The window must cover the screen's work area whatever the window
+    // manager does: these check, soon after anything that may have moved it,
+    // and size it themselves where asking to be maximised was not enough.
+    void scheduleCoverCheck(int delayMs);
+    void coverWorkArea();
 
     Services services_;
     DrawingState state_;
@@ -79,4 +87,6 @@ private:
     QuorvelAd *promotion_ = nullptr;
     bool closingByProgram_ = false;
     bool loaded_ = false;
+    QTimer *coverCheck_ = nullptr;
+    int forcedSizings_ = 0;
 };

@@ -2,8 +2,10 @@
 #include "MainFixture.h"
 #include "drawing/Brushes.h"
 #include "platform/Screen.h"
+#include "platform/WindowManager.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
@@ -107,5 +109,54 @@ TEST_F(StartUp, StaysMaximisedWhenTakenOutOfItButNotOnceClosed)
     main.close();
     QApplication::processEvents();
     EXPECT_FALSE(main.isVisible());
+}
+} // namespace
+
+namespace {
+// Runs the event loop until cond holds or a generous deadline passes.
+template <typename Cond> bool waitFor(Cond cond)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!cond() && clock.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return cond();
+}
+
+TEST(WorkArea, CoverIsCheckedWithAPixelOfSlackAndFilledWithinTheFrame)
+{
+    const QRect area(0, 0, 1920, 1054);
+    struct Case
+    {
+        QRect frame;
+        bool covers;
+    };
+    const Case cases[] = {
+        {QRect(0, 0, 1920, 1054), true},
+        {QRect(-5, -5, 1930, 1064), true},  // borders pushed off screen
+        {QRect(1, 0, 1919, 1054), true},    // a manager's rounding
+        {QRect(0, 0, 1920, 1052), false},   // short of the bottom: EXIT could be cut off
+        {QRect(711, 306, 497, 492), false}, // the design size in the middle
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(windowmanager::covers(c.frame, area), c.covers) << c.frame.x() << "," << c.frame.width();
+
+    const QRect client = windowmanager::clientToFill(area, QMargins(5, 24, 5, 5));
+    EXPECT_EQ(client, QRect(5, 24, 1910, 1025));
+}
+
+TEST_F(StartUp, WindowPutBackOverTheWorkAreaWhenItEndsUpSmaller)
+{
+    // What a manager that keeps the design size while reporting the window
+    // maximised leaves behind.
+    ASSERT_TRUE(main.isMaximized());
+    main.setGeometry(QRect(100, 100, 497, 492));
+    const QRect area = windowmanager::workArea(&main);
+    EXPECT_TRUE(waitFor([&] { return windowmanager::covers(main.frameGeometry(), area); }))
+        << main.frameGeometry().width() << "x" << main.frameGeometry().height();
+    // And the panel's buttons came along to the new height.
+    EXPECT_TRUE(waitFor([&] {
+        return main.Frame1().geometry().bottom() > main.Frame1().Command2->geometry().bottom();
+    }));
 }
 } // namespace

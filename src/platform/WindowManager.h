@@ -1,0 +1,28 @@
+#pragma once
+// What the program asks of the window manager about its main window, and what
+// it does itself when a manager does not (or is not there at all).
+#include <QMargins>
+#include <QRect>
+
+class QWidget;
+
+namespace windowmanager {
+
+// Declares the window maximisable to the window manager without asking for a
+// maximise button: some managers refuse to maximise a window that says it
+// cannot be, even when the program itself asks. Creates the native window.
+// Does nothing where the platform has no such hints.
+void declareMaximisable(QWidget *window);
+
+// The part of the window's screen that windows may cover (the screen less any
+// task bars), in logical pixels.
+QRect workArea(const QWidget *window);
+
+// Whether a window frame covers the work area; a pixel's slack on each side
+// allows for managers that round the frame.
+bool covers(const QRect &frame, const QRect &workArea);
+
+// The client geometry whose frame, with these margins, fills the work area.
+QRect clientToFill(const QRect &workArea, const QMargins &frameMargins);
+
+} // namespace windowmanager
