@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth openbox xdotool x11-utils imagemagick
+  xvfb xauth openbox icewm metacity xfwm4 xdotool x11-utils imagemagick
   fonts-liberation
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
 )

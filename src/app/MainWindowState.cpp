@@ -66,7 +66,7 @@ void Main::coverWorkArea()
     if (!loaded_ || !isVisible() || isMinimized())
         return;
     const QRect area = windowmanager::workArea(this);
-    if (area.isEmpty() || windowmanager::covers(frameGeometry(), area)) {
+    if (area.isEmpty() || windowmanager::covers(frameGeometry(), geometry(), area)) {
         forcedSizings_ = 0;
         return;
     }
@@ -79,7 +79,14 @@ void Main::coverWorkArea()
     }
     if (forcedSizings_ >= kMaxForcedSizings)
         return;
-    ++forcedSizings_;
+    if (forcedSizings_++ == 0) {
+        // Reported maximised but not covering: ask once more, afresh, for a
+        // manager that missed the first request while it was starting.
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        setWindowState(windowState() | Qt::WindowMaximized);
+        scheduleCoverCheck(kSettleMs);
+        return;
+    }
     const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
                          frameGeometry().right() - geometry().right(),
                          frameGeometry().bottom() - geometry().bottom());

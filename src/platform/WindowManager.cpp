@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -85,9 +86,13 @@ QRect workArea(const QWidget *window)
     return s ? s->availableGeometry() : QRect();
 }
 
-bool covers(const QRect &frame, const QRect &workArea)
+bool covers(const QRect &frame, const QRect &client, const QRect &workArea)
 {
-    return frame.adjusted(-1, -1, 1, 1).contains(workArea);
+    if (!frame.adjusted(-1, -1, 1, 1).contains(workArea) || !workArea.adjusted(-1, -1, 1, 1).contains(client))
+        return false;
+    const int border = std::max({client.left() - frame.left(), frame.right() - client.right(),
+                                 frame.bottom() - client.bottom()});
+    return frame.top() >= workArea.top() - border - 1;
 }
 
 QRect clientToFill(const QRect &workArea, const QMargins &frameMargins)

@@ -18,9 +18,11 @@ void declareMaximisable(QWidget *window);
 // task bars), in logical pixels.
 QRect workArea(const QWidget *window);
 
-// Whether a window frame covers the work area; a pixel's slack on each side
-// allows for managers that round the frame.
-bool covers(const QRect &frame, const QRect &workArea);
+// Whether a window (its frame and its client area) covers the work area the
+// way a maximised window does: the frame over all of it, the client area
+// inside it, and the title bar on screen, though a manager may push the
+// frame's borders just past the edges. A pixel's slack allows for rounding.
+bool covers(const QRect &frame, const QRect &client, const QRect &workArea);
 
 // The client geometry whose frame, with these margins, fills the work area.
 QRect clientToFill(const QRect &workArea, const QMargins &frameMargins);

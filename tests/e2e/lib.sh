@@ -24,25 +24,54 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# Starts Xvfb on the first free display and openbox on it.
-e2e_start_display() {
-    local n
-    for n in $(seq 90 160); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 "$E2E_SCREEN" -dpi 96 -nolisten tcp >"$E2E_SHOTS/xvfb.log" 2>&1 &
-        E2E_PIDS+=($!)
-        export DISPLAY=":$n"
-        for _ in $(seq 1 100); do
-            xdpyinfo >/dev/null 2>&1 && break
-            sleep 0.1
-        done
-        xdpyinfo >/dev/null 2>&1 || e2e_fail "Xvfb did not start on :$n"
-        openbox >"$E2E_SHOTS/openbox.log" 2>&1 &
-        E2E_PIDS+=($!)
-        sleep 1
-        return 0
+# The window manager the tests run under: openbox unless E2E_WM names
+# another (icewm, metacity, xfwm4) or "none".
+E2E_WM=${E2E_WM:-openbox}
+
+# Starts window manager $1 on $DISPLAY and waits until it has taken charge.
+e2e_start_wm() {
+    case $1 in
+    none) return 0 ;;
+    metacity) metacity --compositor=none >"$E2E_SHOTS/wm.log" 2>&1 & ;;
+    xfwm4) xfwm4 --compositor=off >"$E2E_SHOTS/wm.log" 2>&1 & ;;
+    *) "$1" >"$E2E_SHOTS/wm.log" 2>&1 & ;;
+    esac
+    E2E_PIDS+=($!)
+    # Every one of them names itself on the root window once it manages.
+    for _ in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
     done
-    e2e_fail "no free X display"
+    # A moment more to read its configuration and set the work area.
+    sleep 0.5
+}
+
+# Starts Xvfb on the first free display and, unless E2E_WM_LATE is set, the
+# window manager on it.
+e2e_start_display() {
+    local n=""
+    rm -f "$E2E_SHOTS/display"
+    # Xvfb picks a free display itself and names it, so tests running side
+    # by side never end up on each other's screens.
+    Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -dpi 96 -nolisten tcp \
+        3>"$E2E_SHOTS/display" >"$E2E_SHOTS/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for _ in $(seq 1 100); do
+        n=$(cat "$E2E_SHOTS/display" 2>/dev/null || true)
+        [ -n "$n" ] && break
+        sleep 0.1
+    done
+    [ -n "$n" ] || e2e_fail "Xvfb did not start"
+    export DISPLAY=":$n"
+    xdpyinfo >/dev/null 2>&1 || e2e_fail "Xvfb did not answer on :$n"
+    [ -n "${E2E_WM_LATE:-}" ] || e2e_start_wm "$E2E_WM"
+}
+
+# Stops everything started so far (program, manager, Xvfb), for a test that
+# goes on with a fresh display.
+e2e_stop_all() {
+    e2e_cleanup
+    E2E_PIDS=()
 }
 
 # Starts the program; E2E_APP_PID is its process id.

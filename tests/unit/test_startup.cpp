@@ -123,23 +123,27 @@ template <typename Cond> bool waitFor(Cond cond)
     return cond();
 }
 
-TEST(WorkArea, CoverIsCheckedWithAPixelOfSlackAndFilledWithinTheFrame)
+TEST(WorkArea, CoveredLikeAMaximisedWindowWithThePanelAndTitleOnScreen)
 {
     const QRect area(0, 0, 1920, 1054);
     struct Case
     {
-        QRect frame;
+        const char *what;
+        QRect frame, client;
         bool covers;
     };
     const Case cases[] = {
-        {QRect(0, 0, 1920, 1054), true},
-        {QRect(-5, -5, 1930, 1064), true},  // borders pushed off screen
-        {QRect(1, 0, 1919, 1054), true},    // a manager's rounding
-        {QRect(0, 0, 1920, 1052), false},   // short of the bottom: EXIT could be cut off
-        {QRect(711, 306, 497, 492), false}, // the design size in the middle
+        {"no manager, whole screen", area, area, true},
+        {"title bar above, no borders", QRect(0, 0, 1920, 1054), QRect(0, 19, 1920, 1035), true},
+        {"borders pushed just past the edges", QRect(-5, -5, 1930, 1064), QRect(0, 19, 1920, 1035), true},
+        {"a pixel of rounding", QRect(1, 0, 1919, 1054), QRect(1, 19, 1919, 1035), true},
+        {"short of the bottom", QRect(0, 0, 1920, 1052), QRect(0, 19, 1920, 1033), false},
+        {"client past the bottom: EXIT hidden", QRect(0, 0, 1920, 1100), QRect(0, 19, 1920, 1081), false},
+        {"title bar off the top", QRect(-1, -20, 1922, 1079), QRect(0, 0, 1920, 1054), false},
+        {"design size in the middle", QRect(711, 282, 497, 516), QRect(711, 306, 497, 492), false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(windowmanager::covers(c.frame, area), c.covers) << c.frame.x() << "," << c.frame.width();
+        EXPECT_EQ(windowmanager::covers(c.frame, c.client, area), c.covers) << c.what;
 
     const QRect client = windowmanager::clientToFill(area, QMargins(5, 24, 5, 5));
     EXPECT_EQ(client, QRect(5, 24, 1910, 1025));
@@ -152,7 +156,7 @@ TEST_F(StartUp, WindowPutBackOverTheWorkAreaWhenItEndsUpSmaller)
     ASSERT_TRUE(main.isMaximized());
     main.setGeometry(QRect(100, 100, 497, 492));
     const QRect area = windowmanager::workArea(&main);
-    EXPECT_TRUE(waitFor([&] { return windowmanager::covers(main.frameGeometry(), area); }))
+    EXPECT_TRUE(waitFor([&] { return windowmanager::covers(main.frameGeometry(), main.geometry(), area); }))
         << main.frameGeometry().width() << "x" << main.frameGeometry().height();
     // And the panel's buttons came along to the new height.
     EXPECT_TRUE(waitFor([&] {

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Under each common desktop's window manager, started before the program or
+# just after it (as at the start of a desktop session), the main window
+# covers the work area with the panel on its right edge and "Clear" and
+# "EXIT" on screen; the About window is centred; "EXIT" gives a full-screen
+# promotion screen whose "OK" ends the program with status 0.
+source "$(dirname "$0")/lib.sh" "$1" "$2"
+source "$(dirname "$0")/windows.sh"
+SHOTS_ROOT=$E2E_SHOTS
+
+# Sets AX AY AW AH to the work area (the whole screen where none is set).
+work_area() {
+    local wa
+    wa=$(xprop -root _NET_WORKAREA 2>/dev/null | awk -F'[=,]' 'NF >= 5 { print $2, $3, $4, $5 }')
+    if [ -n "$wa" ]; then
+        read -r AX AY AW AH <<<"$wa"
+    else
+        read -r AW AH < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+        AX=0 AY=0
+    fi
+}
+
+# Sets FL FR FT FB to the frame around window $1 (zeros without one).
+frame_of() {
+    local f
+    f=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | awk -F'[=,]' 'NF >= 5 { print $2, $3, $4, $5 }')
+    read -r FL FR FT FB <<<"${f:-0 0 0 0}"
+}
+
+covers_work_area() {
+    e2e_geometry "$1"
+    frame_of "$1"
+    work_area
+    [ $((WX - FL)) -le $((AX + 1)) ] && [ $((WY - FT)) -le $((AY + 1)) ] &&
+        [ $((WX + WW + FR)) -ge $((AX + AW - 1)) ] && [ $((WY + WH + FB)) -ge $((AY + AH - 1)) ] &&
+        # The client itself stays inside the work area, so nothing of the panel is hidden,
+        [ $((WX + WW)) -le $((AX + AW + 1)) ] && [ $((WY + WH)) -le $((AY + AH + 1)) ] &&
+        # and the title bar is on screen, give or take the border a manager pushes off.
+        [ $((WY - FT)) -ge $((AY - FL - FR - FB - 1)) ]
+}
+
+# Runs of non-grey rows down the middle of the panel's lower third: the
+# buttons there, each as "top bottom" in screen rows.
+lower_buttons() {
+    local shot=$1 col=$((PX + PW / 2)) from=$((PY + PH * 2 / 3))
+    convert "$shot" -crop "1x$((PY + PH - from))+${col}+${from}" +repage -depth 8 txt:- |
+        awk -F'[,: ]+' -v from="$from" '$1 != "#" {
+            grey = index($0, "#404040") > 0
+            if (!grey && start == "") start = $2
+            if (grey && start != "") { print start + from, $2 - 1 + from; start = "" }
+        } END { if (start != "") print start + from, "open" }'
+}
+
+check_one() {
+    local wm=$1 timing=$2 win shot buttons ids ad status
+    E2E_SHOTS="$SHOTS_ROOT/$wm-$timing"
+    mkdir -p "$E2E_SHOTS"
+    E2E_WM=$wm
+    if [ "$timing" = late ]; then E2E_WM_LATE=1; else E2E_WM_LATE=; fi
+    e2e_start_display
+    e2e_start_app
+    if [ "$timing" = late ]; then
+        sleep 0.2
+        e2e_start_wm "$wm"
+    fi
+    win=$(e2e_wait_window QuorvelDraw)
+    for _ in $(seq 1 50); do
+        covers_work_area "$win" && break
+        sleep 0.1
+    done
+    covers_work_area "$win" || e2e_fail "$wm/$timing: window ${WW}x${WH}+${WX}+${WY} (frame $FL $FR $FT $FB) does not cover the work area ${AW}x${AH}+${AX}+${AY}"
+    sleep 0.5
+    shot=$(e2e_shot start)
+    e2e_geometry "$win"
+    e2e_find_panel "$shot"
+    echo "$wm/$timing: window ${WW}x${WH}+${WX}+${WY} frame $FL,$FR,$FT,$FB work area ${AW}x${AH}+${AX}+${AY}; panel ${PW}x${PH}+${PX}+${PY}"
+    [ $((PX + PW)) -eq $((WX + WW)) ] || e2e_fail "$wm/$timing: panel not on the right edge"
+    buttons=$(lower_buttons "$shot")
+    [ "$(wc -l <<<"$buttons")" -ge 2 ] || e2e_fail "$wm/$timing: no Clear and EXIT in the panel: $buttons"
+    ! grep -q open <<<"$buttons" || e2e_fail "$wm/$timing: a button runs off the panel: $buttons"
+
+    if [ "$timing" = ready ]; then
+        e2e_menu Help 1
+        about=$(e2e_wait_window "About QuorvelDraw")
+        sleep 1
+        e2e_geometry "$about"
+        frame_of "$about"
+        cx=$(((WX - FL) * 2 + WW + FL + FR))
+        cy=$(((WY - FT) * 2 + WH + FT + FB))
+        [ $((cx - 1024)) -ge -2 ] && [ $((cx - 1024)) -le 2 ] || e2e_fail "$wm: About not centred across ($cx)"
+        [ $((cy - 768)) -ge -2 ] && [ $((cy - 768)) -le 2 ] || e2e_fail "$wm: About not centred down ($cy)"
+        xdotool mousemove $((WX + 179 + 48)) $((WY + 320 + 12)) click 1
+        for _ in $(seq 1 30); do
+            [ -z "$(e2e_windows "About QuorvelDraw")" ] && break
+            sleep 0.1
+        done
+        [ -z "$(e2e_windows "About QuorvelDraw")" ] || e2e_fail "$wm: OK did not close the About window"
+        e2e_geometry "$win"
+    fi
+
+    e2e_click_exit
+    for _ in $(seq 1 30); do
+        ids=$(e2e_windows QuorvelDraw)
+        [ "$(wc -l <<<"$ids")" -eq 2 ] && break
+        sleep 0.1
+    done
+    sleep 1
+    ad=$(e2e_windows QuorvelDraw | grep -v "^$win\$" || true)
+    [ -n "$ad" ] || e2e_fail "$wm/$timing: no promotion screen after EXIT"
+    e2e_geometry "$ad"
+    [ "$WX,$WY,$WW,$WH" = "0,0,1024,768" ] || e2e_fail "$wm/$timing: promotion screen is ${WW}x${WH}+${WX}+${WY}"
+    shot=$(e2e_shot promotion)
+    e2e_click_ok "$shot"
+    status=$(e2e_wait_exit "$E2E_APP_PID")
+    [ "$status" -eq 0 ] || e2e_fail "$wm/$timing: exit status $status after OK"
+    e2e_stop_all
+}
+
+for wm in openbox icewm metacity xfwm4; do
+    for timing in ready late; do
+        check_one "$wm" "$timing"
+    done
+done
+echo "PASS"
