@@ -3,6 +3,9 @@
 #include "drawing/Brushes.h"
 #include "platform/Screen.h"
 #include "platform/WindowManager.h"
+#include "tools/LowerButtons.h"
+
+#include <QFontMetrics>
 
 #include <QIcon>
 #include <QMenuBar>
@@ -57,6 +60,7 @@ Main::Main(Services services, QWidget *parent)
     setCentralWidget(canvas_);
 
     panel_ = new ToolPanel(tpp, stamps_.picture, canvas_);
+    buttonFont_ = panel_->Command2->font();
     brushes_ = std::make_unique<BrushContext>(
         BrushContext{*surface_, state_, timer_, services_.random, stamps_});
     panelContext_ = std::make_unique<PanelContext>(PanelContext{
@@ -123,6 +127,9 @@ void Main::Load()
     caption.moveTop(panel_->HScroll1->geometry().top() - caption.height());
     panel_->Label2->setGeometry(caption);
     panel_->Label2->setText(sizeCaption(std::int16_t(panel_->HScroll1->value())));
+    clearPlace_ = panel_->Command3->geometry();
+    exitPlace_ = panel_->Command2->geometry();
+    fitLowerButtons();
 
     state_.DrawMode = Pen;
     state_.DrawColor = 0;
@@ -141,4 +148,38 @@ void Main::layOutPanel()
     const double height = s.ScaleHeight() - 2 * top;
     panel_->setGeometry(int(std::lround(left * s.pixelsPerUnitX())), int(std::lround(top * s.pixelsPerUnitY())),
                         panel_->width(), int(std::lround(height * s.pixelsPerUnitY())));
+    if (clearPlace_.isValid())
+        fitLowerButtons();
+}
+
+// "Clear" and "EXIT" at their usual places, unless on this screen those cover
+// the draw-size controls; the panel grows if they need more room below.
+void Main::fitLowerButtons()
+{
+    QPushButton *clear = panel_->Command3;
+    QPushButton *exit = panel_->Command2;
+    const int lowestRow = canvas_->height() - panel_->y() - 1;
+    const LowerButtons places = placeClearAndExit(panel_->Label2->geometry(), panel_->HScroll1->geometry(),
+                                                  clearPlace_, exitPlace_, lowestRow);
+    clear->setGeometry(places.clear);
+    exit->setGeometry(places.exit);
+
+    // Side by side each has half the width: the caption's type shrinks until
+    // both words fit.
+    QFont font = buttonFont_;
+    if (places.sideBySide) {
+        const int room = places.clear.width() - 6;
+        auto fits = [&] {
+            const QFontMetrics m(font);
+            return m.horizontalAdvance(clear->text()) <= room && m.horizontalAdvance(exit->text()) <= room;
+        };
+        while (!fits() && font.pointSizeF() > 6)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    clear->setFont(font);
+    exit->setFont(font);
+
+    const int needed = std::max(places.clear.bottom(), places.exit.bottom()) + 1;
+    if (needed > panel_->height())
+        panel_->resize(panel_->width(), needed);
 }

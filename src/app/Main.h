@@ -65,6 +65,7 @@ protected:
 private:
     void buildMenus();
     void layOutPanel();
+    void fitLowerButtons();
     // Whether the user or the program closes the window; only the user's
     // close asks for the promotion screen.
     void QueryUnload(bool &cancel, int unloadMode);
@@ -88,5 +89,9 @@ private:
     bool closingByProgram_ = false;
     bool loaded_ = false;
     QTimer *coverCheck_ = nullptr;
+    // Where start-up put "Clear" and "EXIT", and their type as designed.
+    QRect clearPlace_;
+    QRect exitPlace_;
+    QFont buttonFont_;
     int forcedSizings_ = 0;
 };

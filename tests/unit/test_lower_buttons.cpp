@@ -1,0 +1,48 @@
+// "Clear" and "EXIT" keep their places unless those cover the draw-size
+// caption or scroll bar, as on a 480-pixel-high screen.
+#include "tools/LowerButtons.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The panel's lower controls at 96 DPI, in panel pixels.
+const QRect kCaption(8, 375, 81, 17);
+const QRect kScrollBar(8, 392, 81, 17);
+
+QRect at(int top) { return QRect(8, top, 81, 25); }
+
+TEST(LowerButtons, UsualPlacesWhereTheyFitOtherwiseBelowTheScrollBar)
+{
+    struct Case
+    {
+        const char *screen;
+        int clearTop, exitTop, lowestRow;
+        QRect clear, exit;
+        bool sideBySide;
+    };
+    const Case cases[] = {
+        // 0.75 and 0.8 of the screen's height.
+        {"1024x768", 576, 614, 720, at(576), at(614), false},
+        {"800x600", 450, 480, 550, at(450), at(480), false},
+        {"640x480 with room below", 360, 384, 470, at(409), at(434), false},
+        {"640x480 under a title and menu bar", 360, 384, 433, QRect(8, 409, 40, 25), QRect(48, 409, 41, 25), true},
+        // Touching the caption's top row is already covering it.
+        {"clear's last row on the caption", 351, 500, 720, at(409), at(434), false},
+        {"clear and exit on each other", 450, 460, 720, at(409), at(434), false},
+    };
+    for (const Case &c : cases) {
+        const LowerButtons b = placeClearAndExit(kCaption, kScrollBar, at(c.clearTop), at(c.exitTop), c.lowestRow);
+        EXPECT_EQ(b.clear, c.clear) << c.screen;
+        EXPECT_EQ(b.exit, c.exit) << c.screen;
+        EXPECT_EQ(b.sideBySide, c.sideBySide) << c.screen;
+        // Wherever they go, the scroll bar and its caption stay free to use.
+        for (const QRect &button : {b.clear, b.exit}) {
+            EXPECT_FALSE(button.intersects(kScrollBar)) << c.screen;
+            EXPECT_FALSE(button.intersects(kCaption)) << c.screen;
+        }
+        EXPECT_FALSE(b.clear.intersects(b.exit)) << c.screen;
+    }
+}
+
+} // namespace
