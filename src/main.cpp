@@ -1,34 +1,14 @@
 #include "app/Main.h"
+#include "platform/Display.h"
 #include "platform/QtPicturePrinter.h"
 #include "platform/QtUrlOpener.h"
 
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-// Without a display the toolkit would print a stack of errors; one line that
-// says what to do is kinder.
-bool haveDisplay()
-{
-    const char *platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform)
-        return true;
-    const char *x11 = std::getenv("DISPLAY");
-    const char *wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
-} // namespace
 
 int main(int argc, char *argv[])
 {
-    if (!haveDisplay()) {
-        std::fputs("quorveldraw needs a graphical desktop: run it from a desktop session "
-                   "(or under Xvfb with DISPLAY set).\n",
-                   stderr);
-        return 2;
-    }
-    QApplication app(argc, argv);
+    // Without a usable display this says so in one line and ends the program.
+    const std::unique_ptr<QApplication> app = display::open(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuorvelDraw"));
     QApplication::setDesktopFileName(QStringLiteral("quorveldraw"));
 
@@ -39,5 +19,5 @@ int main(int argc, char *argv[])
     Main window(Services{random, prompts, urlOpener, printer});
     prompts.setParent(&window);
     window.Load();
-    return app.exec();
+    return app->exec();
 }

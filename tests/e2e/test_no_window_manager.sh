@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# A display that cannot be opened ends the program with one line and status
+# 2; with no window manager at all the window still covers the screen, and
+# "EXIT" is there to leave by.
+source "$(dirname "$0")/lib.sh" "$1" "$2"
+source "$(dirname "$0")/windows.sh"
+
+for bad in ":999" "not-a-display" "::1:99.7"; do
+    set +e
+    out=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$bad" timeout 20 "$E2E_BIN" 2>&1)
+    status=$?
+    set -e
+    [ "$status" -eq 2 ] || e2e_fail "DISPLAY=$bad: exit status $status, not 2: $out"
+    [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || e2e_fail "DISPLAY=$bad: more than one line: $out"
+    grep -q "graphical desktop" <<<"$out" || e2e_fail "DISPLAY=$bad: says $out"
+done
+
+E2E_WM=none
+e2e_start_display
+e2e_start_app
+win=$(e2e_wait_window QuorvelDraw)
+for _ in $(seq 1 50); do
+    e2e_geometry "$win"
+    [ "$WX,$WY,$WW,$WH" = "0,0,1024,768" ] && break
+    sleep 0.1
+done
+[ "$WX,$WY,$WW,$WH" = "0,0,1024,768" ] || e2e_fail "window is ${WW}x${WH}+${WX}+${WY}, not the whole screen"
+sleep 0.5
+shot=$(e2e_shot start)
+e2e_find_panel "$shot"
+[ $((PX + PW)) -eq 1024 ] || e2e_fail "panel not on the right edge"
+[ $((PY + PH)) -le 768 ] || e2e_fail "panel runs off the screen"
+
+e2e_click_exit
+for _ in $(seq 1 30); do
+    [ "$(e2e_windows QuorvelDraw | wc -l)" -eq 2 ] && break
+    sleep 0.1
+done
+[ "$(e2e_windows QuorvelDraw | wc -l)" -eq 2 ] || e2e_fail "EXIT did not bring up the promotion screen"
+sleep 1
+shot=$(e2e_shot promotion)
+e2e_click_ok "$shot"
+status=$(e2e_wait_exit "$E2E_APP_PID")
+[ "$status" -eq 0 ] || e2e_fail "exit status $status after OK"
+echo "PASS"
