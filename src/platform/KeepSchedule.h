@@ -1,0 +1,43 @@
+#pragma once
+// When the picture kept for this run is written: a couple of seconds after
+// the last change, so a drawing child is not interrupted by every stroke, but
+// never later than a few seconds after the first change not yet kept, so a
+// child who keeps drawing without a pause still loses at most that much.
+// Times are milliseconds on any steady clock; the caller supplies them, which
+// lets tests run the schedule on a scripted clock.
+#include <QtGlobal>
+#include <algorithm>
+#include <optional>
+
+class KeepSchedule
+{
+public:
+    static constexpr qint64 kQuietMs = 2000;   // after the last change
+    static constexpr qint64 kLongestMs = 5000; // after the first unkept change
+
+    void changed(qint64 now)
+    {
+        if (!firstUnkept_)
+            firstUnkept_ = now;
+        lastChange_ = now;
+    }
+    bool pending() const { return firstUnkept_.has_value(); }
+    // When the next write is due, if anything waits to be kept.
+    std::optional<qint64> dueAt() const
+    {
+        if (!firstUnkept_)
+            return std::nullopt;
+        return std::min(lastChange_ + kQuietMs, *firstUnkept_ + kLongestMs);
+    }
+    bool due(qint64 now) const
+    {
+        const std::optional<qint64> at = dueAt();
+        return at && now >= *at;
+    }
+    // The picture as it stood at this moment has been handed to be written.
+    void taken() { firstUnkept_.reset(); }
+
+private:
+    std::optional<qint64> firstUnkept_;
+    qint64 lastChange_ = 0;
+};
