@@ -108,3 +108,19 @@ e2e_find_panel() {
     PX=$((WX + left))
     PW=$((WX + WW - PX))
 }
+
+# Waits up to ten seconds for the program $1 to end and sets E2E_STATUS to its
+# exit status. Runs in this shell, not in $( ): only the shell that started
+# the program can collect its status.
+e2e_exit_status() {
+    local pid=$1
+    for _ in $(seq 1 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && e2e_fail "the program is still running"
+    set +e
+    wait "$pid"
+    E2E_STATUS=$?
+    set -e
+}
