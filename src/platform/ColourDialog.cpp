@@ -13,7 +13,7 @@ namespace {
 constexpr int kSwatchWidth = 36;
 constexpr int kSwatchHeight = 28;
 constexpr int kGap = 6;
-constexpr int kMargin = 4; // room for the frame around the current swatch
+constexpr int kMargin = 5; // room for the frame around the current swatch
 constexpr int kCustomCount = 8;
 } // namespace
 
@@ -75,15 +75,17 @@ void SwatchGrid::paintEvent(QPaintEvent *)
     }
     if (current_ < 0)
         return;
-    // The current swatch in a black frame; a dotted line outside it while
-    // the keys move this grid's choice.
+    // The current swatch in a black frame lined with white, which shows on
+    // black and white swatches alike; a dotted line outside it while the keys
+    // move this grid's choice.
     const QRect r = swatchRect(current_);
-    p.setPen(QPen(Qt::black, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(-1, -1, 0, 0));
+    p.fillRect(r.adjusted(-3, -3, 3, 3), Qt::black);
+    p.fillRect(r.adjusted(-1, -1, 1, 1), Qt::white);
+    p.fillRect(r.adjusted(1, 1, -1, -1), colours_[std::size_t(current_)]);
     if (hasFocus()) {
         p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
-        p.drawRect(r.adjusted(-kMargin + 1, -kMargin + 1, kMargin - 2, kMargin - 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(-kMargin, -kMargin, kMargin - 1, kMargin - 1));
     }
 }
 
@@ -158,6 +160,9 @@ ColourDialog::ColourDialog(const QString &title, QWidget *parent) : QDialog(pare
     setObjectName(QStringLiteral("ColourDialog"));
     setWindowTitle(title);
     setModal(true);
+    // A fixed little window: a close box, nothing to maximise or roll up.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
 
     std::vector<QColor> basic;
     for (QRgb c : basicPalette())
