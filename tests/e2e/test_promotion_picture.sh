@@ -34,23 +34,6 @@ e2e_light_run() {
         } END { if (run >= 10) print top + from, run }'
 }
 
-# Waits until the promotion screen covers the whole screen; prints how long
-# it took in milliseconds.
-e2e_wait_promotion() {
-    local start=$1 id
-    for _ in $(seq 1 200); do
-        for id in $(e2e_windows QuorvelDraw); do
-            e2e_geometry "$id"
-            if [ "$WX,$WY,$WW,$WH" = "0,0,$SW,$SH" ]; then
-                echo $((($(date +%s%N) - start) / 1000000))
-                return 0
-            fi
-        done
-        sleep 0.05
-    done
-    e2e_fail "no promotion screen came up"
-}
-
 # Waits until the pixel at $1,$2 of the screen is (or with "!" is not) $3.
 e2e_wait_pixel() {
     local x=$1 y=$2 op=$3 colour=$4 shot now
