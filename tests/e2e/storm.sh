@@ -82,6 +82,7 @@ cancel_colour_dialog() {
         sleep 0.1
     done
     [ -n "$dlg" ] || e2e_fail "the colour dialog did not open (seed $seed)"
+    dialogs=$((dialogs + 1))
     sleep 0.2
     e2e_geometry "$dlg"
     if [ $((RANDOM % 2)) -eq 0 ]; then
@@ -114,6 +115,7 @@ cancel_colour_dialog() {
 keys=(a b c x z 1 5 9 space Return Escape Tab BackSpace Delete Left Right Up Down Home End Page_Up Page_Down
     shift+a plus minus)
 actions=0
+dialogs=0
 end=$((SECONDS + seconds))
 while [ $SECONDS -lt $end ]; do
     actions=$((actions + 1))
@@ -163,7 +165,7 @@ while [ $SECONDS -lt $end ]; do
         kill -0 "$E2E_APP_PID" 2>/dev/null || { cat "$E2E_SHOTS/app.log" >&2; e2e_fail "the program died (seed $seed)"; }
     fi
 done
-echo "storm: $actions actions in $seconds seconds"
+echo "storm: $actions actions in $seconds seconds, the colour dialog cancelled $dialogs times"
 
 kill -0 "$E2E_APP_PID" 2>/dev/null || { cat "$E2E_SHOTS/app.log" >&2; e2e_fail "the program died (seed $seed)"; }
 e2e_no_report "during the storm"
