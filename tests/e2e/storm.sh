@@ -156,8 +156,13 @@ while [ $SECONDS -lt $end ]; do
         canvas_point
         xdotool mousemove "$X" "$Y"
         ;;
-    9) # a key
-        xdotool key --window "$win" "${keys[RANDOM % ${#keys[@]}]}"
+    9) # a key, typed as a user would, into the main window when it has the focus
+        k=${keys[RANDOM % ${#keys[@]}]}
+        if [ "$(xdotool getactivewindow 2>/dev/null)" = "$win" ]; then
+            xdotool key "$k"
+        else
+            xdotool key --window "$win" "$k"
+        fi
         ;;
     esac
     sleep 0.0$((1 + RANDOM % 9))
