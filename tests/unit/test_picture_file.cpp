@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -88,6 +89,20 @@ TEST_F(PictureFile, WhatCannotBeShownWholeGivesNoPicture)
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(picture::readScaled(c.file, shown).isNull());
     }
+}
+
+// A picture too large to unpack whole within the decoder's memory limit is
+// still shown: it is never unpacked whole. The limit is lowered here so the
+// test needs no huge file.
+TEST_F(PictureFile, APictureOverTheDecodeLimitWholeIsShownScaled)
+{
+    const QString file = writePicture("big.jpg", {3000, 2000}, "JPEG"); // 24 MB unpacked
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(16);
+    EXPECT_TRUE(QImage(file).isNull()) << "the whole picture should be over the lowered limit";
+    const QImage image = picture::readScaled(file, shown);
+    QImageReader::setAllocationLimit(limit);
+    EXPECT_EQ(image.size(), shown);
 }
 
 TEST_F(PictureFile, TrailingZeroPaddingAfterTheEndOfAJpegIsStillWhole)
