@@ -53,14 +53,46 @@ protected:
     }
 };
 
-// The arrow keys and Page Up/Down change the size; a focus mark shows where
-// the keyboard is.
+// The keys change the size the way the bar reads, left small, right large
+// (a plain scroll bar turns its arrow keys around, as for scrolling a page);
+// a focus mark shows where the keyboard is.
 class SizeScrollBar final : public QScrollBar
 {
 public:
     using QScrollBar::QScrollBar;
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        SliderAction action = SliderNoAction;
+        switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            action = SliderSingleStepAdd;
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            action = SliderSingleStepSub;
+            break;
+        case Qt::Key_PageUp:
+            action = SliderPageStepAdd;
+            break;
+        case Qt::Key_PageDown:
+            action = SliderPageStepSub;
+            break;
+        case Qt::Key_Home:
+            action = SliderToMinimum;
+            break;
+        case Qt::Key_End:
+            action = SliderToMaximum;
+            break;
+        default:
+            QScrollBar::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        triggerAction(action);
+    }
     void paintEvent(QPaintEvent *event) override
     {
         QScrollBar::paintEvent(event);
