@@ -18,6 +18,14 @@ public:
 
     ClickableLabel *label() const { return static_cast<ClickableLabel *>(widget()); }
 
+    // Unnamed, a label with words is called by them, as a plain label is.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(t);
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();

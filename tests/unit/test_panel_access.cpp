@@ -3,6 +3,7 @@
 // and presses on the panel that must not reach the canvas under it.
 #include "MainFixture.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -144,6 +145,34 @@ TEST_F(PanelAccess, KeysPressPicturesSwatchesAndMoveTheSize)
     EXPECT_EQ(p.HScroll1->value(), 25);
     key(p.HScroll1, Qt::Key_End);
     EXPECT_EQ(main.state().DrawSize, 2000);
+}
+
+// What an assistive tool sees of a picture button: a button with its name,
+// checked once chosen, whose Press clicks it once the event loop runs again.
+TEST_F(PanelAccess, PicturesAreButtonsThatAssistiveToolsPress)
+{
+    QAccessibleInterface *bubbles = QAccessible::queryAccessibleInterface(panel().EffectButton[0]);
+    ASSERT_NE(bubbles, nullptr);
+    EXPECT_EQ(bubbles->role(), QAccessible::Button);
+    EXPECT_EQ(bubbles->text(QAccessible::Name), QStringLiteral("Bubbles"));
+    EXPECT_TRUE(bubbles->state().checkable);
+    EXPECT_FALSE(bubbles->state().checked);
+    ASSERT_NE(bubbles->actionInterface(), nullptr);
+    EXPECT_TRUE(bubbles->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    bubbles->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(main.state().DrawMode, Pen) << "not inside the assistive tool's call";
+    QApplication::processEvents();
+    EXPECT_EQ(main.state().DrawMode, Bubbles);
+    EXPECT_TRUE(bubbles->state().checked);
+
+    // A clickable label with words and no name of its own is called by them.
+    ClickableLabel link;
+    link.setText(QStringLiteral("example.org"));
+    QAccessibleInterface *linkFace = QAccessible::queryAccessibleInterface(&link);
+    ASSERT_NE(linkFace, nullptr);
+    EXPECT_EQ(linkFace->text(QAccessible::Name), QStringLiteral("example.org"));
+    EXPECT_FALSE(linkFace->state().checkable);
 }
 
 struct PressCase
