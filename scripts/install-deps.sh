@@ -10,6 +10,7 @@ packages=(
   xvfb xauth openbox icewm metacity xfwm4 xdotool x11-utils imagemagick
   fonts-liberation
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
+  dbus dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -56,6 +56,10 @@ Main::Main(Services services, QWidget *parent)
 
     canvas_ = new CanvasWidget(*surface_, this);
     canvas_->setObjectName(QStringLiteral("canvas"));
+    // Named for screen readers; taking the focus first at start-up keeps
+    // focus marks off the panel until Tab goes there.
+    canvas_->setAccessibleName(QString::fromUtf8(kCanvasName));
+    canvas_->setFocusPolicy(Qt::StrongFocus);
     canvas_->resize(designClient);
     setCentralWidget(canvas_);
 
@@ -74,7 +78,7 @@ Main::Main(Services services, QWidget *parent)
     panel_->setEvents({
         [this](std::int16_t i) { Command1_Click(*panelContext_, i); },
         [this] { Command3_Click(*panelContext_); },
-        [this](std::int16_t i) { EffectButton_Click(*panelContext_, i); },
+        [this](std::int16_t i) { return EffectButton_Click(*panelContext_, i); },
         [this](std::int16_t i) { PicUfo_Click(*panelContext_, i); },
         [this](std::int16_t v) { HScroll1_Change(*panelContext_, v); },
         [this] { Command2_Click(); },
