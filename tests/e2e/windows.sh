@@ -28,20 +28,6 @@ e2e_windows() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
 }
 
-# Waits until the program ends; prints its exit status.
-e2e_wait_exit() {
-    local pid=$1 status
-    for _ in $(seq 1 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && e2e_fail "the program is still running"
-    set +e
-    wait "$pid"
-    status=$?
-    set -e
-    echo "$status"
-}
 
 # Clicks the promotion screen's "OK", found as the first run of light grey
 # rows (the button's face) in the middle of the lower part of the screen, where
