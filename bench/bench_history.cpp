@@ -13,10 +13,25 @@
 
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <memory>
 
 namespace {
 constexpr QSize k4k{3840, 2160};
+
+// The processor time this thread spends in fn: on a machine shared with other
+// work, time spent waiting for a core would blur a ratio of two short runs.
+template <typename F> double cpuNanos(F &&fn)
+{
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+    };
+    const double start = now();
+    fn();
+    return now() - start;
+}
 
 QImage noise(QSize size, quint32 seed)
 {
@@ -50,13 +65,13 @@ double undoOverFill()
     FullCanvasStep f;
     QImage plain(k4k, QImage::Format_RGB32);
     plain.fill(0); // touch the memory once before timing
-    const double fill = ratios::median(15, [&] { return ratios::nanos([&] { plain.fill(0xFF123456u); }); });
-    const double undo = ratios::median(15, [&] {
-        const double ns = ratios::nanos([&] { f.history.undo(); });
+    // Each sample times both side by side.
+    return ratios::median(21, [&] {
+        const double fill = cpuNanos([&] { plain.fill(0xFF123456u); });
+        const double undo = cpuNanos([&] { f.history.undo(); });
         f.history.redo();
-        return ns;
+        return undo / fill;
     });
-    return undo / fill;
 }
 
 struct SprayCanvas
@@ -85,7 +100,7 @@ struct SprayCanvas
 
     double ticks(int n)
     {
-        return ratios::nanos([&] {
+        return cpuNanos([&] {
             for (int i = 0; i < n; ++i)
                 CircleTimer_Timer(ctx);
         });

@@ -3,6 +3,21 @@
 #include "platform/DrawingSurface.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+// Through a row-sized buffer: three block copies run far quicker than an
+// element-by-element swap, and with the width known at compile time (a whole
+// tile) they become a few vector moves instead of library calls.
+template <int Width> void swapRow(QRgb *row, QRgb *kept, int width)
+{
+    QRgb spare[History::kTile];
+    const std::size_t bytes = std::size_t(Width > 0 ? Width : width) * sizeof(QRgb);
+    std::memcpy(spare, row, bytes);
+    std::memcpy(row, kept, bytes);
+    std::memcpy(kept, spare, bytes);
+}
+} // namespace
 
 std::size_t History::Tile::cost() const
 {
@@ -177,42 +192,58 @@ void History::enforceBudget()
         notify();
 }
 
-void History::swapWithCanvas(Step &step)
+// Both the canvas and the kept tile hold a picture: trade them in place.
+void History::tradePixels(Tile &tile)
 {
     QImage &image = surface_.image_;
-    const QRect imageRect = image.rect();
+    const QRect r = tile.rect;
+    QRgb *kept = tile.pixels.data();
+    for (int y = r.top(); y <= r.bottom(); ++y, kept += r.width()) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y)) + r.left();
+        if (r.width() == kTile)
+            swapRow<kTile>(row, kept, kTile);
+        else
+            swapRow<0>(row, kept, r.width());
+    }
+}
+
+// Puts the kept tile on the canvas and keeps what was there (`now`) instead.
+void History::replaceTile(Step &step, Tile &tile, Tile now)
+{
+    QImage &image = surface_.image_;
+    const QRect r = tile.rect;
+    const QRgb *kept = tile.pixels.data();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y)) + r.left();
+        if (tile.pixels.empty()) {
+            std::fill(row, row + r.width(), tile.colour);
+        } else {
+            std::memcpy(row, kept, std::size_t(r.width()) * sizeof(QRgb));
+            kept += r.width();
+        }
+    }
+    bytes_ -= tile.cost();
+    step.bytes -= tile.cost();
+    tile = std::move(now);
+    bytes_ += tile.cost();
+    step.bytes += tile.cost();
+}
+
+void History::swapWithCanvas(Step &step)
+{
+    const QRect imageRect = surface_.image_.rect();
     QRect changed;
     for (Tile &tile : step.tiles) {
-        const QRect r = tile.rect;
-        if (!imageRect.contains(r))
+        if (!imageRect.contains(tile.rect))
             continue; // the image only ever grows, so this does not happen
         QRgb colourNow = 0;
-        if (!tile.pixels.empty() && !uniform(r, colourNow)) {
-            // Both hold a picture: trade them in place, with no allocation.
-            QRgb *kept = tile.pixels.data();
-            for (int y = r.top(); y <= r.bottom(); ++y, kept += r.width()) {
-                auto *row = reinterpret_cast<QRgb *>(image.scanLine(y)) + r.left();
-                std::swap_ranges(row, row + r.width(), kept);
-            }
-        } else {
-            Tile now = capture(tile.tx, tile.ty, r);
-            const QRgb *kept = tile.pixels.data();
-            for (int y = r.top(); y <= r.bottom(); ++y) {
-                auto *row = reinterpret_cast<QRgb *>(image.scanLine(y)) + r.left();
-                if (tile.pixels.empty()) {
-                    std::fill(row, row + r.width(), tile.colour);
-                } else {
-                    std::copy(kept, kept + r.width(), row);
-                    kept += r.width();
-                }
-            }
-            bytes_ -= tile.cost();
-            step.bytes -= tile.cost();
-            tile = std::move(now);
-            bytes_ += tile.cost();
-            step.bytes += tile.cost();
-        }
-        changed |= r;
+        if (tile.pixels.empty())
+            replaceTile(step, tile, capture(tile.tx, tile.ty, tile.rect));
+        else if (!uniform(tile.rect, colourNow))
+            tradePixels(tile);
+        else
+            replaceTile(step, tile, Tile{tile.tx, tile.ty, tile.rect, colourNow, {}});
+        changed |= tile.rect;
     }
     std::swap(step.back, surface_.backColor_);
     surface_.pendingBlit_ = QRect();

@@ -71,6 +71,8 @@ private:
     bool uniform(const QRect &rect, QRgb &colour) const;
     Tile capture(int tx, int ty, const QRect &rect) const;
     void swapWithCanvas(Step &step);
+    void tradePixels(Tile &tile);
+    void replaceTile(Step &step, Tile &tile, Tile now);
     bool isEmpty(const Step &step) const;
     void closeOpenStep();
     void fitGrid();
