@@ -209,6 +209,29 @@ TEST_F(Files, OpenedPicturesFitTheCanvasOnTheBackgroundColour)
     }
 }
 
+// On a screen of two device pixels a point, the visible canvas saved at
+// device pixels comes back onto it unchanged, the rest in the background.
+TEST(PaintPicture, PutsBackAHiDpiCanvasPixelForPixel)
+{
+    DrawingSurface s(QSize(200, 150), QSize(300, 200), 15.0, 2.0);
+    QImage scribble(60, 40, QImage::Format_RGB32);
+    for (int y = 0; y < scribble.height(); ++y)
+        for (int x = 0; x < scribble.width(); ++x)
+            scribble.setPixel(x, y, qRgb(x * 4, y * 6, (x * y) % 256));
+    s.BitBlt(30, 20, 60, 40, scribble, DrawingSurface::RasterOp::And);
+    s.Circle(150, 100, 30, 0x00FF00FF);
+    const QRect visible(0, 0, 400, 300);
+    QImage saved = s.image().copy(visible);
+    saved.setDevicePixelRatio(1);
+
+    s.setBackColor(0x00C0FFC0);
+    s.PaintPicture(saved);
+    QImage back = s.image().copy(visible);
+    back.setDevicePixelRatio(1);
+    EXPECT_EQ(back, saved);
+    EXPECT_EQ(s.image().pixel(500, 350), toPixel(0x00C0FFC0));
+}
+
 std::uint32_t crc32(const QByteArray &bytes)
 {
     std::uint32_t crc = 0xFFFFFFFFu;
