@@ -114,7 +114,9 @@ QPointF DrawingSurface::toUnits(QPointF logicalPixel) const
 QRect DrawingSurface::devicePixels(const QRectF &logical, double margin) const
 {
     const QRectF r = logical.normalized().adjusted(-margin, -margin, margin, margin);
-    return QRectF(r.topLeft() * dpr_, r.size() * dpr_).toAlignedRect().intersected(image_.rect());
+    // Clipped while still in floating point: a figure far off the canvas
+    // must not overflow the integer rectangle.
+    return QRectF(r.topLeft() * dpr_, r.size() * dpr_).intersected(QRectF(image_.rect())).toAlignedRect();
 }
 
 void DrawingSurface::aboutToWrite(const QRect &devicePixels)

@@ -154,10 +154,16 @@ void History::aboutToWrite(const QRect &devicePixels)
             step.bytes += tile.cost();
             bytes_ += tile.cost();
             step.tiles.push_back(std::move(tile));
+            // Kept within the budget tile by tile, not only once a huge write
+            // has been kept whole; a step that cannot fit is gone, and `step`
+            // with it.
+            if (bytes_ > budget_) {
+                enforceBudget();
+                if (lost_)
+                    return;
+            }
         }
     }
-    if (bytes_ > budget_)
-        enforceBudget();
     if (wasEmpty && !lost_ && !undo_.empty() && !undo_.back().tiles.empty())
         notify();
 }
