@@ -108,7 +108,8 @@ std::optional<QImage> QtPictureFiles::load(const QString &path, QString *why)
     reader.setAllocationLimit(kAllocationLimitMiB);
     reader.setAutoTransform(true); // photos stand the way they were taken
     if (!reader.canRead())
-        return fail(why, QStringLiteral("This file is not a picture this program can read (%1).").arg(reader.errorString()),
+        return fail(why, QStringLiteral("This file is not a picture this program can read: it reads PNG, JPEG, BMP "
+                                       "and GIF pictures."),
                     none);
     // The size a file claims is checked before anything is decoded.
     const QSize claimed = reader.size();
