@@ -137,6 +137,26 @@ TEST(History, AChangeAfterUndoWithNoStepBegunIsStillUndoable)
     EXPECT_EQ(s.image(), blank);
 }
 
+// A window bigger than the screen grows the image under a step being recorded.
+TEST(History, KeepsItsStepsWhenTheCanvasGrows)
+{
+    DrawingSurface s(QSize(100, 100), QSize(100, 100), 15.0);
+    History h(s);
+    h.beginStep();
+    s.Circle(50, 50, 20, 0x0000FF);
+    s.setClientSize(QSize(300, 200));
+    s.Circle(50, 50, 30, 0x00FF00); // the same tiles, kept once already
+    s.Circle(250, 150, 20, 0x0000FF);
+    const QImage drawn = s.image().copy();
+    QImage blank(QSize(300, 200), QImage::Format_RGB32);
+    blank.fill(toPixel(0x00FFFFFF));
+
+    h.undo();
+    EXPECT_EQ(s.image(), blank);
+    h.redo();
+    EXPECT_EQ(s.image(), drawn);
+}
+
 TEST(History, AWholeCanvasFillIsKeptAsItsColour)
 {
     DrawingSurface s(QSize(3840, 2160), QSize(3840, 2160), 15.0);
