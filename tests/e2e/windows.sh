@@ -14,10 +14,11 @@ e2e_click_exit() {
 }
 
 # Opens a menu of the main window and picks its entry number $2 (1 = first).
-# Menu titles sit in the menu bar at the top of the client area: File, Help.
+# Menu titles sit in the menu bar at the top of the client area: File, Edit, Help.
 e2e_menu() {
     local menu_x=$((WX + 20))
-    [ "$1" = Help ] && menu_x=$((WX + 55))
+    [ "$1" = Edit ] && menu_x=$((WX + 55))
+    [ "$1" = Help ] && menu_x=$((WX + 97))
     xdotool mousemove "$menu_x" $((WY + 10)) click 1
     sleep 0.5
     xdotool mousemove $((menu_x + 40)) $((WY + 29 + ($2 - 1) * 23)) click 1
