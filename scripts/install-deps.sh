@@ -10,6 +10,8 @@ packages=(
   xvfb xauth openbox xdotool x11-utils imagemagick
   fonts-liberation
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
+  qt6-svg-dev librsvg2-bin
+  desktop-file-utils appstream lintian dpkg-dev fakeroot man-db gzip
 )
 
 missing=()
