@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/Main.h"
 #include "platform/QtPicturePrinter.h"
 #include "platform/QtUrlOpener.h"
@@ -22,6 +23,8 @@ bool haveDisplay()
 
 int main(int argc, char *argv[])
 {
+    if (const auto status = commandline::handle(argc, argv))
+        return *status;
     if (!haveDisplay()) {
         std::fputs("quorveldraw needs a graphical desktop: run it from a desktop session "
                    "(or under Xvfb with DISPLAY set).\n",
