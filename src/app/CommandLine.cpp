@@ -51,9 +51,10 @@ Outcome read(const QStringList &arguments)
 
     const QString name =
         arguments.isEmpty() ? QStringLiteral("quorveldraw") : QFileInfo(arguments.first()).fileName();
-    // Without an application object the parser cannot know the program's
-    // name; the usage line gets it from here.
-    const QString usage = parser.helpText().replace(QStringLiteral("<executable_name>"), name);
+    // The parser takes the program's name from the application object, which
+    // does not exist yet; the usage line names the program from here.
+    QString usage = parser.helpText();
+    usage.replace(0, usage.indexOf(u'\n'), QStringLiteral("Usage: %1 [options]").arg(name));
 
     Outcome outcome;
     const QStringList all = arguments.isEmpty() ? QStringList{name} : arguments;
