@@ -25,6 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 # The libraries the program links (Qt 6 Widgets, Gui, PrintSupport, CUPS)
 # come from dpkg-shlibdeps, which reads the executable.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Every text is set in Times New Roman, laid out to its measures; Liberation
+# Serif is the free typeface with the same measures.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation | fonts-liberation2")
 # Folders root-owned and 0755 whatever the builder's umask.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
