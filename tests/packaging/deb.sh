@@ -7,7 +7,7 @@
 source "$(dirname "$0")/common.sh"
 build=$1
 work=$2
-need cpack dpkg-deb dpkg-shlibdeps fakeroot lintian
+need cpack dpkg-deb dpkg-shlibdeps fakeroot lintian appstreamcli
 version=$(project_version "$build")
 rm -rf "$work"
 mkdir -p "$work"
@@ -49,6 +49,9 @@ dpkg-deb -x "$deb" "$root"
 real=$(readlink -f "$root/usr/bin/quorveldraw")
 [ "$real" = "$root/usr/libexec/quorveldraw/quorveldraw" ] || fail "bin/quorveldraw leads to $real"
 [ -f "$(dirname "$real")/images/qadback.jpg" ] || fail "no promotion picture beside the program"
+# The metainfo together with the desktop entry and icons it refers to.
+out=$(appstreamcli validate-tree --no-net --no-color "$root" 2>&1) || fail "appstreamcli validate-tree failed: $out"
+! grep -Eq '^ *[EW]: ' <<<"$out" || fail "appstreamcli validate-tree reports errors or warnings: $out"
 answer=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/quorveldraw" --version)
 [ "$answer" = "QuorvelDraw $version" ] || fail "--version says: $answer"
 echo "PASS"
