@@ -36,3 +36,8 @@ install: build
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
+
+# A Debian package of the program: $(BUILD)/package/quorveldraw_*.deb.
+.PHONY: package
+package: build
+	cmake --build $(BUILD) --target package

@@ -11,6 +11,8 @@ packages=(
   fonts-liberation
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
   dbus dbus-daemon at-spi2-core python3-pyatspi
+  qt6-svg-dev librsvg2-bin
+  desktop-file-utils appstream lintian dpkg-dev fakeroot man-db gzip
 )
 
 missing=()
