@@ -112,7 +112,9 @@ cancel_colour_dialog() {
     e2e_geometry "$win"
 }
 
-keys=(a b c x z 1 5 9 space Return Escape Tab BackSpace Delete Left Right Up Down Home End Page_Up Page_Down
+# No Tab: it walks the focus into the panel, where Space or Return would
+# press "EXIT", which the storm leaves alone like a click on it.
+keys=(a b c x z 1 5 9 space Return Escape BackSpace Delete Left Right Up Down Home End Page_Up Page_Down
     shift+a plus minus)
 actions=0
 dialogs=0
@@ -199,7 +201,7 @@ done
 e2e_no_report "after the storm"
 
 # A normal exit reports no leak.
-e2e_menu File 2
+e2e_menu File 4
 e2e_wait_promotion "$(date +%s%N)" >/dev/null
 shot=$(e2e_shot storm-promotion)
 e2e_click_ok "$shot"

@@ -63,6 +63,7 @@ shades=$(convert "$shot" -crop 150x150+20+550 +repage -unique-colors txt:- | wc 
 ! grep -qi -e qadback -e jpeg "$E2E_SHOTS/app.log" || e2e_fail "the program complained: $(cat "$E2E_SHOTS/app.log")"
 
 e2e_click_ok "$shot"
-status=$(e2e_wait_exit "$E2E_APP_PID")
+e2e_exit_status "$E2E_APP_PID"
+status=$E2E_STATUS
 [ "$status" -eq 0 ] || e2e_fail "exit status $status after OK"
 echo "PASS"
