@@ -20,11 +20,13 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure
 	$(MAKE) sanitize
 
-# The unit tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The unit tests once more under AddressSanitizer, UndefinedBehaviorSanitizer
+# and LeakSanitizer, then the real program built the same way through a
+# minute of random input under Xvfb.
 sanitize: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQD_SANITIZE=ON -DQD_TESTS_ONLY=ON
-	cmake --build $(ASAN_BUILD) -j $(JOBS) --target quorvel_tests
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -L unit
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQD_SANITIZE=ON -DQD_TESTS_ONLY=OFF -DQD_BENCHMARKS=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target quorvel_tests quorveldraw
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -L 'unit|storm'
 
 bench: build
 	$(BUILD)/bench/quorvel_bench
@@ -34,3 +36,8 @@ install: build
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
+
+# A Debian package of the program: $(BUILD)/package/quorveldraw_*.deb.
+.PHONY: package
+package: build
+	cmake --build $(BUILD) --target package

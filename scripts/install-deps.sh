@@ -10,6 +10,9 @@ packages=(
   xvfb xauth openbox icewm metacity xfwm4 xdotool x11-utils imagemagick
   fonts-liberation
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
+  dbus dbus-daemon at-spi2-core python3-pyatspi
+  qt6-svg-dev librsvg2-bin
+  desktop-file-utils appstream lintian dpkg-dev fakeroot man-db gzip
 )
 
 missing=()

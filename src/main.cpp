@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/Main.h"
 #include "platform/Display.h"
 #include "platform/QtPicturePrinter.h"
@@ -7,6 +8,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const auto status = commandline::handle(argc, argv))
+        return *status;
     // Without a usable display this says so in one line and ends the program.
     const std::unique_ptr<QApplication> app = display::open(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuorvelDraw"));

@@ -10,14 +10,17 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRegularExpression>
 #include <QRadialGradient>
 #include <QString>
+#include <QSvgGenerator>
 #include <QTransform>
 
 #include <cmath>
@@ -51,7 +54,60 @@ public:
         std::printf("%s %dx%d\n", qPrintable(relPath), image.width(), image.height());
     }
 
+    // The same drawing as a scalable picture, for desktops that draw icons at
+    // any size; `logical` is its design size in pixels.
+    void saveSvg(QSize logical, const QString& title, const DrawFn& draw, const QString& relPath)
+    {
+        const QString path = QDir(root_).filePath(relPath);
+        if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+            std::fprintf(stderr, "drawassets: cannot write %s\n", qPrintable(path));
+            failed_ = true;
+            return;
+        }
+        QSvgGenerator svg;
+        svg.setFileName(path);
+        svg.setSize(logical);
+        svg.setViewBox(QRect(QPoint(0, 0), logical));
+        svg.setTitle(title);
+        svg.setDescription(QStringLiteral("Drawn by drawassets"));
+        QPainter p;
+        if (!p.begin(&svg)) {
+            std::fprintf(stderr, "drawassets: cannot write %s\n", qPrintable(path));
+            failed_ = true;
+            return;
+        }
+        p.setRenderHint(QPainter::Antialiasing);
+        draw(p);
+        p.end();
+        if (!tidySvg(path, logical)) {
+            std::fprintf(stderr, "drawassets: cannot tidy %s\n", qPrintable(path));
+            failed_ = true;
+            return;
+        }
+        std::printf("%s %dx%d scalable\n", qPrintable(relPath), logical.width(), logical.height());
+    }
+
     bool failed() const { return failed_; }
+
+private:
+    // The SVG writer states the size in millimetres and gives every group
+    // font settings, among them a negative size, that no drawing here uses.
+    // Icon themes expect the size in pixels; the font settings go.
+    static bool tidySvg(const QString& path, QSize logical)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        text.replace(QRegularExpression(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\"")),
+                     QStringLiteral("<svg width=\"%1\" height=\"%2\"").arg(logical.width()).arg(logical.height()));
+        text.remove(QRegularExpression(QStringLiteral("\\s*font-family=\"[^\"]*\" font-size=\"[^\"]*\" "
+                                                      "font-weight=\"[^\"]*\" font-style=\"[^\"]*\"\\s*")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        return file.write(text.toUtf8()) >= 0;
+    }
 
 private:
     QString root_;
@@ -1079,9 +1135,11 @@ int main(int argc, char** argv)
 
     const QColor clear(Qt::transparent);
 
-    for (int size : {16, 32, 64, 128})
+    // Every size a desktop's icon theme asks for, and the scalable one.
+    for (int size : {16, 32, 48, 64, 128, 256})
         out.save(render({32, 32}, size / 32.0, clear, drawMarkerScene),
                  QStringLiteral("icons/main%1.png").arg(size));
+    out.saveSvg({32, 32}, QStringLiteral("QuorvelDraw"), drawMarkerScene, QStringLiteral("icons/main.svg"));
     for (int size : {16, 32})
         out.save(render({32, 32}, size / 32.0, clear, drawAboutIcon),
                  QStringLiteral("icons/about%1.png").arg(size));

@@ -53,9 +53,22 @@ Main::Main(Services services, QWidget *parent)
     surface_ = std::make_unique<DrawingSurface>(designClient, screenPixels.expandedTo(designClient), tpp,
                                                 screen::devicePixelRatio());
     surface_->setBackColor(0x00FFFFFF);
+    history_ = std::make_unique<History>(*surface_);
+    if (!services_.fileDialogs) {
+        ownDialogs_ = std::make_unique<QtFileDialogs>(this);
+        services_.fileDialogs = ownDialogs_.get();
+    }
+    if (!services_.pictureFiles) {
+        ownFiles_ = std::make_unique<QtPictureFiles>();
+        services_.pictureFiles = ownFiles_.get();
+    }
 
     canvas_ = new CanvasWidget(*surface_, this);
     canvas_->setObjectName(QStringLiteral("canvas"));
+    // Named for screen readers; taking the focus first at start-up keeps
+    // focus marks off the panel until Tab goes there.
+    canvas_->setAccessibleName(QString::fromUtf8(kCanvasName));
+    canvas_->setFocusPolicy(Qt::StrongFocus);
     canvas_->resize(designClient);
     setCentralWidget(canvas_);
 
@@ -66,15 +79,26 @@ Main::Main(Services services, QWidget *parent)
     panelContext_ = std::make_unique<PanelContext>(PanelContext{
         *surface_, state_, services_.prompts, [this](const QString &text) { panel_->Label2->setText(text); }});
 
-    canvas_->onMouseDown([this](std::int16_t b, std::int16_t s, float x, float y) { MouseDown(*brushes_, b, s, x, y); });
+    // A left press on the canvas, a swatch and "Clear" each begin an undo step.
+    canvas_->onMouseDown([this](std::int16_t b, std::int16_t s, float x, float y) {
+        if (b == LeftButton)
+            history_->beginStep();
+        MouseDown(*brushes_, b, s, x, y);
+    });
     canvas_->onMouseMove([this](std::int16_t b, std::int16_t s, float x, float y) { MouseMove(*brushes_, b, s, x, y); });
     canvas_->onResized([this] { layOutPanel(); });
     timer_.onTick([this] { CircleTimer_Timer(*brushes_); });
 
     panel_->setEvents({
-        [this](std::int16_t i) { Command1_Click(*panelContext_, i); },
-        [this] { Command3_Click(*panelContext_); },
-        [this](std::int16_t i) { EffectButton_Click(*panelContext_, i); },
+        [this](std::int16_t i) {
+            history_->beginStep();
+            Command1_Click(*panelContext_, i);
+        },
+        [this] {
+            history_->beginStep();
+            Command3_Click(*panelContext_);
+        },
+        [this](std::int16_t i) { return EffectButton_Click(*panelContext_, i); },
         [this](std::int16_t i) { PicUfo_Click(*panelContext_, i); },
         [this](std::int16_t v) { HScroll1_Change(*panelContext_, v); },
         [this] { Command2_Click(); },
@@ -91,10 +115,26 @@ Main::~Main() = default;
 void Main::buildMenus()
 {
     QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    mnuOpen = mnuFile->addAction(QStringLiteral("Open Picture..."));
+    mnuSave = mnuFile->addAction(QStringLiteral("Save Picture..."));
     mnuPrint = mnuFile->addAction(QStringLiteral("Print"));
     mnuExit = mnuFile->addAction(QStringLiteral("Exit"));
+    QMenu *mnuEdit = menuBar()->addMenu(QStringLiteral("Edit"));
+    mnuUndo = mnuEdit->addAction(QStringLiteral("Undo"));
+    mnuRedo = mnuEdit->addAction(QStringLiteral("Redo"));
     QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mnuAbout = mnuHelp->addAction(QStringLiteral("About This Program"));
+    // The older items keep no shortcuts; the new ones take the desktop's own.
+    mnuOpen->setShortcut(QKeySequence::Open);
+    mnuSave->setShortcut(QKeySequence::Save);
+    mnuUndo->setShortcut(QKeySequence::Undo);
+    mnuRedo->setShortcut(QKeySequence::Redo);
+    connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
+    connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
+    connect(mnuUndo, &QAction::triggered, this, [this] { mnuUndo_Click(); });
+    connect(mnuRedo, &QAction::triggered, this, [this] { mnuRedo_Click(); });
+    history_->onChanged([this] { updateEditMenu(); });
+    updateEditMenu();
     connect(mnuPrint, &QAction::triggered, this, [this] { mnuPrint_Click(); });
     connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
     connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });

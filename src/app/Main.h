@@ -4,6 +4,9 @@
 #include "drawing/BrushContext.h"
 #include "platform/CanvasWidget.h"
 #include "platform/DrawingSurface.h"
+#include "platform/FileDialogs.h"
+#include "platform/History.h"
+#include "platform/PictureFiles.h"
 #include "platform/PicturePrinter.h"
 #include "platform/Prompts.h"
 #include "platform/Random.h"
@@ -26,6 +29,9 @@ struct Services
     Prompts &prompts;
     UrlOpener &urlOpener;
     PicturePrinter &printer;
+    // Left out, the real file dialogs and picture files are used.
+    FileDialogs *fileDialogs = nullptr;
+    PictureFiles *pictureFiles = nullptr;
 };
 
 class Main : public QMainWindow
@@ -43,6 +49,11 @@ public:
     void mnuExit_Click();
     void mnuAbout_Click();
     void Command2_Click();
+    // Undo, redo, saving and opening pictures.
+    void mnuUndo_Click();
+    void mnuRedo_Click();
+    void mnuSave_Click();
+    void mnuOpen_Click();
 
     DrawingSurface &surface() { return *surface_; }
     DrawingState &state() { return state_; }
@@ -51,10 +62,15 @@ public:
     CanvasWidget &canvas() { return *canvas_; }
     BrushContext &brushes() { return *brushes_; }
     PanelContext &panelContext() { return *panelContext_; }
+    History &history() { return *history_; }
     const StampImages &stamps() const { return stamps_; }
     QAction *mnuPrint = nullptr;
     QAction *mnuExit = nullptr;
     QAction *mnuAbout = nullptr;
+    QAction *mnuOpen = nullptr;
+    QAction *mnuSave = nullptr;
+    QAction *mnuUndo = nullptr;
+    QAction *mnuRedo = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -64,6 +80,9 @@ protected:
 
 private:
     void buildMenus();
+    void updateEditMenu();
+    // What Save writes: the visible canvas at the screen's pixels, no panel.
+    QImage canvasPicture() const;
     void layOutPanel();
     void fitLowerButtons();
     // Whether the user or the program closes the window; only the user's
@@ -81,6 +100,9 @@ private:
     StampImages stamps_;
     Timer timer_;
     std::unique_ptr<DrawingSurface> surface_;
+    std::unique_ptr<History> history_; // after the surface: it lets go of it first
+    std::unique_ptr<FileDialogs> ownDialogs_;
+    std::unique_ptr<PictureFiles> ownFiles_;
     CanvasWidget *canvas_ = nullptr;
     ToolPanel *panel_ = nullptr;
     std::unique_ptr<BrushContext> brushes_;

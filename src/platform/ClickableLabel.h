@@ -1,5 +1,9 @@
 #pragma once
 // A picture that acts as a button: a click is a left press and release on it.
+// Where the keyboard may reach it (a focus policy other than NoFocus), Space
+// or Return presses it and a dashed mark shows it has the focus. Screen
+// readers see a button with a "Press" action, and "checked" while it is
+// marked as the chosen one.
 #include <QLabel>
 #include <QMouseEvent>
 #include <functional>
@@ -7,17 +11,31 @@
 class ClickableLabel : public QLabel
 {
 public:
-    using QLabel::QLabel;
+    explicit ClickableLabel(QWidget *parent = nullptr);
+
     void onClick(std::function<void()> handler) { clicked_ = std::move(handler); }
+    // What a click, a key or an assistive tool's "Press" does.
+    void click();
+
+    // One of a set of choices, chosen now or not: a screen reader hears it,
+    // the container draws whatever shows it.
+    void setChosen(bool chosen);
+    bool isChosen() const { return chosen_; }
+    bool isChoosable() const { return choosable_; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked_)
-            clicked_();
-    }
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     std::function<void()> clicked_;
+    bool chosen_ = false;
+    bool choosable_ = false;
 };
+
+// A dashed rectangle, light and dark in turn so that it shows on any colour,
+// just inside r: where the keyboard focus is.
+class QPainter;
+void drawFocusMark(QPainter &p, const QRect &r);

@@ -1,5 +1,7 @@
 #include "platform/DrawingSurface.h"
 
+#include "platform/History.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -109,6 +111,20 @@ QPointF DrawingSurface::toUnits(QPointF logicalPixel) const
     return QPointF(logicalPixel.x() / pixelsPerUnitX(), logicalPixel.y() / pixelsPerUnitY());
 }
 
+QRect DrawingSurface::devicePixels(const QRectF &logical, double margin) const
+{
+    const QRectF r = logical.normalized().adjusted(-margin, -margin, margin, margin);
+    // Clipped while still in floating point: a figure far off the canvas
+    // must not overflow the integer rectangle.
+    return QRectF(r.topLeft() * dpr_, r.size() * dpr_).intersected(QRectF(image_.rect())).toAlignedRect();
+}
+
+void DrawingSurface::aboutToWrite(const QRect &devicePixels)
+{
+    if (history_)
+        history_->aboutToWrite(devicePixels);
+}
+
 void DrawingSurface::damage(const QRectF &logical, double margin)
 {
     const QRect r = logical.normalized()
@@ -121,6 +137,7 @@ void DrawingSurface::damage(const QRectF &logical, double margin)
 
 void DrawingSurface::fillAll(OleColor colour)
 {
+    aboutToWrite(image_.rect());
     image_.fill(toPixel(colour));
     pendingBlit_ = QRect();
     damage(imageRect(), 0);
@@ -153,6 +170,8 @@ void DrawingSurface::Circle(float x, float y, float radius, OleColor colour)
 {
     const QPointF c = toPixels(x, y);
     const double r = std::abs(radius * pixelsPerUnitX());
+    const QRectF bounds(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    aboutToWrite(devicePixels(bounds, DrawWidth / 2.0 + 2));
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, Smooth);
     p.setPen(makePen(colour, DrawWidth));
@@ -161,13 +180,14 @@ void DrawingSurface::Circle(float x, float y, float radius, OleColor colour)
     p.end();
     CurrentX = x;
     CurrentY = y;
-    damage(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), DrawWidth / 2.0 + 2);
+    damage(bounds, DrawWidth / 2.0 + 2);
 }
 
 void DrawingSurface::Line(float x1, float y1, float x2, float y2, OleColor colour)
 {
     const QPointF a = toPixels(x1, y1);
     const QPointF b = toPixels(x2, y2);
+    aboutToWrite(devicePixels(QRectF(a, b), DrawWidth / 2.0 + 2));
     QPainter p(&image_);
     // Thin lines stay crisp; thick ones are smoothed so bursts do not look jagged.
     p.setRenderHint(QPainter::Antialiasing, DrawWidth > 1);
@@ -187,6 +207,7 @@ void DrawingSurface::LineTo(float x, float y, OleColor colour)
 void DrawingSurface::Box(float x1, float y1, float x2, float y2, OleColor colour)
 {
     const QRectF r = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
+    aboutToWrite(devicePixels(r, DrawWidth / 2.0 + 2));
     QPainter p(&image_);
     QPen pen(toQColor(colour), std::max(DrawWidth, 1));
     pen.setJoinStyle(Qt::MiterJoin);
@@ -204,6 +225,7 @@ void DrawingSurface::PSet(float x, float y, OleColor colour)
     const QPointF c = toPixels(x, y);
     const double w = std::max(DrawWidth, 1);
     const QRectF dot(c.x() - w / 2, c.y() - w / 2, w, w);
+    aboutToWrite(devicePixels(dot, 1));
     QPainter p(&image_);
     p.fillRect(dot, toQColor(colour));
     p.end();
@@ -231,6 +253,7 @@ void DrawingSurface::BitBlt(int x, int y, int w, int h, const QImage &src, Raste
     const int y1 = int(std::clamp(std::ceil(top + height - 0.5), 0.0, double(image_.height())));
     if (x0 >= x1 || y0 >= y1)
         return;
+    aboutToWrite(QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)));
     for (int dy = y0; dy < y1; ++dy) {
         auto *row = reinterpret_cast<QRgb *>(image_.scanLine(dy));
         const int sy = std::clamp(int((dy - top) / dpr_), 0, source.height() - 1);
@@ -251,4 +274,33 @@ void DrawingSurface::Refresh()
         damage(pendingBlit_, 0);
         pendingBlit_ = QRect();
     }
+}
+
+void DrawingSurface::PaintPicture(const QImage &picture)
+{
+    // Device pixels throughout, so a picture saved from this canvas comes
+    // back pixel for pixel.
+    const QSize visible = (QSizeF(client_) * dpr_).toSize().boundedTo(image_.size());
+    QSize size = picture.size();
+    if (size.width() > visible.width() || size.height() > visible.height())
+        size = size.scaled(visible, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    // A see-through picture lies on the background colour.
+    QImage placed(size, QImage::Format_RGB32);
+    placed.fill(toPixel(backColor_));
+    QImage source = size == picture.size() ? picture
+                                           : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    source.setDevicePixelRatio(1);
+    QPainter p(&placed);
+    p.drawImage(QPoint(0, 0), source);
+    p.end();
+
+    aboutToWrite(image_.rect());
+    image_.fill(toPixel(backColor_));
+    const int width = std::min(size.width(), image_.width());
+    for (int y = 0; y < std::min(size.height(), image_.height()); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(placed.constScanLine(y));
+        std::copy(from, from + width, reinterpret_cast<QRgb *>(image_.scanLine(y)));
+    }
+    pendingBlit_ = QRect();
+    damage(imageRect(), 0);
 }

@@ -10,6 +10,8 @@
 #include <QSize>
 #include <functional>
 
+class History;
+
 class DrawingSurface
 {
 public:
@@ -67,11 +69,22 @@ public:
     // Shows what BitBlt wrote.
     void Refresh();
 
+    // Puts a picture (in device pixels) on the canvas from the top-left corner:
+    // at 1:1 when it fits the visible canvas, otherwise scaled down to fit,
+    // keeping its shape. Everything else becomes the background colour.
+    void PaintPicture(const QImage &picture);
+
     const QImage &image() const { return image_; }
     QRect imageRect() const; // logical pixels
     void setDamageListener(std::function<void(const QRect &)> listener) { damaged_ = std::move(listener); }
 
 private:
+    friend class History; // keeps and restores the pixels and background of each step
+
+    // Every pixel write announces its rectangle here first, so the history
+    // can keep what is about to change.
+    void aboutToWrite(const QRect &devicePixels);
+    QRect devicePixels(const QRectF &logical, double margin) const;
     void damage(const QRectF &logical, double margin);
     void fillAll(OleColor colour);
 
@@ -85,4 +98,5 @@ private:
     OleColor backColor_ = 0x00FFFFFF;
     QRect pendingBlit_;
     std::function<void(const QRect &)> damaged_;
+    History *history_ = nullptr;
 };

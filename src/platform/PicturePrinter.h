@@ -3,6 +3,10 @@
 #include <QImage>
 #include <QString>
 
+namespace printing {
+inline const char *const kUnavailable = "Printing is not available on this computer.";
+} // namespace printing
+
 class PicturePrinter
 {
 public:

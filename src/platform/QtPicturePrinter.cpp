@@ -44,6 +44,11 @@ bool paintPicture(QPrinter &printer, const QImage &picture, QString *why)
 bool QtPicturePrinter::print(const QImage &picture, QString *why)
 {
     const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    // With no print service running, or none set up, there is no printer to
+    // choose from: telling the user to pick a default would send them looking
+    // for one that is not there.
+    if (target.isNull() && QPrinterInfo::availablePrinterNames().isEmpty())
+        return fail(why, QString::fromLatin1(printing::kUnavailable));
     if (target.isNull())
         return fail(why, QStringLiteral("There is no default printer. Choose one in the system's printer "
                                         "settings and try again."));

@@ -1,6 +1,7 @@
 #include "platform/Prompts.h"
 
-#include <QColorDialog>
+#include "platform/ColourDialog.h"
+
 #include <QMessageBox>
 
 namespace {
@@ -23,15 +24,10 @@ void QtPrompts::notify(const QString &text)
 
 std::optional<OleColor> QtPrompts::pickColor(const QString &title)
 {
-    // Starts from black rather than the pen's colour, and offers the basic
-    // palette; the user's pick or nothing on cancel.
-    QColorDialog dialog(Qt::black, parent_);
-    dialog.setWindowTitle(title);
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    // Starts from black rather than the pen's colour; the user's pick, or
+    // nothing on Cancel, Escape or the close box.
+    ColourDialog dialog(title, parent_);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const QColor chosen = dialog.selectedColor();
-    if (!chosen.isValid())
-        return std::nullopt;
-    return fromQColor(chosen);
+    return fromQColor(dialog.selectedColor());
 }

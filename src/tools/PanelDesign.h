@@ -1,6 +1,7 @@
 #pragma once
 // Where everything in the tool panel stands, in twips from the panel's
-// top-left corner, and what it shows.
+// top-left corner, what it shows and what it is called: the name is the
+// tooltip and what a screen reader says, in words a child's parent uses.
 #include "platform/Colour.h"
 
 #include <array>
@@ -10,59 +11,74 @@ struct TwipsRect
     int left, top, width, height;
 };
 
+// A control's place with its name.
+struct NamedTwipsRect
+{
+    int left, top, width, height;
+    const char *name;
+};
+
 struct Swatch
 {
     int left, top;
     OleColor colour;
+    const char *colourName;
 };
+
+// A swatch is named by the background it gives.
+inline constexpr const char *kSwatchNamePrefix = "Background: ";
 
 inline constexpr int kSwatchSide = 255;
 
 inline constexpr std::array<Swatch, 15> kSwatches = {{
-    {120, 240, 0x00FFFFFF},  // white
-    {360, 240, 0x00C0C0FF},  // light pink
-    {600, 240, 0x00C0E0FF},  // light peach
-    {840, 240, 0x00C0FFFF},  // light yellow
-    {1080, 240, 0x00C0FFC0}, // light green
-    {120, 480, 0x00FFFFC0},  // light cyan
-    {360, 480, 0x00FFC0C0},  // light blue
-    {600, 480, 0x00FFC0FF},  // light magenta
-    {840, 480, 0x000000FF},  // red
-    {1080, 480, 0x000080FF}, // orange
-    {120, 720, 0x0000FFFF},  // yellow
-    {360, 720, 0x0000C000},  // green
-    {600, 720, 0x00C00000},  // dark blue
-    {840, 720, 0x00800080},  // purple
-    {1080, 720, 0x00000000}, // black
+    {120, 240, 0x00FFFFFF, "white"},
+    {360, 240, 0x00C0C0FF, "light pink"},
+    {600, 240, 0x00C0E0FF, "light peach"},
+    {840, 240, 0x00C0FFFF, "light yellow"},
+    {1080, 240, 0x00C0FFC0, "light green"},
+    {120, 480, 0x00FFFFC0, "light cyan"},
+    {360, 480, 0x00FFC0C0, "light blue"},
+    {600, 480, 0x00FFC0FF, "light magenta"},
+    {840, 480, 0x000000FF, "red"},
+    {1080, 480, 0x000080FF, "orange"},
+    {120, 720, 0x0000FFFF, "yellow"},
+    {360, 720, 0x0000C000, "green"},
+    {600, 720, 0x00C00000, "dark blue"},
+    {840, 720, 0x00800080, "purple"},
+    {1080, 720, 0x00000000, "black"},
 }};
 
 // Effect buttons by index; each shows its picture at its own size except the
 // hoops picture, which is stretched to the control.
-inline constexpr std::array<TwipsRect, 10> kEffectButtons = {{
-    {120, 1320, 420, 330},  // 0 bubbles
-    {840, 1320, 315, 345},  // 1 blocks
-    {240, 1920, 405, 345},  // 2 thick burst
-    {840, 1920, 255, 315},  // 3 thin burst
-    {240, 2520, 300, 315},  // 4 triangles
-    {840, 3720, 435, 420},  // 5 spray
-    {240, 4320, 435, 420},  // 6 rainbow rings
-    {240, 4920, 480, 480},  // 7 eraser
-    {840, 4320, 480, 480},  // 8 pen, after the colour dialog
-    {840, 2520, 405, 315},  // 9 hoops
+inline constexpr std::array<NamedTwipsRect, 10> kEffectButtons = {{
+    {120, 1320, 420, 330, "Bubbles"},
+    {840, 1320, 315, 345, "Blocks"},
+    {240, 1920, 405, 345, "Thick lines"},
+    {840, 1920, 255, 315, "Thin lines"},
+    {240, 2520, 300, 315, "Triangles"},
+    {840, 3720, 435, 420, "Spray"},
+    {240, 4320, 435, 420, "Rainbow rings"},
+    {240, 4920, 480, 480, "Eraser"},
+    {840, 4320, 480, 480, "Pen colour..."}, // the colour dialog, then the pen
+    {840, 2520, 405, 315, "Hoops"},
 }};
 inline constexpr int kStretchedEffectButton = 9;
 
-inline constexpr std::array<TwipsRect, 3> kStampButtons = {{
-    {240, 3120, 390, 375},
-    {840, 3120, 390, 375},
-    {240, 3720, 390, 375},
+inline constexpr std::array<NamedTwipsRect, 3> kStampButtons = {{
+    {240, 3120, 390, 375, "Smiley stamp"},
+    {840, 3120, 390, 375, "Star stamp"},
+    {240, 3720, 390, 375, "Heart stamp"},
 }};
 
 inline constexpr TwipsRect kPanelAtDesign = {120, 75, 1455, 6615};
-inline constexpr TwipsRect kSizeCaption = {120, 5280, 1215, 255};   // Label2
-inline constexpr TwipsRect kClearButton = {120, 5520, 1215, 375};   // Command3
-inline constexpr TwipsRect kSizeScrollBar = {120, 5880, 1215, 255}; // HScroll1
-inline constexpr TwipsRect kExitButton = {120, 6120, 1215, 375};    // Command2
+inline constexpr NamedTwipsRect kSizeCaption = {120, 5280, 1215, 255, "Draw size"};   // Label2
+inline constexpr NamedTwipsRect kClearButton = {120, 5520, 1215, 375, "Clear"};       // Command3
+inline constexpr NamedTwipsRect kSizeScrollBar = {120, 5880, 1215, 255, "Draw size"}; // HScroll1
+inline constexpr NamedTwipsRect kExitButton = {120, 6120, 1215, 375, "EXIT"};         // Command2
+
+// What the panel and the canvas beside it are called.
+inline constexpr const char *kPanelName = "Tools";
+inline constexpr const char *kCanvasName = "Drawing canvas";
 
 inline constexpr OleColor kPanelColour = 0x00404040;
 inline constexpr OleColor kCaptionColour = 0x00C0FFC0;

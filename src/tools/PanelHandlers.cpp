@@ -22,13 +22,13 @@ void Command3_Click(PanelContext &ctx)
     ctx.surface.Cls();
 }
 
-void EffectButton_Click(PanelContext &ctx, std::int16_t index)
+bool EffectButton_Click(PanelContext &ctx, std::int16_t index)
 {
     if (index == 8) {
         // Cancelling the dialog keeps the previous brush, colour and unit.
         const auto chosen = ctx.prompts.pickColor(kColourDialogTitle);
         if (!chosen)
-            return;
+            return false;
         ctx.state.DrawColor = *chosen;
     }
     std::int16_t i = index;
@@ -36,6 +36,7 @@ void EffectButton_Click(PanelContext &ctx, std::int16_t index)
         i = std::int16_t(i + 3); // buttons 5..9 choose modes 9..13
     ctx.state.DrawMode = std::int16_t(i + 1);
     ctx.surface.setScaleMode(DrawingSurface::Twips);
+    return true;
 }
 
 void PicUfo_Click(PanelContext &ctx, std::int16_t index)

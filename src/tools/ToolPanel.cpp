@@ -2,14 +2,111 @@
 #include "platform/Fonts.h"
 
 #include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 QString cssColour(OleColor c)
 {
     return toQColor(c).name();
 }
+
+// Tab reaches the panel's controls, a click does not move the focus: the
+// panel looks as designed for the pointer, and a focus mark shows only once
+// the keyboard is in use.
+constexpr Qt::FocusPolicy kPanelFocus = Qt::TabFocus;
+
+void name(QWidget *w, const QString &text)
+{
+    w->setToolTip(text);
+    w->setAccessibleName(text);
+}
+
+// A push button that Return presses too, as Space does, and that shows a
+// focus mark whatever its style sheet paints.
+class PanelButton final : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+            event->accept();
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPushButton::paintEvent(event);
+        if (hasFocus()) {
+            QPainter p(this);
+            drawFocusMark(p, rect().adjusted(1, 1, -1, -1));
+        }
+    }
+};
+
+// The keys change the size the way the bar reads, left small, right large
+// (a plain scroll bar turns its arrow keys around, as for scrolling a page);
+// a focus mark shows where the keyboard is.
+class SizeScrollBar final : public QScrollBar
+{
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        SliderAction action = SliderNoAction;
+        switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            action = SliderSingleStepAdd;
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            action = SliderSingleStepSub;
+            break;
+        case Qt::Key_PageUp:
+            action = SliderPageStepAdd;
+            break;
+        case Qt::Key_PageDown:
+            action = SliderPageStepSub;
+            break;
+        case Qt::Key_Home:
+            action = SliderToMinimum;
+            break;
+        case Qt::Key_End:
+            action = SliderToMaximum;
+            break;
+        default:
+            QScrollBar::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        triggerAction(action);
+    }
+    void paintEvent(QPaintEvent *event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (hasFocus()) {
+            QPainter p(this);
+            drawFocusMark(p, rect());
+        }
+    }
+};
+
+// The chosen effect or stamp: a white line 2 pixels wide, one pixel clear of
+// the picture, on the dark-grey panel.
+constexpr int kChosenGap = 1;
+constexpr int kChosenLine = 2;
 } // namespace
 
 ToolPanel::ToolPanel(double twipsPerPixel, const std::array<QImage, 3> &stampPictures, QWidget *parent)
@@ -22,12 +119,14 @@ ToolPanel::ToolPanel(double twipsPerPixel, const std::array<QImage, 3> &stampPic
     QPalette pal = palette();
     pal.setColor(QPalette::Window, toQColor(kPanelColour));
     setPalette(pal);
+    setAccessibleName(QString::fromUtf8(kPanelName));
     placeTwips(this, kPanelAtDesign.left, kPanelAtDesign.top, kPanelAtDesign.width, kPanelAtDesign.height);
 
     buildSwatches();
     buildEffectButtons();
     buildStamps(stampPictures);
     buildSizeAndButtons();
+    setTabOrderByReading();
 }
 
 int ToolPanel::toPixels(double twips) const
@@ -43,9 +142,10 @@ void ToolPanel::placeTwips(QWidget *w, double left, double top, double width, do
 void ToolPanel::buildSwatches()
 {
     for (std::size_t i = 0; i < kSwatches.size(); ++i) {
-        auto *b = new QPushButton(this);
+        auto *b = new PanelButton(this);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(kPanelFocus);
+        name(b, QString::fromUtf8(kSwatchNamePrefix) + QString::fromUtf8(kSwatches[i].colourName));
         // A plain coloured face with a thin bevel, like a paint pot lid.
         b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #202020; }"
                                         "QPushButton:pressed { border: 2px inset #808080; }")
@@ -63,9 +163,12 @@ void ToolPanel::buildSwatches()
 void ToolPanel::buildEffectButtons()
 {
     for (std::size_t i = 0; i < kEffectButtons.size(); ++i) {
-        const TwipsRect &r = kEffectButtons[i];
+        const NamedTwipsRect &r = kEffectButtons[i];
         auto *label = new ClickableLabel(this);
         label->setObjectName(QStringLiteral("EffectButton_%1").arg(i));
+        name(label, QString::fromUtf8(r.name));
+        label->setFocusPolicy(kPanelFocus);
+        label->setChosen(false);
         placeTwips(label, r.left, r.top, r.width, r.height);
         // QIcon finds the @2x drawing on a HiDPI screen.
         const QIcon icon(QStringLiteral(":/effects/effect%1.png").arg(i));
@@ -79,9 +182,9 @@ void ToolPanel::buildEffectButtons()
         }
         label->setCursor(Qt::PointingHandCursor);
         const auto index = std::int16_t(i);
-        label->onClick([this, index] {
-            if (events_.EffectButton_Click)
-                events_.EffectButton_Click(index);
+        label->onClick([this, index, label] {
+            if (events_.EffectButton_Click && events_.EffectButton_Click(index))
+                choose(label);
         });
         EffectButton[i] = label;
     }
@@ -90,18 +193,23 @@ void ToolPanel::buildEffectButtons()
 void ToolPanel::buildStamps(const std::array<QImage, 3> &pictures)
 {
     for (std::size_t i = 0; i < kStampButtons.size(); ++i) {
-        const TwipsRect &r = kStampButtons[i];
+        const NamedTwipsRect &r = kStampButtons[i];
         auto *label = new ClickableLabel(this);
         label->setObjectName(QStringLiteral("PicUfo_%1").arg(i));
+        name(label, QString::fromUtf8(r.name));
+        label->setFocusPolicy(kPanelFocus);
+        label->setChosen(false);
         // Sized to the picture, no border.
         label->move(toPixels(r.left), toPixels(r.top));
         label->setPixmap(QPixmap::fromImage(pictures[i]));
         label->resize(pictures[i].isNull() ? QSize(toPixels(r.width), toPixels(r.height)) : pictures[i].size());
         label->setCursor(Qt::PointingHandCursor);
         const auto index = std::int16_t(i);
-        label->onClick([this, index] {
-            if (events_.PicUfo_Click)
+        label->onClick([this, index, label] {
+            if (events_.PicUfo_Click) {
                 events_.PicUfo_Click(index);
+                choose(label);
+            }
         });
         PicUfo[i] = label;
     }
@@ -111,6 +219,8 @@ void ToolPanel::buildSizeAndButtons()
 {
     Label2 = new QLabel(QStringLiteral("Draw Size"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
+    // Its caption, with the size in it, is what a screen reader says.
+    Label2->setToolTip(QString::fromUtf8(kSizeCaption.name));
     Label2->setFont(timesBold(8.25));
     Label2->setAutoFillBackground(true);
     QPalette pal = Label2->palette();
@@ -119,23 +229,25 @@ void ToolPanel::buildSizeAndButtons()
     Label2->setPalette(pal);
     placeTwips(Label2, kSizeCaption.left, kSizeCaption.top, kSizeCaption.width, kSizeCaption.height);
 
-    Command3 = new QPushButton(QStringLiteral("Clear"), this);
+    Command3 = new PanelButton(QStringLiteral("Clear"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setFont(timesBold(15.75));
-    Command3->setFocusPolicy(Qt::NoFocus);
+    Command3->setFocusPolicy(kPanelFocus);
+    name(Command3, QString::fromUtf8(kClearButton.name));
     placeTwips(Command3, kClearButton.left, kClearButton.top, kClearButton.width, kClearButton.height);
     connect(Command3, &QPushButton::clicked, this, [this] {
         if (events_.Command3_Click)
             events_.Command3_Click();
     });
 
-    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1 = new SizeScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    name(HScroll1, QString::fromUtf8(kSizeScrollBar.name));
     HScroll1->setRange(1, 200);
     HScroll1->setSingleStep(5);
     HScroll1->setPageStep(25);
     HScroll1->setValue(25);
-    HScroll1->setFocusPolicy(Qt::NoFocus);
+    HScroll1->setFocusPolicy(kPanelFocus);
     placeTwips(HScroll1, kSizeScrollBar.left, kSizeScrollBar.top, kSizeScrollBar.width, kSizeScrollBar.height);
     // valueChanged comes both while the thumb is dragged and after a step or page click.
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int value) {
@@ -143,13 +255,71 @@ void ToolPanel::buildSizeAndButtons()
             events_.HScroll1_Change(std::int16_t(value));
     });
 
-    Command2 = new QPushButton(QStringLiteral("EXIT"), this);
+    Command2 = new PanelButton(QStringLiteral("EXIT"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setFont(timesBold(15.75));
-    Command2->setFocusPolicy(Qt::NoFocus);
+    Command2->setFocusPolicy(kPanelFocus);
+    name(Command2, QString::fromUtf8(kExitButton.name));
     placeTwips(Command2, kExitButton.left, kExitButton.top, kExitButton.width, kExitButton.height);
     connect(Command2, &QPushButton::clicked, this, [this] {
         if (events_.Command2_Click)
             events_.Command2_Click();
     });
+}
+
+// Top to bottom and left to right as the panel reads: the swatches, the
+// pictures, then the size, "Clear" and "EXIT" (start-up moves "Clear" and
+// "EXIT" below the size bar).
+void ToolPanel::setTabOrderByReading()
+{
+    struct Stop
+    {
+        int top, left;
+        QWidget *widget;
+    };
+    std::vector<Stop> pictures;
+    for (std::size_t i = 0; i < kEffectButtons.size(); ++i)
+        pictures.push_back({kEffectButtons[i].top, kEffectButtons[i].left, EffectButton[i]});
+    for (std::size_t i = 0; i < kStampButtons.size(); ++i)
+        pictures.push_back({kStampButtons[i].top, kStampButtons[i].left, PicUfo[i]});
+    std::stable_sort(pictures.begin(), pictures.end(),
+                     [](const Stop &a, const Stop &b) { return std::pair(a.top, a.left) < std::pair(b.top, b.left); });
+
+    std::vector<QWidget *> order(Command1.begin(), Command1.end());
+    for (const Stop &s : pictures)
+        order.push_back(s.widget);
+    order.insert(order.end(), {HScroll1, Command3, Command2});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+QRect ToolPanel::frameAround(const QWidget *w)
+{
+    const int out = kChosenGap + kChosenLine;
+    return w->geometry().adjusted(-out, -out, out, out);
+}
+
+void ToolPanel::choose(ClickableLabel *picture)
+{
+    if (chosen_ == picture)
+        return;
+    if (chosen_) {
+        chosen_->setChosen(false);
+        update(frameAround(chosen_));
+    }
+    chosen_ = picture;
+    chosen_->setChosen(true);
+    update(frameAround(chosen_));
+}
+
+void ToolPanel::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (!chosen_)
+        return;
+    QPainter p(this);
+    const double middle = kChosenGap + kChosenLine / 2.0;
+    p.setPen(QPen(Qt::white, kChosenLine, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(chosen_->geometry()).adjusted(-middle, -middle, middle, middle));
 }

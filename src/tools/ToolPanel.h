@@ -1,13 +1,17 @@
 #pragma once
 // The dark-grey tool panel: swatches, effect buttons, stamps, the size
 // scroll bar with its caption, "Clear" and "EXIT". It only shows controls and
-// reports clicks; what a click does lives in PanelHandlers.
+// reports clicks; what a click does lives in PanelHandlers. Every control has
+// its name as tooltip and for screen readers, Tab reaches each in reading
+// order, and the chosen effect or stamp has a frame around it. Presses on the
+// panel itself stay on the panel: they never fall through to the canvas.
 #include "platform/ClickableLabel.h"
 #include "tools/PanelDesign.h"
 
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <array>
@@ -21,7 +25,8 @@ public:
     {
         std::function<void(std::int16_t)> Command1_Click;
         std::function<void()> Command3_Click;
-        std::function<void(std::int16_t)> EffectButton_Click;
+        // Whether a brush was chosen: the pen's colour dialog may be cancelled.
+        std::function<bool(std::int16_t)> EffectButton_Click;
         std::function<void(std::int16_t)> PicUfo_Click;
         std::function<void(std::int16_t)> HScroll1_Change;
         std::function<void()> Command2_Click;
@@ -36,6 +41,9 @@ public:
     void setTopTwips(QWidget *w, double top) const { w->move(w->x(), toPixels(top)); }
     int toPixels(double twips) const;
 
+    // The effect button or stamp last chosen; none until one is.
+    ClickableLabel *chosen() const { return chosen_; }
+
     std::array<QPushButton *, 15> Command1{};
     std::array<ClickableLabel *, 10> EffectButton{};
     std::array<ClickableLabel *, 3> PicUfo{};
@@ -44,12 +52,23 @@ public:
     QScrollBar *HScroll1 = nullptr;
     QPushButton *Command2 = nullptr;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseMoveEvent(QMouseEvent *event) override { event->accept(); }
+
 private:
     void buildSwatches();
     void buildEffectButtons();
     void buildStamps(const std::array<QImage, 3> &pictures);
     void buildSizeAndButtons();
+    void setTabOrderByReading();
+    void choose(ClickableLabel *picture);
+    static QRect frameAround(const QWidget *w);
 
     double twipsPerPixel_;
     Events events_;
+    ClickableLabel *chosen_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "windows/QuorvelAd.h"
 #include "platform/Fonts.h"
 
+#include "platform/PictureFile.h"
 #include "platform/Screen.h"
 #include "windows/Maker.h"
 
@@ -8,6 +9,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
+#include <QThread>
 #include <cmath>
 
 namespace {
@@ -93,6 +95,7 @@ void ProductPanel::paintEvent(QPaintEvent *)
 QuorvelAd::QuorvelAd(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , tpp_(screen::twipsPerPixel())
+    , picturePath_(screen::programFolder() + QStringLiteral("/images/qadback.jpg"))
 {
     setObjectName(QStringLiteral("QuorvelAd"));
     setWindowTitle(QStringLiteral("QuorvelDraw"));
@@ -183,17 +186,52 @@ void QuorvelAd::Load()
 
     const PromotionLayout l = layOutPromotion(S, H, sizes);
     place(Image1, l.Image1);
-    // Without its picture the screen simply stays dark blue.
-    QPixmap background;
-    if (background.load(screen::programFolder() + QStringLiteral("/images/qadback.jpg")))
-        Image1->setPixmap(background);
     place(Label8, l.Label8);
     place(Label9, l.Label9);
     place(Command1, l.Command1);
     for (std::size_t i = 0; i < Frame.size(); ++i)
         place(Frame[i], l.Frame[i]);
+    // On a small screen the lower panels reach down over "OK": it stays in
+    // its place but in front of them, whole and clickable.
+    Command1->raise();
 
     loaded_ = true;
+    readPicture();
+}
+
+QuorvelAd::~QuorvelAd()
+{
+    // The decoder writes into picture_, which it shares; it only has to end.
+    if (reader_)
+        reader_->wait();
+    delete reader_;
+}
+
+void QuorvelAd::readPicture()
+{
+    // Decoded at the size it is shown at, on the screen's own pixels.
+    const qreal dpr = devicePixelRatioF();
+    const QSize shown = (QSizeF(Image1->size()) * dpr).toSize();
+    picture_ = std::make_shared<QImage>();
+    reader_ = QThread::create([path = picturePath_, shown, out = picture_] {
+        *out = picture::readScaled(path, shown);
+    });
+    connect(reader_, &QThread::finished, this, &QuorvelAd::showPicture);
+    reader_->start();
+}
+
+void QuorvelAd::showPicture()
+{
+    reader_->wait();
+    delete reader_;
+    reader_ = nullptr;
+    // Without a picture that reads whole the screen simply stays dark blue.
+    if (!picture_->isNull()) {
+        QPixmap background = QPixmap::fromImage(*picture_);
+        background.setDevicePixelRatio(devicePixelRatioF());
+        Image1->setPixmap(background);
+    }
+    picture_.reset();
 }
 
 void QuorvelAd::present()

@@ -137,3 +137,42 @@ e2e_find_panel() {
     PX=$((WX + left))
     PW=$((WX + WW - PX))
 }
+
+# Waits up to ten seconds for the program $1 to end and sets E2E_STATUS to its
+# exit status. Runs in this shell, not in $( ): only the shell that started
+# the program can collect its status.
+e2e_exit_status() {
+    local pid=$1
+    for _ in $(seq 1 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && e2e_fail "the program is still running"
+    set +e
+    wait "$pid"
+    E2E_STATUS=$?
+    set -e
+}
+
+# Waits until a window titled QuorvelDraw covers the whole screen (the
+# promotion screen) and its yellow heading shows; prints the milliseconds
+# from $1 (date +%s%N) until it covered the screen.
+e2e_wait_promotion() {
+    local start=$1 id sw sh ms="" shot
+    read -r sw sh < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+    for _ in $(seq 1 200); do
+        for id in $(xdotool search --onlyvisible --name '^QuorvelDraw$' 2>/dev/null); do
+            e2e_geometry "$id"
+            [ "$WX,$WY,$WW,$WH" = "0,0,$sw,$sh" ] && ms=$((($(date +%s%N) - start) / 1000000))
+        done
+        [ -n "$ms" ] && break
+        sleep 0.05
+    done
+    [ -n "$ms" ] || e2e_fail "no promotion screen came up"
+    for _ in $(seq 1 50); do
+        shot=$(e2e_shot promotion-heading)
+        [ "$(e2e_count "$shot" $((sw / 2 - 200)) 0 400 31 FFFF00)" -gt 100 ] && break
+        sleep 0.1
+    done
+    echo "$ms"
+}

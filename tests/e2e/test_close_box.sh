@@ -31,13 +31,14 @@ for way in close-box menu; do
         xdotool windowactivate --sync "$win" 2>/dev/null || true
         xdotool key alt+F4
     else
-        e2e_menu File 2
+        e2e_menu File 4
     fi
     sleep 1.5
     shot=$(e2e_shot "promotion-$way")
     check_promotion_alone "$shot" "$way"
     e2e_click_ok "$shot"
-    status=$(e2e_wait_exit "$E2E_APP_PID")
+    e2e_exit_status "$E2E_APP_PID"
+    status=$E2E_STATUS
     [ "$status" -eq 0 ] || e2e_fail "$way: exit status $status after OK"
 done
 echo "PASS"

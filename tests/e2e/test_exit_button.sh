@@ -32,6 +32,7 @@ e2e_geometry "$ad"
 [ "$(e2e_count "$shot" 250 0 524 31 FFFF00)" -gt 100 ] || e2e_fail "no yellow heading at the top"
 
 e2e_click_ok "$shot"
-status=$(e2e_wait_exit "$E2E_APP_PID")
+e2e_exit_status "$E2E_APP_PID"
+status=$E2E_STATUS
 [ "$status" -eq 0 ] || e2e_fail "exit status $status after OK"
 echo "PASS"

@@ -40,6 +40,7 @@ done
 sleep 1
 shot=$(e2e_shot promotion)
 e2e_click_ok "$shot"
-status=$(e2e_wait_exit "$E2E_APP_PID")
+e2e_exit_status "$E2E_APP_PID"
+status=$E2E_STATUS
 [ "$status" -eq 0 ] || e2e_fail "exit status $status after OK"
 echo "PASS"

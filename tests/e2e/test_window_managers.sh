@@ -111,7 +111,8 @@ check_one() {
     [ "$WX,$WY,$WW,$WH" = "0,0,1024,768" ] || e2e_fail "$wm/$timing: promotion screen is ${WW}x${WH}+${WX}+${WY}"
     shot=$(e2e_shot promotion)
     e2e_click_ok "$shot"
-    status=$(e2e_wait_exit "$E2E_APP_PID")
+    e2e_exit_status "$E2E_APP_PID"
+    status=$E2E_STATUS
     [ "$status" -eq 0 ] || e2e_fail "$wm/$timing: exit status $status after OK"
     e2e_stop_all
 }

@@ -14,10 +14,11 @@ e2e_click_exit() {
 }
 
 # Opens a menu of the main window and picks its entry number $2 (1 = first).
-# Menu titles sit in the menu bar at the top of the client area: File, Help.
+# Menu titles sit in the menu bar at the top of the client area: File, Edit, Help.
 e2e_menu() {
     local menu_x=$((WX + 20))
-    [ "$1" = Help ] && menu_x=$((WX + 55))
+    [ "$1" = Edit ] && menu_x=$((WX + 55))
+    [ "$1" = Help ] && menu_x=$((WX + 97))
     xdotool mousemove "$menu_x" $((WY + 10)) click 1
     sleep 0.5
     xdotool mousemove $((menu_x + 40)) $((WY + 29 + ($2 - 1) * 23)) click 1
@@ -28,20 +29,6 @@ e2e_windows() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
 }
 
-# Waits until the program ends; prints its exit status.
-e2e_wait_exit() {
-    local pid=$1 status
-    for _ in $(seq 1 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && e2e_fail "the program is still running"
-    set +e
-    wait "$pid"
-    status=$?
-    set -e
-    echo "$status"
-}
 
 # Clicks the promotion screen's "OK", found as the first run of light grey
 # rows (the button's face) in the middle of the lower part of the screen, where

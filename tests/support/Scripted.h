@@ -94,3 +94,24 @@ public:
         return succeed;
     }
 };
+
+#include "platform/FileDialogs.h"
+
+// Answers the save and open dialogs with set paths; empty means Cancel.
+class ScriptedFileDialogs final : public FileDialogs
+{
+public:
+    QString savePath, openPath;
+    QStringList suggestedNames;
+    int opens = 0;
+    QString askSavePath(const QString &suggestedName) override
+    {
+        suggestedNames << suggestedName;
+        return savePath;
+    }
+    QString askOpenPath() override
+    {
+        ++opens;
+        return openPath;
+    }
+};

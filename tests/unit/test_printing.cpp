@@ -1,6 +1,7 @@
 // File > Print on the real main window: the question, the panel out of the
 // way while the picture prints, and an honest word when printing fails.
 #include "MainFixture.h"
+#include "platform/QtPicturePrinter.h"
 #include "windows/Printing.h"
 
 #include <QApplication>
@@ -103,6 +104,31 @@ TEST_F(Printing, AFailingPrinterIsReportedNeverAsSentAndThePanelComesBack)
     EXPECT_TRUE(notice.contains(QStringLiteral("The printer is out of order."))) << notice.toStdString();
     EXPECT_TRUE(hiddenDuringNotice);
     EXPECT_TRUE(panelShown());
+}
+
+} // namespace
+
+namespace {
+
+// With no print service to talk to, the real printer says so plainly rather
+// than sending the user off to choose a default printer.
+TEST(NoPrintService, TheNoticeSaysPrintingIsNotAvailableHere)
+{
+    // A scheduler socket that is never there; the test run sets it for the
+    // whole process too, before anything asks for a printer.
+    qputenv("CUPS_SERVER", "/nonexistent/quorvel-no-cups.sock");
+    ScriptedPrompts prompts;
+    QtPicturePrinter printer;
+    bool panel = true;
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+
+    EXPECT_FALSE(printPicture({prompts, printer, [&](bool visible) { panel = visible; }, [&] { return picture; }}));
+
+    EXPECT_EQ(prompts.questions, QStringList{QStringLiteral("Print this picture?")});
+    EXPECT_EQ(prompts.notices, QStringList{QStringLiteral("The picture could not be printed.\n\n"
+                                                          "Printing is not available on this computer.")});
+    EXPECT_TRUE(panel);
 }
 
 } // namespace

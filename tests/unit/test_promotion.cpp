@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -98,6 +100,13 @@ QRect inPixels(const AdPlace &r, double tpp)
     return {px(r.Left), px(r.Top), px(r.Width), px(r.Height)};
 }
 
+// The picture is read beside the screen: wait for the read to end.
+void waitForPicture(const QuorvelAd &ad)
+{
+    while (!ad.pictureSettled())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
 TEST(QuorvelAdWindow, CoversTheScreenLaidOutForItsSizeAndKeepsThatLayout)
 {
     QuorvelAd ad;
@@ -105,6 +114,7 @@ TEST(QuorvelAdWindow, CoversTheScreenLaidOutForItsSizeAndKeepsThatLayout)
     ad.present();
     QApplication::processEvents();
     ASSERT_TRUE(ad.loaded());
+    waitForPicture(ad);
     EXPECT_TRUE(ad.isVisible());
     EXPECT_TRUE(ad.windowFlags() & Qt::FramelessWindowHint);
 
@@ -120,8 +130,11 @@ TEST(QuorvelAdWindow, CoversTheScreenLaidOutForItsSizeAndKeepsThatLayout)
     EXPECT_EQ(ad.Command1->geometry().bottom() + 1, ad.Label9->geometry().top());
     EXPECT_EQ(ad.Label8->y(), 0);
     EXPECT_EQ(ad.Image1->geometry(), inPixels(l.Image1, tpp));
-    // The background picture beside the program was found and shown.
-    EXPECT_FALSE(ad.Image1->pixmap().isNull());
+    // The background picture beside the program was found and shown,
+    // decoded at the size it covers.
+    const QPixmap picture = ad.Image1->pixmap();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.deviceIndependentSize().toSize(), ad.Image1->size());
 
     // Shown a second time, it is not laid out again.
     const QPoint moved = ad.Frame[0]->pos() + QPoint(7, 9);
@@ -129,6 +142,28 @@ TEST(QuorvelAdWindow, CoversTheScreenLaidOutForItsSizeAndKeepsThatLayout)
     ad.present();
     QApplication::processEvents();
     EXPECT_EQ(ad.Frame[0]->pos(), moved);
+}
+
+// A picture that cannot be read whole leaves the screen plain dark blue, and
+// "OK" stands in front of whatever reaches over it.
+TEST(QuorvelAdWindow, ABadPictureLeavesItPlainBlueAndOkStaysOnTop)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("qadback.jpg"));
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    QuorvelAd ad;
+    ad.setPicturePath(fifo);
+    ad.present();
+    waitForPicture(ad);
+    EXPECT_TRUE(ad.Image1->pixmap().isNull());
+    EXPECT_TRUE(ad.isVisible());
+
+    // Move a panel over the button, as the lower panels come on a 640 x 480
+    // screen: every point of the button still reaches the button.
+    ad.Frame[2]->setGeometry(ad.Command1->geometry().adjusted(-20, -20, 20, 20));
+    const QRect ok = ad.Command1->geometry();
+    for (QPoint p : {ok.topLeft(), ok.topRight(), ok.center(), ok.bottomLeft(), ok.bottomRight()})
+        EXPECT_EQ(ad.childAt(p), ad.Command1) << p.x() << "," << p.y();
 }
 
 } // namespace

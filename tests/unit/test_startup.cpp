@@ -79,7 +79,7 @@ TEST_F(StartUp, PanelHoldsEveryControlAndTheMenusTheirItems)
     QStringList menus;
     for (QAction *a : main.menuBar()->actions())
         menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"File", "Help"}));
+    EXPECT_EQ(menus, (QStringList{"File", "Edit", "Help"}));
     EXPECT_EQ(main.mnuPrint->text(), QStringLiteral("Print"));
     EXPECT_EQ(main.mnuExit->text(), QStringLiteral("Exit"));
     EXPECT_EQ(main.mnuAbout->text(), QStringLiteral("About This Program"));

@@ -1,0 +1,89 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <cstdio>
+
+#ifndef QD_VERSION
+#error "QD_VERSION must come from the build: the project's version"
+#endif
+
+namespace commandline {
+
+namespace {
+constexpr int kUsageError = 2;
+
+// The toolkit's own options (style, platform, session restore and the like)
+// pass through to it untouched; they are not the program's to refuse.
+void addToolkitOptions(QCommandLineParser &parser)
+{
+    const char *const withValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                     "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                                     "display", "geometry", "style", "stylesheet", "qmljsdebugger"};
+    const char *const bare[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    for (const char *name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : bare) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+} // namespace
+
+Outcome read(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    // Toolkit options are single-dash words (-style, -platform).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral("A bright, simple drawing program for children."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    addToolkitOptions(parser);
+
+    const QString name =
+        arguments.isEmpty() ? QStringLiteral("quorveldraw") : QFileInfo(arguments.first()).fileName();
+    // The parser takes the program's name from the application object, which
+    // does not exist yet; the usage line names the program from here.
+    QString usage = parser.helpText();
+    usage.replace(0, usage.indexOf(u'\n'), QStringLiteral("Usage: %1 [options]").arg(name));
+
+    Outcome outcome;
+    const QStringList all = arguments.isEmpty() ? QStringList{name} : arguments;
+    if (!parser.parse(all)) {
+        outcome = {false, kUsageError, QString(), name + QStringLiteral(": ") + parser.errorText() + u'\n' + usage};
+    } else if (parser.isSet(help)) {
+        outcome = {false, 0, usage, QString()};
+    } else if (parser.isSet(version)) {
+        outcome = {false, 0, QStringLiteral("QuorvelDraw " QD_VERSION "\n"), QString()};
+    } else if (!parser.positionalArguments().isEmpty()) {
+        outcome = {false, kUsageError, QString(),
+                   name + QStringLiteral(": unexpected argument '%1'.\n").arg(parser.positionalArguments().first()) +
+                       usage};
+    }
+    return outcome;
+}
+
+std::optional<int> handle(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const Outcome outcome = read(arguments);
+    if (outcome.start)
+        return std::nullopt;
+    std::fputs(outcome.out.toLocal8Bit().constData(), stdout);
+    std::fputs(outcome.err.toLocal8Bit().constData(), stderr);
+    std::fflush(stdout);
+    return outcome.status;
+}
+
+} // namespace commandline

@@ -1,0 +1,216 @@
+#include "platform/ColourDialog.h"
+
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// Big enough for a small hand on a mouse.
+constexpr int kSwatchWidth = 36;
+constexpr int kSwatchHeight = 28;
+constexpr int kGap = 6;
+constexpr int kMargin = 5; // room for the frame around the current swatch
+constexpr int kCustomCount = 8;
+} // namespace
+
+SwatchGrid::SwatchGrid(std::vector<QColor> colours, int columns, QWidget *parent)
+    : QWidget(parent), colours_(std::move(colours)), columns_(columns)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void SwatchGrid::setCurrent(int index)
+{
+    if (index < -1 || index >= count() || index == current_)
+        return;
+    if (current_ >= 0)
+        update(swatchRect(current_).adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    current_ = index;
+    if (current_ >= 0) {
+        update(swatchRect(current_).adjusted(-kMargin, -kMargin, kMargin, kMargin));
+        emit currentChanged(current_);
+    }
+}
+
+QRect SwatchGrid::swatchRect(int index) const
+{
+    const int row = index / columns_, column = index % columns_;
+    return {kMargin + column * (kSwatchWidth + kGap), kMargin + row * (kSwatchHeight + kGap), kSwatchWidth,
+            kSwatchHeight};
+}
+
+QSize SwatchGrid::sizeHint() const
+{
+    const int rows = (count() + columns_ - 1) / columns_;
+    return {2 * kMargin + columns_ * kSwatchWidth + (columns_ - 1) * kGap,
+            2 * kMargin + rows * kSwatchHeight + (rows - 1) * kGap};
+}
+
+int SwatchGrid::indexAt(const QPoint &p) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (swatchRect(i).contains(p))
+            return i;
+    return -1;
+}
+
+void SwatchGrid::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    for (int i = 0; i < count(); ++i) {
+        const QRect r = swatchRect(i);
+        p.fillRect(r, colours_[std::size_t(i)]);
+        // A sunken edge, so that white and pale swatches stand out too.
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    }
+    if (current_ < 0)
+        return;
+    // The current swatch in a black frame lined with white, which shows on
+    // black and white swatches alike; a dotted line outside it while the keys
+    // move this grid's choice.
+    const QRect r = swatchRect(current_);
+    p.fillRect(r.adjusted(-3, -3, 3, 3), Qt::black);
+    p.fillRect(r.adjusted(-1, -1, 1, 1), Qt::white);
+    p.fillRect(r.adjusted(1, 1, -1, -1), colours_[std::size_t(current_)]);
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(-kMargin, -kMargin, kMargin - 1, kMargin - 1));
+    }
+}
+
+void SwatchGrid::mousePressEvent(QMouseEvent *event)
+{
+    const int i = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || i < 0) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    setCurrent(i);
+}
+
+void SwatchGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const int i = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || i < 0) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    setCurrent(i);
+    emit activated(i);
+}
+
+void SwatchGrid::keyPressEvent(QKeyEvent *event)
+{
+    const int at = current_ < 0 ? 0 : current_;
+    const int rows = (count() + columns_ - 1) / columns_;
+    int row = at / columns_, column = at % columns_;
+    switch (event->key()) {
+    case Qt::Key_Left: column = qMax(0, column - 1); break;
+    case Qt::Key_Right: column = qMin(columns_ - 1, column + 1); break;
+    case Qt::Key_Up: row = qMax(0, row - 1); break;
+    case Qt::Key_Down: row = qMin(rows - 1, row + 1); break;
+    case Qt::Key_Home: row = column = 0; break;
+    case Qt::Key_End: row = (count() - 1) / columns_, column = (count() - 1) % columns_; break;
+    case Qt::Key_Space: break; // a grid without a choice takes its first swatch
+    default: QWidget::keyPressEvent(event); return;
+    }
+    setCurrent(qMin(count() - 1, row * columns_ + column));
+}
+
+void SwatchGrid::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void SwatchGrid::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+const std::array<QRgb, 48> &ColourDialog::basicPalette()
+{
+    static const std::array<QRgb, 48> palette{
+        // reds     oranges   yellows   greens    cyans     blues     purples   greys
+        0xFFC0C0, 0xFFE0C0, 0xFFFFC0, 0xC0FFC0, 0xC0FFFF, 0xC0C0FF, 0xFFC0FF, 0xFFFFFF, // pale
+        0xFF8080, 0xFFC080, 0xFFFF80, 0x80FF80, 0x80FFFF, 0x8080FF, 0xFF80FF, 0xE0E0E0, // light
+        0xFF0000, 0xFF8000, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF, 0xC0C0C0, // bright
+        0xC00000, 0xC06000, 0xC0C000, 0x00C000, 0x00C0C0, 0x0000C0, 0xC000C0, 0x808080, // strong
+        0x800000, 0x804000, 0x808000, 0x008000, 0x008080, 0x000080, 0x800080, 0x404040, // dark
+        0x400000, 0x402000, 0x404000, 0x004000, 0x004040, 0x000040, 0x400040, 0x000000, // deep
+    };
+    return palette;
+}
+
+ColourDialog::ColourDialog(const QString &title, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ColourDialog"));
+    setWindowTitle(title);
+    setModal(true);
+    // A fixed little window: a close box, nothing to maximise or roll up.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+
+    std::vector<QColor> basic;
+    for (QRgb c : basicPalette())
+        basic.emplace_back(c);
+    basic_ = new SwatchGrid(std::move(basic), 8, this);
+    basic_->setObjectName(QStringLiteral("BasicColours"));
+    basic_->setAccessibleName(QStringLiteral("Basic colors"));
+    // Nobody defines colours of their own here, so the custom row stays white.
+    custom_ = new SwatchGrid(std::vector<QColor>(kCustomCount, Qt::white), 8, this);
+    custom_->setObjectName(QStringLiteral("CustomColours"));
+    custom_->setAccessibleName(QStringLiteral("Custom colors"));
+
+    QLabel *basicLabel = new QLabel(QStringLiteral("&Basic colors:"), this);
+    basicLabel->setBuddy(basic_);
+    QLabel *customLabel = new QLabel(QStringLiteral("&Custom colors:"), this);
+    customLabel->setBuddy(custom_);
+
+    QDialogButtonBox *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    QVBoxLayout *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(basicLabel);
+    layout->addWidget(basic_);
+    layout->addSpacing(8);
+    layout->addWidget(customLabel);
+    layout->addWidget(custom_);
+    layout->addSpacing(8);
+    layout->addWidget(buttons);
+
+    for (SwatchGrid *grid : {basic_, custom_}) {
+        connect(grid, &SwatchGrid::currentChanged, this, [this, grid](int i) { choose(grid, i); });
+        connect(grid, &SwatchGrid::activated, this, [this, grid](int i) {
+            choose(grid, i);
+            accept();
+        });
+    }
+
+    // It starts on black, with the keys in the basic colours.
+    basic_->setCurrent(int(basicPalette().size()) - 1);
+    basic_->setFocus(Qt::OtherFocusReason);
+}
+
+void ColourDialog::choose(SwatchGrid *grid, int index)
+{
+    selected_ = grid->colour(index);
+    // One choice in the whole dialog: the other grid lets go of its own.
+    (grid == basic_ ? custom_ : basic_)->setCurrent(-1);
+}

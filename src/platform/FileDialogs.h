@@ -1,0 +1,32 @@
+#pragma once
+// The file dialogs for saving and opening pictures, behind an interface so
+// handlers can be driven by scripted answers in tests.
+#include <QString>
+
+class FileDialogs
+{
+public:
+    virtual ~FileDialogs() = default;
+    // The chosen path, or empty when the user cancels. suggestedName is a
+    // file name without a folder.
+    virtual QString askSavePath(const QString &suggestedName) = 0;
+    virtual QString askOpenPath() = 0;
+};
+
+class QWidget;
+
+// Qt's own dialog, started in the folder last used (remembered between runs)
+// or else the user's pictures folder.
+class QtFileDialogs final : public FileDialogs
+{
+public:
+    explicit QtFileDialogs(QWidget *parent = nullptr) : parent_(parent) {}
+    QString askSavePath(const QString &suggestedName) override;
+    QString askOpenPath() override;
+
+private:
+    QString startFolder() const;
+    void remember(const QString &chosenPath);
+
+    QWidget *parent_;
+};

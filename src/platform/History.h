@@ -1,0 +1,95 @@
+#pragma once
+// Undo and redo for the canvas. A step is begun by whoever starts a change
+// the user thinks of as one (a press on the canvas, a swatch, "Clear", a
+// picture opened); every pixel the surface writes until the next step begins
+// belongs to it. The first time a step touches a tile, the tile's old content
+// is kept, so a step costs what it changed; a tile of one colour is kept as
+// that colour, which makes fills of the whole canvas cheap. Undo and redo swap
+// the kept tiles with the canvas, so the same store serves both ways. All
+// steps share one byte budget; the oldest go first when it is exceeded.
+#include "platform/Colour.h"
+
+#include <QRect>
+#include <QRgb>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+class DrawingSurface;
+
+class History
+{
+public:
+    static constexpr int kTile = 64; // device pixels a side
+    static constexpr std::size_t kDefaultBudget = std::size_t(64) << 20;
+
+    // Attaches itself to the surface for as long as it lives.
+    explicit History(DrawingSurface &surface, std::size_t budgetBytes = kDefaultBudget);
+    ~History();
+    History(const History &) = delete;
+    History &operator=(const History &) = delete;
+
+    // Closes the step being recorded (dropping it if it changed nothing) and
+    // opens a new one; any steps that could be redone are gone.
+    void beginStep();
+
+    bool canUndo() const;
+    bool canRedo() const;
+    // Each returns false when there was nothing to undo or redo.
+    bool undo();
+    bool redo();
+
+    std::size_t bytes() const { return bytes_; }
+    std::size_t budget() const { return budget_; }
+    std::size_t undoSteps() const;
+    std::size_t redoSteps() const { return redo_.size(); }
+
+    // Called whenever canUndo or canRedo may have changed.
+    void onChanged(std::function<void()> listener) { changed_ = std::move(listener); }
+
+    // The surface calls this before it changes any pixel in the rectangle.
+    void aboutToWrite(const QRect &devicePixels);
+
+private:
+    struct Tile
+    {
+        int tx = 0, ty = 0;
+        QRect rect;               // device pixels, within the image
+        QRgb colour = 0;          // the whole tile, when pixels is empty
+        std::vector<QRgb> pixels; // row by row, rect.width() a row
+        std::size_t cost() const;
+    };
+    struct Step
+    {
+        std::vector<Tile> tiles;
+        OleColor back = 0; // the background colour on the other side of the step
+        std::size_t bytes = 0;
+    };
+
+    bool uniform(const QRect &rect, QRgb &colour) const;
+    Tile capture(int tx, int ty, const QRect &rect) const;
+    void swapWithCanvas(Step &step);
+    void tradePixels(Tile &tile);
+    void replaceTile(Step &step, Tile &tile, Tile now);
+    bool isEmpty(const Step &step) const;
+    void closeOpenStep();
+    void fitGrid();
+    void enforceBudget();
+    void dropOldest();
+    void notify();
+
+    DrawingSurface &surface_;
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::deque<Step> undo_;  // back() is the step undo takes back (or the open one)
+    std::deque<Step> redo_;  // back() is the step redo puts back
+    bool open_ = false;      // undo_.back() is still being recorded
+    bool lost_ = false;      // the open step outgrew the budget and records nothing
+    // Tiles the open step has already kept: mark == generation.
+    std::vector<std::uint32_t> marks_;
+    std::uint32_t generation_ = 1;
+    int cols_ = 0, rows_ = 0;
+    std::function<void()> changed_;
+};

@@ -1,0 +1,75 @@
+#include "platform/FileDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+const char *const kLastFolderKey = "files/lastFolder";
+
+// The program's own settings file, whatever the application object is called.
+const QString kSettingsName = QStringLiteral("QuorvelDraw");
+
+QString run(QFileDialog &dialog)
+{
+    // Qt's own dialog looks and behaves the same on every desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+} // namespace
+
+QString QtFileDialogs::startFolder() const
+{
+    QSettings settings(kSettingsName, kSettingsName);
+    const QString last = settings.value(QLatin1String(kLastFolderKey)).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QDir().mkpath(pictures))
+        return pictures;
+    return QDir::homePath();
+}
+
+void QtFileDialogs::remember(const QString &chosenPath)
+{
+    if (chosenPath.isEmpty())
+        return;
+    QSettings settings(kSettingsName, kSettingsName);
+    settings.setValue(QLatin1String(kLastFolderKey), QFileInfo(chosenPath).absolutePath());
+}
+
+QString QtFileDialogs::askSavePath(const QString &suggestedName)
+{
+    QFileDialog dialog(parent_, QStringLiteral("Save Picture"), startFolder());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("PNG picture (*.png)"), QStringLiteral("JPEG picture (*.jpg *.jpeg)"),
+                           QStringLiteral("BMP picture (*.bmp)")});
+    // A name typed without an extension gets the chosen kind's.
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        dialog.setDefaultSuffix(filter.contains(QLatin1String("*.jpg"))   ? QStringLiteral("jpg")
+                                : filter.contains(QLatin1String("*.bmp")) ? QStringLiteral("bmp")
+                                                                          : QStringLiteral("png"));
+    });
+    dialog.selectFile(suggestedName);
+    const QString path = run(dialog);
+    remember(path);
+    return path;
+}
+
+QString QtFileDialogs::askOpenPath()
+{
+    QFileDialog dialog(parent_, QStringLiteral("Open Picture"), startFolder());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"),
+                           QStringLiteral("All files (*)")});
+    const QString path = run(dialog);
+    remember(path);
+    return path;
+}

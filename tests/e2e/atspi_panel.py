@@ -1,0 +1,83 @@
+#!/usr/bin/python3
+"""Looks at QuorvelDraw's tool panel from outside the program, as a screen
+reader does, over the AT-SPI bus.
+
+  atspi_panel.py names     one line per panel control: role|name, then
+                           canvas|name for the canvas the panel stands on
+  atspi_panel.py press N   runs the "Press" action of the control named N
+  atspi_panel.py focused   the name of the control with the keyboard focus
+  atspi_panel.py checked   the names of the controls reported as checked
+"""
+import sys
+import time
+
+import pyatspi
+
+APP = "QuorvelDraw"
+PANEL = "Tools"
+
+
+def find(root, match, depth=0):
+    if root is None or depth > 12:
+        return None
+    if match(root):
+        return root
+    for child in root:
+        found = find(child, match, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def panel():
+    # The program may still be starting: wait for its panel to show up.
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == APP:
+                found = find(app, lambda a: a.name == PANEL)
+                if found is not None and found.childCount > 0:
+                    return found
+        time.sleep(0.2)
+    sys.exit(f"no '{PANEL}' panel of {APP} on the accessibility bus")
+
+
+def controls(tools):
+    return [c for c in tools if c is not None]
+
+
+def has_state(acc, state):
+    return acc.getState().contains(state)
+
+
+def main(argv):
+    if len(argv) < 2:
+        sys.exit(__doc__)
+    tools = panel()
+    command = argv[1]
+    if command == "names":
+        for c in controls(tools):
+            print(f"{c.getRoleName()}|{c.name}")
+        print(f"canvas|{tools.parent.name}")
+    elif command == "press":
+        target = next((c for c in controls(tools) if c.name == argv[2]), None)
+        if target is None:
+            sys.exit(f"no control named '{argv[2]}'")
+        action = target.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if "Press" not in names:
+            sys.exit(f"'{argv[2]}' has no Press action, only {names}")
+        if not action.doAction(names.index("Press")):
+            sys.exit(f"'{argv[2]}' refused the Press action")
+    elif command == "focused":
+        everything = [tools.parent] + controls(tools)
+        print("\n".join(c.name for c in everything if has_state(c, pyatspi.STATE_FOCUSED)))
+    elif command == "checked":
+        print("\n".join(c.name for c in controls(tools) if has_state(c, pyatspi.STATE_CHECKED)))
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv)

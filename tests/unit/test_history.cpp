@@ -1,0 +1,245 @@
+// The undo history as the surface records it: every primitive is taken back
+// and put back exactly, steps end where the next begins, and the memory the
+// history holds stays within its budget by dropping the oldest steps.
+#include "platform/DrawingSurface.h"
+#include "platform/History.h"
+
+#include <QRandomGenerator>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage noise(QSize size, quint32 seed)
+{
+    QImage img(size, QImage::Format_RGB32);
+    QRandomGenerator gen(seed);
+    for (int y = 0; y < img.height(); ++y)
+        gen.fillRange(reinterpret_cast<quint32 *>(img.scanLine(y)), img.width());
+    return img;
+}
+
+// Covers a white canvas with noise, so any pixel left unrestored shows, and
+// so every tile a step keeps is a picture rather than a colour.
+void paintNoise(DrawingSurface &s, quint32 seed = 7)
+{
+    const QSize size = s.imageRect().size();
+    s.BitBlt(0, 0, size.width(), size.height(), noise(size, seed), DrawingSurface::RasterOp::And);
+}
+
+struct NoisyCanvas
+{
+    DrawingSurface surface;
+    History history{surface};
+
+    explicit NoisyCanvas(qreal dpr = 1.0, QSize size = QSize(300, 200))
+        : surface(size, size, 15.0, dpr)
+    {
+        surface.setBackColor(0x00C0C0FF);
+        paintNoise(surface);
+        history.beginStep();
+    }
+};
+
+struct Primitive
+{
+    const char *name;
+    std::function<void(DrawingSurface &)> draw;
+};
+
+class EveryPrimitive : public ::testing::TestWithParam<Primitive> {};
+
+TEST_P(EveryPrimitive, IsTakenBackAndPutBackExactly)
+{
+    for (qreal dpr : {1.0, 2.0}) {
+        NoisyCanvas c(dpr);
+        const QImage before = c.surface.image().copy();
+        const OleColor backBefore = c.surface.BackColor();
+        c.surface.DrawWidth = 9;
+        GetParam().draw(c.surface);
+        c.surface.Refresh();
+        const QImage after = c.surface.image().copy();
+        const OleColor backAfter = c.surface.BackColor();
+        ASSERT_NE(after, before) << "the primitive should change the picture";
+
+        ASSERT_TRUE(c.history.undo());
+        EXPECT_EQ(c.surface.image(), before) << "dpr " << dpr;
+        EXPECT_EQ(c.surface.BackColor(), backBefore);
+        ASSERT_TRUE(c.history.redo());
+        EXPECT_EQ(c.surface.image(), after) << "dpr " << dpr;
+        EXPECT_EQ(c.surface.BackColor(), backAfter);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Surface, EveryPrimitive,
+    ::testing::Values(Primitive{"Circle", [](DrawingSurface &s) { s.Circle(100, 80, 40, 0x0000FF); }},
+                      Primitive{"Line", [](DrawingSurface &s) { s.Line(5, 5, 290, 190, 0x00FF00); }},
+                      Primitive{"Box", [](DrawingSurface &s) { s.Box(30, 40, 130, 90, 0xFF0000); }},
+                      Primitive{"PSet", [](DrawingSurface &s) { s.PSet(150, 100, 0x00FFFF); }},
+                      Primitive{"BitBlt", [](DrawingSurface &s) {
+                                    s.BitBlt(60, 50, 90, 70, noise(QSize(90, 70), 3), DrawingSurface::RasterOp::And);
+                                }},
+                      Primitive{"Cls", [](DrawingSurface &s) { s.Cls(); }},
+                      Primitive{"setBackColor", [](DrawingSurface &s) { s.setBackColor(0x0000FFFF); }},
+                      Primitive{"PaintPicture", [](DrawingSurface &s) { s.PaintPicture(noise(QSize(80, 60), 9)); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(History, StepsEndWhereTheNextBeginsAndANewStepDropsRedo)
+{
+    DrawingSurface s(QSize(200, 200), QSize(200, 200), 15.0);
+    History h(s);
+    EXPECT_FALSE(h.canUndo());
+    const QImage blank = s.image().copy();
+
+    h.beginStep();
+    s.Circle(50, 50, 10, 0x0000FF);
+    s.Circle(150, 150, 10, 0x0000FF); // a later write, still the same step
+    const QImage first = s.image().copy();
+    h.beginStep();
+    s.Box(10, 150, 40, 190, 0x00FF00);
+
+    EXPECT_EQ(h.undoSteps(), 2u);
+    h.undo();
+    EXPECT_EQ(s.image(), first);
+    h.undo();
+    EXPECT_EQ(s.image(), blank);
+    EXPECT_FALSE(h.canUndo());
+    EXPECT_EQ(h.redoSteps(), 2u);
+
+    h.redo();
+    EXPECT_EQ(s.image(), first);
+    h.beginStep();
+    s.PSet(100, 100, 0xFF0000);
+    EXPECT_FALSE(h.canRedo()) << "a new step drops what could be redone";
+    h.undo();
+    EXPECT_EQ(s.image(), first);
+
+    // A step that changes nothing is no step: undo goes past it.
+    h.beginStep();
+    h.beginStep();
+    h.undo();
+    EXPECT_EQ(s.image(), blank);
+}
+
+TEST(History, AChangeAfterUndoWithNoStepBegunIsStillUndoable)
+{
+    DrawingSurface s(QSize(100, 100), QSize(100, 100), 15.0);
+    History h(s);
+    h.beginStep();
+    s.Circle(50, 50, 10, 0x0000FF);
+    h.undo();
+    const QImage blank = s.image().copy();
+    s.PSet(20, 20, 0x00FF00); // say a drag that was already under way
+    EXPECT_FALSE(h.canRedo());
+    ASSERT_TRUE(h.canUndo());
+    h.undo();
+    EXPECT_EQ(s.image(), blank);
+}
+
+// A window bigger than the screen grows the image under a step being recorded.
+TEST(History, KeepsItsStepsWhenTheCanvasGrows)
+{
+    DrawingSurface s(QSize(100, 100), QSize(100, 100), 15.0);
+    History h(s);
+    h.beginStep();
+    s.Circle(50, 50, 20, 0x0000FF);
+    s.setClientSize(QSize(300, 200));
+    s.Circle(50, 50, 30, 0x00FF00); // the same tiles, kept once already
+    s.Circle(250, 150, 20, 0x0000FF);
+    const QImage drawn = s.image().copy();
+    QImage blank(QSize(300, 200), QImage::Format_RGB32);
+    blank.fill(toPixel(0x00FFFFFF));
+
+    h.undo();
+    EXPECT_EQ(s.image(), blank);
+    h.redo();
+    EXPECT_EQ(s.image(), drawn);
+}
+
+TEST(History, AWholeCanvasFillIsKeptAsItsColour)
+{
+    DrawingSurface s(QSize(3840, 2160), QSize(3840, 2160), 15.0);
+    History h(s);
+    for (OleColor c : {0x00FF0000u, 0x0000FF00u, 0x000000FFu}) {
+        h.beginStep();
+        s.setBackColor(c);
+        h.beginStep();
+        s.Cls();
+    }
+    EXPECT_EQ(h.undoSteps(), 6u);
+    EXPECT_LT(h.bytes(), std::size_t(1) << 20) << "six fills of a 4K canvas, a few bytes a tile";
+    h.undo();
+    h.undo();
+    EXPECT_EQ(s.BackColor(), 0x0000FF00u);
+    EXPECT_EQ(s.image().pixel(1000, 1000), toPixel(0x0000FF00u));
+}
+
+// Each step covers 64 x 64 pixels of noise: one tile that cannot be kept as
+// a colour. The budget holds some of them; the oldest go first.
+TEST(History, StaysWithinItsBudgetDroppingTheOldestSteps)
+{
+    const QSize size(640, 640); // 100 tiles
+    DrawingSurface s(size, size, 15.0);
+    paintNoise(s);
+    const std::size_t budget = 20 * 64 * 64 * 4; // about twenty noisy tiles
+    History h(s, budget);
+    std::vector<QImage> states{s.image().copy()};
+    for (int i = 0; i < 60; ++i) {
+        h.beginStep();
+        s.BitBlt((i % 10) * 64, (i / 10) * 64, 64, 64, noise(QSize(64, 64), quint32(i + 1)),
+                 DrawingSurface::RasterOp::And);
+        states.push_back(s.image().copy());
+        ASSERT_LE(h.bytes(), budget);
+    }
+    const std::size_t kept = h.undoSteps();
+    EXPECT_GE(kept, 10u);
+    EXPECT_LT(kept, 20u);
+    for (std::size_t i = 1; i <= kept; ++i) {
+        ASSERT_TRUE(h.undo());
+        EXPECT_EQ(s.image(), states[states.size() - 1 - i]);
+        ASSERT_LE(h.bytes(), budget);
+    }
+    EXPECT_FALSE(h.undo()) << "the oldest steps are gone";
+    EXPECT_NE(s.image(), states.front());
+}
+
+TEST(History, HoldsMoreThanAHundredOrdinaryStrokesOnA4kCanvas)
+{
+    DrawingSurface s(QSize(3840, 2160), QSize(3840, 2160), 15.0);
+    paintNoise(s);
+    History h(s);
+    const QImage blank = s.image().copy();
+    for (int i = 0; i < 150; ++i) {
+        h.beginStep();
+        for (int k = 0; k < 20; ++k) // a drag of twenty dots, with noise under it
+            s.Circle(float(20 * i + 3 * k), float(10 * i + k), 4, 0x00FF00FF);
+    }
+    EXPECT_EQ(h.undoSteps(), 150u);
+    EXPECT_LE(h.bytes(), History::kDefaultBudget);
+    while (h.undo()) {
+    }
+    EXPECT_EQ(s.image(), blank);
+}
+
+TEST(History, AStepTooBigForTheBudgetTakesItselfAndAllBeforeItOutOfReach)
+{
+    DrawingSurface s(QSize(256, 256), QSize(256, 256), 15.0); // sixteen tiles
+    paintNoise(s);
+    History h(s, 8 * 64 * 64 * 4); // room for half of them
+    h.beginStep();
+    s.PSet(10, 10, 0x0000FF);
+    ASSERT_TRUE(h.canUndo());
+    h.beginStep();
+    s.Cls(); // would have to keep all sixteen noisy tiles
+    EXPECT_FALSE(h.canUndo());
+    EXPECT_LE(h.bytes(), h.budget());
+    const QImage cleared = s.image().copy();
+    h.beginStep();
+    s.PSet(100, 100, 0x0000FF);
+    ASSERT_TRUE(h.undo());
+    EXPECT_EQ(s.image(), cleared);
+    EXPECT_FALSE(h.canUndo());
+}
+
+} // namespace

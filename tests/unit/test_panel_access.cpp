@@ -1,0 +1,246 @@
+// The tool panel for people who cannot or do not use the pointer, and for
+// the pointer that misses the controls: names, keyboard, the chosen frame,
+// and presses on the panel that must not reach the canvas under it.
+#include "MainFixture.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PanelAccess : public StartedMain
+{
+protected:
+    ToolPanel &panel() { return main.Frame1(); }
+
+    void key(QWidget *w, int k)
+    {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
+
+    // White pixels on the 2-pixel frame line around a control, as the panel
+    // paints it.
+    int frameWhites(const QWidget *control)
+    {
+        const QImage shot = panel().grab().toImage();
+        const QRect line = control->geometry().adjusted(-3, -3, 3, 3);
+        int whites = 0;
+        for (int y = line.top(); y <= line.bottom(); ++y)
+            for (int x = line.left(); x <= line.right(); ++x) {
+                const bool onLine = x < line.left() + 2 || x > line.right() - 2 || y < line.top() + 2 ||
+                                    y > line.bottom() - 2;
+                if (onLine && shot.pixelColor(x, y) == Qt::white)
+                    ++whites;
+            }
+        return whites;
+    }
+    static int framePixels(const QWidget *control)
+    {
+        const QSize s = control->size() + QSize(6, 6);
+        return 2 * s.width() * 2 + 2 * (s.height() - 4) * 2;
+    }
+};
+
+TEST_F(PanelAccess, EveryControlHasItsNameAsTooltipAndTheCanvasSaysWhatItIs)
+{
+    QStringList names;
+    for (QWidget *w : panel().findChildren<QWidget *>()) {
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+        EXPECT_EQ(w->toolTip(), w->accessibleName()) << w->objectName().toStdString();
+        names << w->accessibleName();
+    }
+    EXPECT_EQ(names.size(), 15 + 10 + 3 + 3);
+    EXPECT_EQ(names.removeDuplicates(), 0) << "two controls share a name";
+    EXPECT_EQ(panel().Command1[6]->accessibleName(), QStringLiteral("Background: light blue"));
+    EXPECT_EQ(panel().EffectButton[8]->accessibleName(), QStringLiteral("Pen colour..."));
+    EXPECT_EQ(panel().Label2->toolTip(), QStringLiteral("Draw size"));
+    EXPECT_EQ(main.canvas().accessibleName(), QStringLiteral("Drawing canvas"));
+}
+
+// Tab goes from the canvas through the panel as it reads, top to bottom and
+// left to right, and back to the canvas.
+TEST_F(PanelAccess, TabVisitsThePanelInReadingOrder)
+{
+    QStringList order;
+    QWidget *w = &main.canvas();
+    do {
+        w = w->nextInFocusChain();
+        if (w->focusPolicy() & Qt::TabFocus)
+            order << w->accessibleName();
+    } while (w != &main.canvas() && order.size() < 100);
+    const QStringList pictures = {"Bubbles",      "Blocks",     "Thick lines", "Thin lines",
+                                  "Triangles",    "Hoops",      "Smiley stamp", "Star stamp",
+                                  "Heart stamp",  "Spray",      "Rainbow rings", "Pen colour...",
+                                  "Eraser"};
+    ASSERT_EQ(order.size(), 15 + 13 + 3 + 1);
+    EXPECT_EQ(order.mid(0, 2), QStringList({"Background: white", "Background: light pink"}));
+    EXPECT_EQ(order.at(14), QStringLiteral("Background: black"));
+    EXPECT_EQ(order.mid(15, 13), pictures);
+    EXPECT_EQ(order.mid(28), QStringList({"Draw size", "Clear", "EXIT", "Drawing canvas"}));
+}
+
+// The frame follows what is chosen: nothing for the start-up pen, and a
+// cancelled colour dialog leaves the frame where it was.
+TEST_F(PanelAccess, TheChosenEffectOrStampIsFramed)
+{
+    ToolPanel &p = panel();
+    EXPECT_EQ(p.chosen(), nullptr);
+    EXPECT_EQ(frameWhites(p.EffectButton[8]), 0);
+
+    prompts.colourAnswer.reset();
+    p.EffectButton[8]->click(); // the pen's dialog, cancelled
+    EXPECT_EQ(p.chosen(), nullptr) << "the start-up pen stays unframed";
+
+    p.EffectButton[5]->click();
+    EXPECT_EQ(p.chosen(), p.EffectButton[5]);
+    EXPECT_EQ(frameWhites(p.EffectButton[5]), framePixels(p.EffectButton[5]));
+
+    p.EffectButton[8]->click(); // cancelled again
+    EXPECT_EQ(main.state().DrawMode, Spray);
+    EXPECT_EQ(p.chosen(), p.EffectButton[5]);
+
+    prompts.colourAnswer = 0x0000C000;
+    p.EffectButton[8]->click();
+    EXPECT_EQ(p.chosen(), p.EffectButton[8]);
+    EXPECT_TRUE(p.EffectButton[8]->isChosen());
+    EXPECT_FALSE(p.EffectButton[5]->isChosen());
+    EXPECT_EQ(frameWhites(p.EffectButton[5]), 0) << "the old frame is gone";
+
+    p.PicUfo[2]->click();
+    EXPECT_EQ(p.chosen(), p.PicUfo[2]);
+    EXPECT_EQ(main.state().DrawMode, Stamp2);
+    EXPECT_EQ(frameWhites(p.PicUfo[2]), framePixels(p.PicUfo[2]));
+    EXPECT_EQ(frameWhites(p.EffectButton[8]), 0);
+}
+
+TEST_F(PanelAccess, KeysPressPicturesSwatchesAndMoveTheSize)
+{
+    ToolPanel &p = panel();
+    key(p.EffectButton[0], Qt::Key_Space);
+    EXPECT_EQ(main.state().DrawMode, Bubbles);
+    key(p.PicUfo[1], Qt::Key_Return);
+    EXPECT_EQ(main.state().DrawMode, Stamp1);
+    EXPECT_EQ(p.chosen(), p.PicUfo[1]);
+
+    key(p.Command1[8], Qt::Key_Return);
+    EXPECT_EQ(main.surface().BackColor(), 0x000000FFu);
+    key(p.Command1[11], Qt::Key_Space);
+    EXPECT_EQ(main.surface().BackColor(), 0x0000C000u);
+
+    // Right and Up grow the size, Left and Down shrink it, as the bar reads.
+    key(p.HScroll1, Qt::Key_Right);
+    EXPECT_EQ(p.HScroll1->value(), 30);
+    EXPECT_EQ(main.state().DrawSize, 300);
+    EXPECT_EQ(p.Label2->text(), QStringLiteral("Draw Size= 30"));
+    key(p.HScroll1, Qt::Key_Up);
+    key(p.HScroll1, Qt::Key_Left);
+    key(p.HScroll1, Qt::Key_Left);
+    EXPECT_EQ(p.HScroll1->value(), 25);
+    key(p.HScroll1, Qt::Key_End);
+    EXPECT_EQ(main.state().DrawSize, 2000);
+}
+
+// What an assistive tool sees of a picture button: a button with its name,
+// checked once chosen, whose Press clicks it once the event loop runs again.
+TEST_F(PanelAccess, PicturesAreButtonsThatAssistiveToolsPress)
+{
+    QAccessibleInterface *bubbles = QAccessible::queryAccessibleInterface(panel().EffectButton[0]);
+    ASSERT_NE(bubbles, nullptr);
+    EXPECT_EQ(bubbles->role(), QAccessible::Button);
+    EXPECT_EQ(bubbles->text(QAccessible::Name), QStringLiteral("Bubbles"));
+    EXPECT_TRUE(bubbles->state().checkable);
+    EXPECT_FALSE(bubbles->state().checked);
+    ASSERT_NE(bubbles->actionInterface(), nullptr);
+    EXPECT_TRUE(bubbles->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    bubbles->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(main.state().DrawMode, Pen) << "not inside the assistive tool's call";
+    QApplication::processEvents();
+    EXPECT_EQ(main.state().DrawMode, Bubbles);
+    EXPECT_TRUE(bubbles->state().checked);
+
+    // A clickable label with words and no name of its own is called by them.
+    ClickableLabel link;
+    link.setText(QStringLiteral("example.org"));
+    QAccessibleInterface *linkFace = QAccessible::queryAccessibleInterface(&link);
+    ASSERT_NE(linkFace, nullptr);
+    EXPECT_EQ(linkFace->text(QAccessible::Name), QStringLiteral("example.org"));
+    EXPECT_FALSE(linkFace->state().checkable);
+}
+
+struct PressCase
+{
+    const char *where;
+    std::int16_t mode;
+};
+
+class PressOnThePanel : public PanelAccess, public ::testing::WithParamInterface<PressCase>
+{
+protected:
+    // Where the press lands, in the panel's coordinates.
+    QPoint spot()
+    {
+        if (QByteArray(GetParam().where) == "caption")
+            return panel().Label2->geometry().center();
+        return QPoint(3, panel().Label2->y() - 20); // grey, left of every control
+    }
+
+    // Delivered as the window delivers it: to the widget under the pointer,
+    // from which an ignored event travels up to its parents.
+    void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QWidget *target = panel().childAt(at);
+        if (!target)
+            target = &panel();
+        const QPoint local = target->mapFrom(&panel(), at);
+        QMouseEvent e(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+};
+
+// A press or drag on the grey panel or its caption leaves the picture under
+// the panel alone and arms no timer, in a mode that draws on the press, one
+// that draws on moves and one whose press arms the timer.
+TEST_P(PressOnThePanel, NeverReachesTheCanvas)
+{
+    main.state().DrawMode = GetParam().mode;
+    for (int i = 0; i < 50; ++i)
+        random.push(colourPick(4));
+    const QImage before = main.surface().image().copy();
+    const float lastX = main.state().LastX;
+
+    const QPoint at = spot();
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 5; ++step)
+        send(QEvent::MouseMove, at - QPoint(0, 4 * step), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at - QPoint(0, 20), Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+
+    EXPECT_FALSE(main.CircleTimer().Enabled());
+    EXPECT_EQ(main.state().LastX, lastX);
+    EXPECT_EQ(random.drawn(), 0);
+    EXPECT_TRUE(main.surface().image() == before) << "the canvas under the panel changed";
+
+    // The same press beside the panel does reach the canvas.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(40, 40), QPointF(main.canvas().mapToGlobal(QPoint(40, 40))),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&main.canvas(), &press);
+    EXPECT_NE(main.state().LastX, lastX);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackgroundAndCaption, PressOnThePanel,
+                         ::testing::Values(PressCase{"background", Pen}, PressCase{"background", Bubbles},
+                                           PressCase{"background", ThinBurst}, PressCase{"caption", Pen},
+                                           PressCase{"caption", Bubbles}, PressCase{"caption", ThinBurst}),
+                         [](const ::testing::TestParamInfo<PressCase> &info) {
+                             return std::string(info.param.where) + "InMode" + std::to_string(info.param.mode);
+                         });
+
+} // namespace
