@@ -117,6 +117,7 @@ void Main::buildMenus()
     QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("File"));
     mnuOpen = mnuFile->addAction(QStringLiteral("Open Picture..."));
     mnuSave = mnuFile->addAction(QStringLiteral("Save Picture..."));
+    mnuPictureBook = mnuFile->addAction(QStringLiteral("Picture Book..."));
     mnuPrint = mnuFile->addAction(QStringLiteral("Print"));
     mnuExit = mnuFile->addAction(QStringLiteral("Exit"));
     QMenu *mnuEdit = menuBar()->addMenu(QStringLiteral("Edit"));
@@ -131,6 +132,7 @@ void Main::buildMenus()
     mnuRedo->setShortcut(QKeySequence::Redo);
     connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
     connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
+    connect(mnuPictureBook, &QAction::triggered, this, [this] { mnuPictureBook_Click(); });
     connect(mnuUndo, &QAction::triggered, this, [this] { mnuUndo_Click(); });
     connect(mnuRedo, &QAction::triggered, this, [this] { mnuRedo_Click(); });
     history_->onChanged([this] { updateEditMenu(); });
@@ -173,6 +175,8 @@ void Main::Load()
 
     state_.DrawMode = Pen;
     state_.DrawColor = 0;
+    // From here on what the canvas shows is the child's picture.
+    startKeeping();
 }
 
 // The panel stands against the right edge, as tall as the canvas less its top

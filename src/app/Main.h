@@ -15,6 +15,10 @@
 #include "tools/PanelHandlers.h"
 #include "tools/ToolPanel.h"
 
+#include "platform/KeepSchedule.h"
+#include "platform/PictureStore.h"
+
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
@@ -32,6 +36,8 @@ struct Services
     // Left out, the real file dialogs and picture files are used.
     FileDialogs *fileDialogs = nullptr;
     PictureFiles *pictureFiles = nullptr;
+    // Left out, pictures are kept in the user's data folder.
+    PictureStore *pictureStore = nullptr;
 };
 
 class Main : public QMainWindow
@@ -54,6 +60,10 @@ public:
     void mnuRedo_Click();
     void mnuSave_Click();
     void mnuOpen_Click();
+    void mnuPictureBook_Click();
+    // Writes the picture now if it changed since it was last kept: on every
+    // way out of the program.
+    void keepPictureNow();
 
     DrawingSurface &surface() { return *surface_; }
     DrawingState &state() { return state_; }
@@ -71,6 +81,7 @@ public:
     QAction *mnuSave = nullptr;
     QAction *mnuUndo = nullptr;
     QAction *mnuRedo = nullptr;
+    QAction *mnuPictureBook = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -84,6 +95,13 @@ private:
     // What Save writes: the visible canvas at the screen's pixels, no panel.
     QImage canvasPicture() const;
     void layOutPanel();
+    // Puts a picture from a file on the canvas as one step that can be undone.
+    void putPictureOnCanvas(const QImage &picture);
+    // Keeping the picture without anyone saving it.
+    void startKeeping();
+    void pictureChanged();
+    void keepPictureIfDue();
+    void keepPictureSoon();
     void fitLowerButtons();
     // Whether the user or the program closes the window; only the user's
     // close asks for the promotion screen.
@@ -116,4 +134,9 @@ private:
     QRect exitPlace_;
     QFont buttonFont_;
     int forcedSizings_ = 0;
+    std::unique_ptr<PictureStore> ownStore_;
+    PictureStore *store_ = nullptr;
+    KeepSchedule keepSchedule_;
+    QElapsedTimer keepClock_;
+    QTimer *keepTimer_ = nullptr;
 };

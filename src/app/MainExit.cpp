@@ -10,11 +10,14 @@
 
 void Main::Command2_Click()
 {
+    // The program goes on under the promotion screen, but its end is near.
+    keepPictureSoon();
     showPromotion();
 }
 
 void Main::mnuExit_Click()
 {
+    keepPictureNow();
     showPromotion();
     // The program closes the window itself: no second promotion on the way.
     closingByProgram_ = true;
@@ -58,8 +61,10 @@ void Main::closeEvent(QCloseEvent *event)
 {
     bool cancel = false;
     QueryUnload(cancel, closingByProgram_ ? 1 : 0);
-    if (cancel)
+    if (cancel) {
         event->ignore();
-    else
+    } else {
+        keepPictureNow();
         event->accept();
+    }
 }

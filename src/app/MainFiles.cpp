@@ -46,11 +46,15 @@ void Main::mnuOpen_Click()
 {
     const std::optional<QImage> picture =
         openPicture({services_.prompts, *services_.fileDialogs, *services_.pictureFiles});
-    if (!picture)
-        return;
+    if (picture)
+        putPictureOnCanvas(*picture);
+}
+
+void Main::putPictureOnCanvas(const QImage &picture)
+{
     // A new picture is not drawn over by a brush still animating.
     timer_.setEnabled(false);
     history_->beginStep();
-    surface_->PaintPicture(*picture);
+    surface_->PaintPicture(picture);
     surface_->Refresh();
 }

@@ -77,6 +77,7 @@ public:
     const QImage &image() const { return image_; }
     QRect imageRect() const; // logical pixels
     void setDamageListener(std::function<void(const QRect &)> listener) { damaged_ = std::move(listener); }
+    const std::function<void(const QRect &)> &damageListener() const { return damaged_; }
 
 private:
     friend class History; // keeps and restores the pixels and background of each step

@@ -99,7 +99,8 @@ void PictureStore::run()
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || (next_ && !busy_); });
-        if (stopping_)
+        // A picture still waiting is written even when the program is ending.
+        if (stopping_ && !next_)
             return;
         QImage picture = std::move(*next_);
         next_.reset();

@@ -201,7 +201,7 @@ done
 e2e_no_report "after the storm"
 
 # A normal exit reports no leak.
-e2e_menu File 4
+e2e_menu File 5
 e2e_wait_promotion "$(date +%s%N)" >/dev/null
 shot=$(e2e_shot storm-promotion)
 e2e_click_ok "$shot"

@@ -31,7 +31,7 @@ for way in close-box menu; do
         xdotool windowactivate --sync "$win" 2>/dev/null || true
         xdotool key alt+F4
     else
-        e2e_menu File 4
+        e2e_menu File 5
     fi
     sleep 1.5
     shot=$(e2e_shot "promotion-$way")

@@ -24,7 +24,7 @@ for x in 150 160 170 180 190 200; do
 done
 sleep 0.3
 
-e2e_menu File 3 # Print
+e2e_menu File 4 # Print
 sleep 1
 e2e_shot question >/dev/null
 xdotool key Return # Yes

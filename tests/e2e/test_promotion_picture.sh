@@ -57,7 +57,7 @@ e2e_leave_with() {
     win=$(e2e_wait_window QuorvelDraw)
     sleep 1
     e2e_geometry "$win"
-    e2e_menu File 4
+    e2e_menu File 5
     ms=$(e2e_wait_promotion "$(date +%s%N)")
     echo "$name: the promotion screen covered the screen ${ms} ms after Exit was clicked"
     if [ "$expect" = blue ]; then
@@ -104,7 +104,7 @@ e2e_start_app
 win=$(e2e_wait_window QuorvelDraw)
 sleep 1
 e2e_geometry "$win"
-e2e_menu File 4
+e2e_menu File 5
 e2e_wait_promotion "$(date +%s%N)" >/dev/null
 e2e_wait_pixel 20 330 is 0000C0
 shot=$(e2e_shot small-screen)

@@ -71,7 +71,7 @@ TEST_F(Files, EditSitsBetweenFileAndHelpAndOnlyTheNewItemsHaveShortcuts)
     QStringList file;
     for (QAction *a : main.menuBar()->actions().first()->menu()->actions())
         file << a->text();
-    EXPECT_EQ(file, (QStringList{"Open Picture...", "Save Picture...", "Print", "Exit"}));
+    EXPECT_EQ(file, (QStringList{"Open Picture...", "Save Picture...", "Picture Book...", "Print", "Exit"}));
     EXPECT_EQ(main.mnuOpen->shortcut(), QKeySequence(QKeySequence::Open));
     EXPECT_EQ(main.mnuSave->shortcut(), QKeySequence(QKeySequence::Save));
     EXPECT_EQ(main.mnuUndo->shortcut(), QKeySequence(QKeySequence::Undo));

@@ -1,0 +1,153 @@
+#include "windows/PictureBook.h"
+
+#include <QDialogButtonBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+// A kept picture is at most a screen's worth; anything claiming far more is
+// not one of ours and is not decoded.
+constexpr int kAllocationLimitMiB = 256;
+
+QString dateOf(const QDateTime &when)
+{
+    const QLocale locale;
+    const bool thisYear = when.date().year() == QDate::currentDate().year();
+    return locale.toString(when, thisYear ? QStringLiteral("dddd d MMMM, HH:mm")
+                                          : QStringLiteral("dddd d MMMM yyyy, HH:mm"));
+}
+
+QPixmap tileFrom(const QImage &picture)
+{
+    QPixmap tile(PictureBook::kTileWidth, PictureBook::kTileHeight);
+    tile.fill(QColor(0xE8, 0xE8, 0xE8));
+    QPainter p(&tile);
+    const QImage scaled = picture.scaled(tile.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    p.drawImage((tile.width() - scaled.width()) / 2, (tile.height() - scaled.height()) / 2, scaled);
+    return tile;
+}
+
+// What a picture that cannot be read shows: a grey tile with a torn corner.
+QPixmap damagedTile()
+{
+    QPixmap tile(PictureBook::kTileWidth, PictureBook::kTileHeight);
+    tile.fill(QColor(0xB0, 0xB0, 0xB0));
+    QPainter p(&tile);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x70, 0x70, 0x70), 6, Qt::SolidLine, Qt::RoundCap));
+    const QPointF c(tile.width() / 2.0, tile.height() / 2.0);
+    p.drawLine(c + QPointF(-30, -30), c + QPointF(30, 30));
+    p.drawLine(c + QPointF(30, -30), c + QPointF(-30, 30));
+    return tile;
+}
+
+QPixmap waitingTile()
+{
+    QPixmap tile(PictureBook::kTileWidth, PictureBook::kTileHeight);
+    tile.fill(QColor(0xE8, 0xE8, 0xE8));
+    return tile;
+}
+} // namespace
+
+PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QString &whyNotKept, QWidget *parent)
+    : QDialog(parent)
+    , pictures_(std::move(pictures))
+{
+    setWindowTitle(QStringLiteral("Picture Book"));
+    setObjectName(QStringLiteral("PictureBook"));
+    auto *layout = new QVBoxLayout(this);
+
+    note_ = new QLabel(this);
+    note_->setWordWrap(true);
+    QFont big = note_->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    note_->setFont(big);
+    if (!whyNotKept.isEmpty())
+        note_->setText(QStringLiteral("Pictures cannot be kept on this computer: %1.").arg(whyNotKept));
+    else if (pictures_.empty())
+        note_->setText(QStringLiteral("No pictures yet. Everything you draw is kept here by itself."));
+    else
+        note_->setText(QStringLiteral("Choose a picture to bring it back."));
+    layout->addWidget(note_);
+
+    tiles_ = new QListWidget(this);
+    tiles_->setAccessibleName(QStringLiteral("Kept pictures"));
+    tiles_->setViewMode(QListView::IconMode);
+    tiles_->setIconSize(QSize(kTileWidth, kTileHeight));
+    tiles_->setGridSize(QSize(kTileWidth + 24, kTileHeight + 48));
+    tiles_->setMovement(QListView::Static);
+    tiles_->setResizeMode(QListView::Adjust);
+    tiles_->setUniformItemSizes(true);
+    tiles_->setWordWrap(true);
+    tiles_->setFont(big);
+    for (const PictureStore::Entry &e : pictures_) {
+        auto *item = new QListWidgetItem(QIcon(waitingTile()), dateOf(e.started), tiles_);
+        item->setToolTip(dateOf(e.started));
+    }
+    if (tiles_->count() > 0)
+        tiles_->setCurrentRow(0);
+    layout->addWidget(tiles_, 1);
+
+    // One click is enough for a child; Return or a double click too.
+    connect(tiles_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { choose(tiles_->row(item)); });
+    connect(tiles_, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { choose(tiles_->row(item)); });
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setFont(big);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    loader_ = new QTimer(this);
+    loader_->setInterval(0);
+    connect(loader_, &QTimer::timeout, this, [this] { loadNextThumbnail(); });
+    if (!pictures_.empty())
+        loader_->start();
+    resize(4 * (kTileWidth + 24) + 40, 2 * (kTileHeight + 48) + 140);
+}
+
+void PictureBook::loadNextThumbnail()
+{
+    if (nextThumbnail_ >= int(pictures_.size())) {
+        loader_->stop();
+        return;
+    }
+    const int row = nextThumbnail_++;
+    QImageReader reader(pictures_[std::size_t(row)].path);
+    reader.setAllocationLimit(kAllocationLimitMiB);
+    const QSize size = reader.size();
+    if (size.isValid())
+        reader.setScaledSize(size.scaled(QSize(kTileWidth, kTileHeight), Qt::KeepAspectRatio));
+    const QImage picture = reader.read();
+    QListWidgetItem *item = tiles_->item(row);
+    if (picture.isNull()) {
+        // Damaged: shown, so the child sees it is there, but not chosen.
+        item->setIcon(QIcon(damagedTile()));
+        item->setText(item->text() + QStringLiteral("\n(damaged)"));
+        item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+        return;
+    }
+    item->setIcon(QIcon(tileFrom(picture)));
+}
+
+void PictureBook::loadAllThumbnails()
+{
+    while (nextThumbnail_ < int(pictures_.size()))
+        loadNextThumbnail();
+    loader_->stop();
+}
+
+void PictureBook::choose(int row)
+{
+    if (row < 0 || row >= int(pictures_.size()))
+        return;
+    if (!(tiles_->item(row)->flags() & Qt::ItemIsEnabled))
+        return;
+    chosen_ = pictures_[std::size_t(row)].path;
+    accept();
+}

@@ -1,0 +1,159 @@
+// The main window keeps the child's picture without being asked: on every
+// way out, a moment after it changes, and never when nothing was drawn; the
+// picture book shows what was kept and skips what is damaged.
+#include "Scripted.h"
+#include "app/Main.h"
+#include "windows/PictureBook.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Keeping : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    PictureStore store{dir.filePath("pictures"), QDateTime(QDate(2026, 12, 14), QTime(9, 0))};
+    ScriptedRandom random;
+    ScriptedPrompts prompts;
+    ScriptedUrlOpener urlOpener;
+    ScriptedPrinter printer;
+    Main main{Services{random, prompts, urlOpener, printer, nullptr, nullptr, &store}};
+
+    void SetUp() override
+    {
+        main.Load();
+        QApplication::processEvents();
+    }
+
+    // A dot with the start-up pen.
+    void draw()
+    {
+        const QPoint at(120, 90);
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), main.canvas().mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&main.canvas(), &e);
+    }
+
+    QImage shown() const
+    {
+        const QImage &image = const_cast<Main &>(main).surface().image();
+        const QSize visible = (QSizeF(const_cast<Main &>(main).surface().clientSize()) * image.devicePixelRatio()).toSize();
+        return image.copy(QRect(QPoint(0, 0), visible)).convertToFormat(QImage::Format_RGB32);
+    }
+    QImage kept() const { return QImage(store.runFile()).convertToFormat(QImage::Format_RGB32); }
+};
+
+TEST_F(Keeping, EveryWayOutKeepsWhatWasDrawnButAnUntouchedCanvasLeavesNoFile)
+{
+    struct Way
+    {
+        const char *name;
+        std::function<void(Main &, PictureStore &)> leave;
+    };
+    const Way ways[] = {
+        {"File > Exit", [](Main &m, PictureStore &) { m.mnuExit_Click(); }},
+        {"the close box", [](Main &m, PictureStore &) { m.close(); }},
+        {"EXIT", [](Main &m, PictureStore &s) {
+             m.Command2_Click();
+             s.waitIdle();
+         }},
+    };
+    for (const Way &way : ways) {
+        QTemporaryDir folder;
+        PictureStore own(folder.filePath("pictures"), QDateTime::currentDateTime());
+        ScriptedRandom r;
+        Main m{Services{r, prompts, urlOpener, printer, nullptr, nullptr, &own}};
+        m.Load();
+        QApplication::processEvents();
+
+        way.leave(m, own);
+        EXPECT_FALSE(QFile::exists(own.runFile())) << way.name << ": nothing was drawn";
+    }
+    for (const Way &way : ways) {
+        QTemporaryDir folder;
+        PictureStore own(folder.filePath("pictures"), QDateTime::currentDateTime());
+        ScriptedRandom r;
+        Main m{Services{r, prompts, urlOpener, printer, nullptr, nullptr, &own}};
+        m.Load();
+        QApplication::processEvents();
+        const QPoint at(40, 30);
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), m.canvas().mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&m.canvas(), &e);
+
+        way.leave(m, own); // at once, well before the quiet spell is over
+        const QImage file(own.runFile());
+        ASSERT_FALSE(file.isNull()) << way.name;
+        EXPECT_EQ(file.pixel(40, 30) & 0xFFFFFF, 0u) << way.name << ": the black dot is in the kept picture";
+        EXPECT_EQ(file.pixel(300, 200) & 0xFFFFFF, 0xFFFFFFu) << way.name;
+    }
+}
+
+TEST_F(Keeping, APictureIsKeptAMomentAfterItChangesAndMatchesTheCanvas)
+{
+    draw();
+    QElapsedTimer clock;
+    clock.start();
+    // Waits for the file (the schedule itself is tested on a scripted clock).
+    while (!QFile::exists(store.runFile()) && clock.elapsed() < 15000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    store.waitIdle();
+    ASSERT_TRUE(QFile::exists(store.runFile()));
+    EXPECT_EQ(kept(), shown());
+}
+
+TEST(PictureBookWindow, NewestFirstDamagedOnesSkippedAndOneClickChooses)
+{
+    QTemporaryDir dir;
+    PictureStore store(dir.filePath("pictures"), QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+    QImage red(320, 200, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(store.keepNow(red));
+    // An earlier run's picture, cut off halfway, and an older good one.
+    const QString older = dir.filePath("pictures/2026-12-13 18-00-00.000.png");
+    const QString cut = dir.filePath("pictures/2026-12-14 08-00-00.000.png");
+    ASSERT_TRUE(red.save(older));
+    QFile whole(older);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    QFile half(cut);
+    ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+    half.write(bytes.left(bytes.size() / 2));
+    half.close();
+
+    PictureBook book(store.pictures(), QString());
+    book.loadAllThumbnails();
+    QListWidget *tiles = book.tiles();
+    ASSERT_EQ(tiles->count(), 3);
+    EXPECT_TRUE(tiles->item(0)->flags() & Qt::ItemIsEnabled);  // this run's, newest
+    EXPECT_FALSE(tiles->item(1)->flags() & Qt::ItemIsEnabled); // the damaged one
+    EXPECT_TRUE(tiles->item(2)->flags() & Qt::ItemIsEnabled);
+    for (int i = 0; i < tiles->count(); ++i)
+        EXPECT_FALSE(tiles->item(i)->text().contains(".png")) << "no file names for a child to read";
+
+    // Choosing the damaged one does nothing; a click on a good one chooses it.
+    emit tiles->itemClicked(tiles->item(1));
+    EXPECT_TRUE(book.chosen().isEmpty());
+    emit tiles->itemClicked(tiles->item(2));
+    EXPECT_EQ(book.chosen(), older);
+    EXPECT_EQ(book.result(), QDialog::Accepted);
+}
+
+TEST(PictureBookWindow, SaysWhyNothingCanBeKept)
+{
+    PictureBook book({}, QStringLiteral("the folder /x cannot be made"));
+    EXPECT_EQ(book.tiles()->count(), 0);
+    EXPECT_TRUE(book.note()->text().contains("Pictures cannot be kept on this computer: the folder /x cannot be made"))
+        << book.note()->text().toStdString();
+}
+
+} // namespace
