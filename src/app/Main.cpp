@@ -156,6 +156,7 @@ void Main::Load()
 
     windowmanager::declareMaximisable(this);
     showMaximized();
+    sinceShown_.start();
     loaded_ = true;
     // Some managers take their time, some never maximise: look a little later.
     scheduleCoverCheck(500);

@@ -134,6 +134,7 @@ private:
     QRect exitPlace_;
     QFont buttonFont_;
     int forcedSizings_ = 0;
+    QElapsedTimer sinceShown_;
     std::unique_ptr<PictureStore> ownStore_;
     PictureStore *store_ = nullptr;
     KeepSchedule keepSchedule_;
