@@ -1,8 +1,11 @@
 #include "platform/DrawingSurface.h"
 
+#include "platform/RingFill.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 DrawingSurface::DrawingSurface(QSize clientSize, QSize imageSize, double twipsPerPixel, qreal devicePixelRatio)
     : client_(clientSize)
@@ -210,6 +213,29 @@ void DrawingSurface::PSet(float x, float y, OleColor colour)
     CurrentX = x;
     CurrentY = y;
     damage(dot, 1);
+}
+
+void DrawingSurface::Rings(float x, float y, std::span<const float> radii, std::span<const OleColor> colours)
+{
+    const std::size_t n = std::min(radii.size(), colours.size());
+    if (n == 0)
+        return;
+    const QPointF c = toPixels(x, y);
+    std::vector<double> deviceRadii(n);
+    std::vector<std::uint32_t> pixels(n);
+    double outer = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double r = std::abs(radii[k] * pixelsPerUnitX());
+        outer = std::max(outer, r);
+        deviceRadii[k] = r * dpr_;
+        pixels[k] = toPixel(colours[k]);
+    }
+    const int width = std::max(DrawWidth, 1);
+    // The changed rectangle is announced before any pixel changes.
+    damage(QRectF(c.x() - outer, c.y() - outer, 2 * outer, 2 * outer), width / 2.0 + 2);
+    ringfill::draw(image_, c * dpr_, deviceRadii, width * dpr_, pixels);
+    CurrentX = x;
+    CurrentY = y;
 }
 
 void DrawingSurface::BitBlt(int x, int y, int w, int h, const QImage &src, RasterOp op)

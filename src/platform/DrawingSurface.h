@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <functional>
+#include <span>
 
 class DrawingSurface
 {
@@ -59,6 +60,11 @@ public:
     void LineTo(float x, float y, OleColor colour); // from the pen position
     void Box(float x1, float y1, float x2, float y2, OleColor colour);
     void PSet(float x, float y, OleColor colour);
+    // Open rings centred at (x, y), DrawWidth wide: ring k of radius radii[k]
+    // in colours[k], each drawn over the ones before, as that many transparent
+    // Circle calls in a row would. Drawn in one pass over the disc they cover,
+    // by the ring rule of RingFill.h, however many there are.
+    void Rings(float x, float y, std::span<const float> radii, std::span<const OleColor> colours);
 
     // Copies src onto the image at (x, y), w x h logical pixels, combining the
     // bits with AND or OR. Everything outside the image or the source is
