@@ -22,7 +22,7 @@ CanvasWidget::CanvasWidget(DrawingSurface &surface, QWidget *parent)
 
 void CanvasWidget::damaged(const QRect &r)
 {
-    pending_ += r;
+    pending_ |= r;
     if (frameTimer_.isActive())
         return;
     if (!sinceFlush_.isValid()) {
@@ -43,7 +43,7 @@ void CanvasWidget::flush()
     if (pending_.isEmpty())
         return;
     update(pending_);
-    pending_ = QRegion();
+    pending_ = QRect();
     sinceFlush_.restart();
 }
 
