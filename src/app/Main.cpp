@@ -49,7 +49,6 @@ Main::Main(Services services, QWidget *parent)
     const QSize screenPixels = (screenTwips / tpp).toSize();
     surface_ = std::make_unique<DrawingSurface>(designClient, screenPixels.expandedTo(designClient), tpp,
                                                 screen::devicePixelRatio());
-    surface_->setBackColor(0x00FFFFFF);
 
     canvas_ = new CanvasWidget(*surface_, this);
     canvas_->setObjectName(QStringLiteral("canvas"));

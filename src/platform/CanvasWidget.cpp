@@ -76,6 +76,10 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
     // Only the damaged part is copied: many ticks between frames cost one copy.
     QPainter p(this);
     const QRect r = event->rect();
+    if (surface_.isBlank()) { // nothing drawn yet: no image to copy
+        p.fillRect(r, toQColor(surface_.BackColor()));
+        return;
+    }
     const qreal dpr = surface_.image().devicePixelRatio();
     p.drawImage(r, surface_.image(), QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
 }

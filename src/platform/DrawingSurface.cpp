@@ -9,17 +9,26 @@
 
 DrawingSurface::DrawingSurface(QSize clientSize, QSize imageSize, double twipsPerPixel, qreal devicePixelRatio)
     : client_(clientSize)
-    , image_(imageSize * devicePixelRatio, QImage::Format_RGB32)
+    , deviceSize_(imageSize * devicePixelRatio)
     , dpr_(devicePixelRatio)
     , twipsPerPixel_(twipsPerPixel)
 {
+}
+
+void DrawingSurface::materialise() const
+{
+    // Only a blank picture goes without an image, and a new BackColor is
+    // only set on a held image, so the blank picture is all BackColor.
+    if (!image_.isNull())
+        return;
+    image_ = QImage(deviceSize_, QImage::Format_RGB32);
     image_.setDevicePixelRatio(dpr_);
     image_.fill(toPixel(backColor_));
 }
 
 QRect DrawingSurface::imageRect() const
 {
-    return QRect(QPoint(0, 0), (QSizeF(image_.size()) / dpr_).toSize());
+    return QRect(QPoint(0, 0), (QSizeF(deviceSize_) / dpr_).toSize());
 }
 
 void DrawingSurface::setClientSize(QSize logicalPixels)
@@ -27,6 +36,9 @@ void DrawingSurface::setClientSize(QSize logicalPixels)
     client_ = logicalPixels;
     const QSize needed = logicalPixels.expandedTo(imageRect().size());
     if (needed == imageRect().size())
+        return;
+    deviceSize_ = needed * dpr_;
+    if (isBlank())
         return;
     // The picture must outlive a bigger window: grow, keeping what is drawn.
     QImage grown(needed * dpr_, QImage::Format_RGB32);
@@ -124,6 +136,7 @@ void DrawingSurface::damage(const QRectF &logical, double margin)
 
 void DrawingSurface::fillAll(OleColor colour)
 {
+    materialise();
     image_.fill(toPixel(colour));
     pendingBlit_ = QRect();
     damage(imageRect(), 0);
@@ -131,6 +144,7 @@ void DrawingSurface::fillAll(OleColor colour)
 
 void DrawingSurface::setBackColor(OleColor colour)
 {
+    materialise(); // in the old colour, before the new one fills it
     backColor_ = colour;
     fillAll(colour);
 }
@@ -154,6 +168,7 @@ QPen makePen(OleColor colour, int width)
 
 void DrawingSurface::Circle(float x, float y, float radius, OleColor colour)
 {
+    materialise();
     const QPointF c = toPixels(x, y);
     const double r = std::abs(radius * pixelsPerUnitX());
     QPainter p(&image_);
@@ -169,6 +184,7 @@ void DrawingSurface::Circle(float x, float y, float radius, OleColor colour)
 
 void DrawingSurface::Line(float x1, float y1, float x2, float y2, OleColor colour)
 {
+    materialise();
     const QPointF a = toPixels(x1, y1);
     const QPointF b = toPixels(x2, y2);
     QPainter p(&image_);
@@ -189,6 +205,7 @@ void DrawingSurface::LineTo(float x, float y, OleColor colour)
 
 void DrawingSurface::Box(float x1, float y1, float x2, float y2, OleColor colour)
 {
+    materialise();
     const QRectF r = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
     QPainter p(&image_);
     QPen pen(toQColor(colour), std::max(DrawWidth, 1));
@@ -204,6 +221,7 @@ void DrawingSurface::Box(float x1, float y1, float x2, float y2, OleColor colour
 
 void DrawingSurface::PSet(float x, float y, OleColor colour)
 {
+    materialise();
     const QPointF c = toPixels(x, y);
     const double w = std::max(DrawWidth, 1);
     const QRectF dot(c.x() - w / 2, c.y() - w / 2, w, w);
@@ -220,6 +238,7 @@ void DrawingSurface::Rings(float x, float y, std::span<const float> radii, std::
     const std::size_t n = std::min(radii.size(), colours.size());
     if (n == 0)
         return;
+    materialise();
     const QPointF c = toPixels(x, y);
     std::vector<double> deviceRadii(n);
     std::vector<std::uint32_t> pixels(n);
@@ -240,6 +259,7 @@ void DrawingSurface::Rings(float x, float y, std::span<const float> radii, std::
 
 void DrawingSurface::BitBlt(int x, int y, int w, int h, const QImage &src, RasterOp op)
 {
+    materialise();
     if (w <= 0 || h <= 0 || src.isNull())
         return;
     const QImage source = src.format() == QImage::Format_RGB32 || src.format() == QImage::Format_ARGB32

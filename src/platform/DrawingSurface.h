@@ -73,16 +73,26 @@ public:
     // Shows what BitBlt wrote.
     void Refresh();
 
-    const QImage &image() const { return image_; }
+    const QImage &image() const
+    {
+        materialise();
+        return image_;
+    }
+    // Nothing drawn yet: the whole picture is BackColor and no image is held.
+    // Start-up stays quick and small this way; the first figure (or anyone
+    // asking for image()) brings the image into being.
+    bool isBlank() const { return image_.isNull(); }
     QRect imageRect() const; // logical pixels
     void setDamageListener(std::function<void(const QRect &)> listener) { damaged_ = std::move(listener); }
 
 private:
     void damage(const QRectF &logical, double margin);
+    void materialise() const; // allocates the image, filled with BackColor
     void fillAll(OleColor colour);
 
     QSize client_;
-    QImage image_;
+    mutable QImage image_; // null until materialise()
+    QSize deviceSize_;     // the image's size, held or not
     qreal dpr_;
     double twipsPerPixel_;
     int mode_ = Pixels;
