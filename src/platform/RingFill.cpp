@@ -49,9 +49,9 @@ void drawNested(QImage &image, std::int64_t cx, std::int64_t cy, const Limits &l
     const int n = int(l.inner2.size());
     const std::int64_t outerMax = l.outer2.back();
     // Inner limit of ring k, unsquared, is about first + k * step sub-pixels.
-    const double first = (clampRadius(radii.front()) - penWidth / 2) * double(kSub);
+    const float first = float((clampRadius(radii.front()) - penWidth / 2) * double(kSub));
     const double step = n > 1 ? (clampRadius(radii.back()) - clampRadius(radii.front())) * double(kSub) / (n - 1) : 0;
-    const double perStep = step > 0 ? 1 / step : 0;
+    const float perStep = step > 0 ? float(1 / step) : 0;
     const std::int64_t *inner2 = l.inner2.data();
     const std::int64_t *outer2 = l.outer2.data();
 
@@ -70,10 +70,12 @@ void drawNested(QImage &image, std::int64_t cx, std::int64_t cy, const Limits &l
             const std::int64_t d2 = dx * dx + dy2;
             if (d2 >= outerMax)
                 continue;
+            // A single-precision root is plenty for a guess, and the guess
+            // is turned into a whole number without a call to floor().
             int k = n - 1;
             if (perStep > 0) {
-                const double guess = std::floor((std::sqrt(double(d2)) - first) * perStep);
-                k = int(std::clamp(guess, -1.0, double(n - 1)));
+                const float guess = (std::sqrt(float(d2)) - first) * perStep;
+                k = guess < 0 ? -1 : std::min(int(guess), n - 1);
             }
             while (k + 1 < n && inner2[k + 1] <= d2)
                 ++k;
