@@ -75,7 +75,7 @@ void drawNested(QImage &image, std::int64_t cx, std::int64_t cy, const Limits &l
             int k = n - 1;
             if (perStep > 0) {
                 const float guess = (std::sqrt(float(d2)) - first) * perStep;
-                k = guess < 0 ? -1 : std::min(int(guess), n - 1);
+                k = !(guess >= 0) ? -1 : guess >= float(n - 1) ? n - 1 : int(guess);
             }
             while (k + 1 < n && inner2[k + 1] <= d2)
                 ++k;

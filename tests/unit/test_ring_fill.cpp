@@ -89,6 +89,7 @@ const RingCase kRingCases[] = {
     {"OneRing", {40.5, 40.5}, 10, 0, 1, 2},
     {"ThinPenLeavesGaps", {90, 60}, 0.5, 3, 30, 1},
     {"ShrinkingRingsDrawnInTheirOrder", {80, 60}, 80, -2, 40, 2},
+    {"RingsAHairApartOnTopOfEachOther", {80.2, 60.7}, 30, 1e-12, 20, 3},
 };
 
 class RingRule : public ::testing::TestWithParam<RingCase>
