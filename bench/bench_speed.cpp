@@ -277,15 +277,17 @@ double ringPositionsDrawn()
     return median(rings, &DragFigures::drawn);
 }
 
-// Ticks the program's effect timer delivers in two seconds of a live loop.
+// Ticks the program's effect timer delivers in two seconds of a live loop,
+// over the intervals that came due meanwhile.
 double ticksPerSecond(int intervalMs, std::int16_t mode)
 {
     LiveCanvas live(QSize(1280, 800), mode, 250);
     QElapsedTimer clock;
     clock.start();
     live.armedCpu(intervalMs, 2000);
-    const double seconds = double(clock.nsecsElapsed()) / 1e9;
-    return live.ticks / seconds / (1000.0 / intervalMs);
+    // Over the intervals that fell due: two seconds are not a whole number of 30 ms.
+    const double due = std::floor(double(clock.nsecsElapsed()) / 1e6 / intervalMs);
+    return live.ticks / due;
 }
 
 const ratios::Registrar rings("rings2000_vs_qpainter", ratios::Goal::AtMost, 0.05, ringsVsQPainter);
