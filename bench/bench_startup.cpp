@@ -138,7 +138,7 @@ const Startup &startup()
         // One launch each to warm the file cache, then turn about.
         launch(display, true);
         launch(display, false);
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 15; ++i) {
             if (auto b = launch(display, true)) {
                 bare.push_back(b->ms);
                 bareRss.push_back(b->rssMb);
