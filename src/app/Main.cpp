@@ -52,7 +52,6 @@ Main::Main(Services services, QWidget *parent)
     const QSize screenPixels = (screenTwips / tpp).toSize();
     surface_ = std::make_unique<DrawingSurface>(designClient, screenPixels.expandedTo(designClient), tpp,
                                                 screen::devicePixelRatio());
-    surface_->setBackColor(0x00FFFFFF);
     history_ = std::make_unique<History>(*surface_);
     if (!services_.fileDialogs) {
         ownDialogs_ = std::make_unique<QtFileDialogs>(this);

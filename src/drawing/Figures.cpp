@@ -2,6 +2,9 @@
 
 #include "drawing/Offset.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace figures {
 
 namespace {
@@ -19,16 +22,21 @@ void ringLoop(BrushContext &ctx)
 {
     ctx.surface.DrawWidth = 2;
     ctx.surface.FillStyle = 1;
-    // Up to a thousand rings, a fraction of a pixel apart, on every move:
-    // smoothing each one would make a drag lag behind the pointer, and the
-    // overlap hides the steps anyway.
-    ctx.surface.Smooth = false;
+    // Up to a thousand rings, a fraction of a pixel apart, on every move: the
+    // colours are picked ring by ring as before, then the surface draws them
+    // all in one pass, each pixel written once, so a drag keeps up with the
+    // pointer.
     const float size = float(ctx.state.DrawSize);
+    std::vector<float> radii;
+    std::vector<OleColor> colours;
+    radii.reserve(std::size_t(std::max(ctx.state.DrawSize, 0) / 2 + 1));
+    colours.reserve(radii.capacity());
     for (float r = 1; r <= size; r += 2) {
-        ctx.surface.Circle(ctx.state.LastX, ctx.state.LastY, r, ctx.state.DrawColor);
+        radii.push_back(r);
+        colours.push_back(ctx.state.DrawColor);
         PickRandomColor(ctx);
     }
-    ctx.surface.Smooth = true;
+    ctx.surface.Rings(ctx.state.LastX, ctx.state.LastY, radii, colours);
 }
 } // namespace
 

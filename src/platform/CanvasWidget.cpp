@@ -22,7 +22,7 @@ CanvasWidget::CanvasWidget(DrawingSurface &surface, QWidget *parent)
 
 void CanvasWidget::damaged(const QRect &r)
 {
-    pending_ += r;
+    pending_ |= r;
     if (frameTimer_.isActive())
         return;
     if (!sinceFlush_.isValid()) {
@@ -43,7 +43,7 @@ void CanvasWidget::flush()
     if (pending_.isEmpty())
         return;
     update(pending_);
-    pending_ = QRegion();
+    pending_ = QRect();
     sinceFlush_.restart();
 }
 
@@ -76,6 +76,10 @@ void CanvasWidget::paintEvent(QPaintEvent *event)
     // Only the damaged part is copied: many ticks between frames cost one copy.
     QPainter p(this);
     const QRect r = event->rect();
+    if (surface_.isBlank()) { // nothing drawn yet: no image to copy
+        p.fillRect(r, toQColor(surface_.BackColor()));
+        return;
+    }
     const qreal dpr = surface_.image().devicePixelRatio();
     p.drawImage(r, surface_.image(), QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
 }

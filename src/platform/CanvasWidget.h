@@ -4,7 +4,6 @@
 #include "platform/DrawingSurface.h"
 
 #include <QElapsedTimer>
-#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -40,8 +39,11 @@ private:
     PointerHandler mouseMove_;
     std::function<void()> resized_;
     // Changes are gathered and shown at most once per screen frame, so a
-    // brush ticking every millisecond costs one repaint a frame, not one a tick.
-    QRegion pending_;
+    // brush ticking every millisecond costs one repaint a frame, not one a
+    // tick. They are gathered as one bounding rectangle: a region of hundreds
+    // of scattered dots would cost the paint and the window system far more
+    // than copying the rectangle around them.
+    QRect pending_;
     QTimer frameTimer_;
     QElapsedTimer sinceFlush_;
     int frameMs_ = 16;

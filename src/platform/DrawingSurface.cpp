@@ -1,24 +1,35 @@
 #include "platform/DrawingSurface.h"
 
 #include "platform/History.h"
+#include "platform/RingFill.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 DrawingSurface::DrawingSurface(QSize clientSize, QSize imageSize, double twipsPerPixel, qreal devicePixelRatio)
     : client_(clientSize)
-    , image_(imageSize * devicePixelRatio, QImage::Format_RGB32)
+    , deviceSize_(imageSize * devicePixelRatio)
     , dpr_(devicePixelRatio)
     , twipsPerPixel_(twipsPerPixel)
 {
+}
+
+void DrawingSurface::materialise() const
+{
+    // Only a blank picture goes without an image, and a new BackColor is
+    // only set on a held image, so the blank picture is all BackColor.
+    if (!image_.isNull())
+        return;
+    image_ = QImage(deviceSize_, QImage::Format_RGB32);
     image_.setDevicePixelRatio(dpr_);
     image_.fill(toPixel(backColor_));
 }
 
 QRect DrawingSurface::imageRect() const
 {
-    return QRect(QPoint(0, 0), (QSizeF(image_.size()) / dpr_).toSize());
+    return QRect(QPoint(0, 0), (QSizeF(deviceSize_) / dpr_).toSize());
 }
 
 void DrawingSurface::setClientSize(QSize logicalPixels)
@@ -26,6 +37,9 @@ void DrawingSurface::setClientSize(QSize logicalPixels)
     client_ = logicalPixels;
     const QSize needed = logicalPixels.expandedTo(imageRect().size());
     if (needed == imageRect().size())
+        return;
+    deviceSize_ = needed * dpr_;
+    if (isBlank())
         return;
     // The picture must outlive a bigger window: grow, keeping what is drawn.
     QImage grown(needed * dpr_, QImage::Format_RGB32);
@@ -137,6 +151,7 @@ void DrawingSurface::damage(const QRectF &logical, double margin)
 
 void DrawingSurface::fillAll(OleColor colour)
 {
+    materialise();
     aboutToWrite(image_.rect());
     image_.fill(toPixel(colour));
     pendingBlit_ = QRect();
@@ -145,6 +160,7 @@ void DrawingSurface::fillAll(OleColor colour)
 
 void DrawingSurface::setBackColor(OleColor colour)
 {
+    materialise(); // in the old colour, before the new one fills it
     backColor_ = colour;
     fillAll(colour);
 }
@@ -168,6 +184,7 @@ QPen makePen(OleColor colour, int width)
 
 void DrawingSurface::Circle(float x, float y, float radius, OleColor colour)
 {
+    materialise();
     const QPointF c = toPixels(x, y);
     const double r = std::abs(radius * pixelsPerUnitX());
     const QRectF bounds(c.x() - r, c.y() - r, 2 * r, 2 * r);
@@ -185,6 +202,7 @@ void DrawingSurface::Circle(float x, float y, float radius, OleColor colour)
 
 void DrawingSurface::Line(float x1, float y1, float x2, float y2, OleColor colour)
 {
+    materialise();
     const QPointF a = toPixels(x1, y1);
     const QPointF b = toPixels(x2, y2);
     aboutToWrite(devicePixels(QRectF(a, b), DrawWidth / 2.0 + 2));
@@ -206,6 +224,7 @@ void DrawingSurface::LineTo(float x, float y, OleColor colour)
 
 void DrawingSurface::Box(float x1, float y1, float x2, float y2, OleColor colour)
 {
+    materialise();
     const QRectF r = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
     aboutToWrite(devicePixels(r, DrawWidth / 2.0 + 2));
     QPainter p(&image_);
@@ -222,6 +241,7 @@ void DrawingSurface::Box(float x1, float y1, float x2, float y2, OleColor colour
 
 void DrawingSurface::PSet(float x, float y, OleColor colour)
 {
+    materialise();
     const QPointF c = toPixels(x, y);
     const double w = std::max(DrawWidth, 1);
     const QRectF dot(c.x() - w / 2, c.y() - w / 2, w, w);
@@ -234,8 +254,35 @@ void DrawingSurface::PSet(float x, float y, OleColor colour)
     damage(dot, 1);
 }
 
+void DrawingSurface::Rings(float x, float y, std::span<const float> radii, std::span<const OleColor> colours)
+{
+    const std::size_t n = std::min(radii.size(), colours.size());
+    if (n == 0)
+        return;
+    materialise();
+    const QPointF c = toPixels(x, y);
+    std::vector<double> deviceRadii(n);
+    std::vector<std::uint32_t> pixels(n);
+    double outer = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double r = std::abs(radii[k] * pixelsPerUnitX());
+        outer = std::max(outer, r);
+        deviceRadii[k] = r * dpr_;
+        pixels[k] = toPixel(colours[k]);
+    }
+    const int width = std::max(DrawWidth, 1);
+    // The changed rectangle is announced before any pixel changes.
+    const QRectF bounds(c.x() - outer, c.y() - outer, 2 * outer, 2 * outer);
+    aboutToWrite(devicePixels(bounds, width / 2.0 + 2));
+    damage(bounds, width / 2.0 + 2);
+    ringfill::draw(image_, c * dpr_, deviceRadii, width * dpr_, pixels);
+    CurrentX = x;
+    CurrentY = y;
+}
+
 void DrawingSurface::BitBlt(int x, int y, int w, int h, const QImage &src, RasterOp op)
 {
+    materialise();
     if (w <= 0 || h <= 0 || src.isNull())
         return;
     const QImage source = src.format() == QImage::Format_RGB32 || src.format() == QImage::Format_ARGB32
@@ -278,6 +325,7 @@ void DrawingSurface::Refresh()
 
 void DrawingSurface::PaintPicture(const QImage &picture)
 {
+    materialise();
     // Device pixels throughout, so a picture saved from this canvas comes
     // back pixel for pixel.
     const QSize visible = (QSizeF(client_) * dpr_).toSize().boundedTo(image_.size());

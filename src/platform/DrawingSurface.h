@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <functional>
+#include <span>
 
 class History;
 
@@ -61,6 +62,11 @@ public:
     void LineTo(float x, float y, OleColor colour); // from the pen position
     void Box(float x1, float y1, float x2, float y2, OleColor colour);
     void PSet(float x, float y, OleColor colour);
+    // Open rings centred at (x, y), DrawWidth wide: ring k of radius radii[k]
+    // in colours[k], each drawn over the ones before, as that many transparent
+    // Circle calls in a row would. Drawn in one pass over the disc they cover,
+    // by the ring rule of RingFill.h, however many there are.
+    void Rings(float x, float y, std::span<const float> radii, std::span<const OleColor> colours);
 
     // Copies src onto the image at (x, y), w x h logical pixels, combining the
     // bits with AND or OR. Everything outside the image or the source is
@@ -74,7 +80,15 @@ public:
     // keeping its shape. Everything else becomes the background colour.
     void PaintPicture(const QImage &picture);
 
-    const QImage &image() const { return image_; }
+    const QImage &image() const
+    {
+        materialise();
+        return image_;
+    }
+    // Nothing drawn yet: the whole picture is BackColor and no image is held.
+    // Start-up stays quick and small this way; the first figure (or anyone
+    // asking for image()) brings the image into being.
+    bool isBlank() const { return image_.isNull(); }
     QRect imageRect() const; // logical pixels
     void setDamageListener(std::function<void(const QRect &)> listener) { damaged_ = std::move(listener); }
     const std::function<void(const QRect &)> &damageListener() const { return damaged_; }
@@ -87,10 +101,12 @@ private:
     void aboutToWrite(const QRect &devicePixels);
     QRect devicePixels(const QRectF &logical, double margin) const;
     void damage(const QRectF &logical, double margin);
+    void materialise() const; // allocates the image, filled with BackColor
     void fillAll(OleColor colour);
 
     QSize client_;
-    QImage image_;
+    mutable QImage image_; // null until materialise()
+    QSize deviceSize_;     // the image's size, held or not
     qreal dpr_;
     double twipsPerPixel_;
     int mode_ = Pixels;

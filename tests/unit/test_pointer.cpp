@@ -168,7 +168,7 @@ TEST(PointerHandlers, RainbowRingsDrawHalfTheSizeInRingsWithAPickAfterEach)
         f.state.DrawSize = size;
         f.scriptPicks(size / 2, 6);
         MouseDown(f.ctx, LeftButton, 0, 3000, 2250);
-        EXPECT_EQ(int(f.damaged.size()), size / 2);
+        EXPECT_EQ(f.damaged.size(), 1u) << "all the rings are one change";
         EXPECT_EQ(f.random.drawn(), size / 2);
         // The last ring has radius size - 1, and the rings are open.
         const QRect last = f.damaged.back();
