@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -67,14 +68,18 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv); // the live-timer benchmarks show the canvas widget
     // --ratios-only skips the per-brush timings and prints just the summary.
+    // --ratio=NAME measures just the ratios whose names contain NAME.
     bool ratiosOnly = false;
+    std::string ratioFilter;
     for (int i = 1; i < argc; ++i)
         if (std::string_view(argv[i]) == "--ratios-only")
             ratiosOnly = true;
+        else if (std::string_view(argv[i]).starts_with("--ratio="))
+            ratioFilter = std::string(std::string_view(argv[i]).substr(8)), ratiosOnly = true;
     benchmark::Initialize(&argc, argv);
     if (!ratiosOnly)
         benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    ratios::runAndPrint();
+    ratios::runAndPrint(ratioFilter);
     return 0;
 }

@@ -91,13 +91,13 @@ cancel_colour_dialog() {
     fi
     how=$((RANDOM % 3))
     case $how in
-    0) xdotool key --window "$dlg" Escape ;;
+    0) xdotool key --window "$dlg" Escape 2>/dev/null || true ;;
     1) xdotool mousemove $((WX + WW - 45)) $((WY + WH - 20)) click 1 ;; # Cancel, bottom right
     2) # the close box, through the window manager (Alt+F4 to the dialog alone)
         if [ "$(xdotool getactivewindow 2>/dev/null)" = "$dlg" ]; then
             xdotool key alt+F4
         else
-            xdotool key --window "$dlg" Escape
+            xdotool key --window "$dlg" Escape 2>/dev/null || true
         fi
         ;;
     esac
@@ -163,7 +163,8 @@ while [ $SECONDS -lt $end ]; do
         if [ "$(xdotool getactivewindow 2>/dev/null)" = "$win" ]; then
             xdotool key "$k"
         else
-            xdotool key --window "$win" "$k"
+            # The window may be gone from under a key sent to it directly.
+            xdotool key --window "$win" "$k" 2>/dev/null || true
         fi
         ;;
     esac
