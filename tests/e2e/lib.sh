@@ -36,10 +36,12 @@ e2e_start_wm() {
     xfwm4) xfwm4 --compositor=off >"$E2E_SHOTS/wm.log" 2>&1 & ;;
     *) "$1" >"$E2E_SHOTS/wm.log" 2>&1 & ;;
     esac
-    E2E_PIDS+=($!)
+    local wm_pid=$!
+    E2E_PIDS+=($wm_pid)
     # Every one of them names itself on the root window once it manages.
     for _ in $(seq 1 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        kill -0 "$wm_pid" 2>/dev/null || e2e_fail "$1 did not start: $(cat "$E2E_SHOTS/wm.log")"
         sleep 0.1
     done
     # A moment more to read its configuration and set the work area.
@@ -56,9 +58,12 @@ e2e_start_display() {
     Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -dpi 96 -nolisten tcp \
         3>"$E2E_SHOTS/display" >"$E2E_SHOTS/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
+    # The number is whole once its line ends.
     for _ in $(seq 1 100); do
-        n=$(cat "$E2E_SHOTS/display" 2>/dev/null || true)
-        [ -n "$n" ] && break
+        if [ "$(wc -l <"$E2E_SHOTS/display" 2>/dev/null || echo 0)" -ge 1 ]; then
+            n=$(head -n 1 "$E2E_SHOTS/display")
+            break
+        fi
         sleep 0.1
     done
     [ -n "$n" ] || e2e_fail "Xvfb did not start"
