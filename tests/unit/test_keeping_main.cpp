@@ -67,35 +67,32 @@ TEST_F(Keeping, EveryWayOutKeepsWhatWasDrawnButAnUntouchedCanvasLeavesNoFile)
              s.waitIdle();
          }},
     };
-    for (const Way &way : ways) {
-        QTemporaryDir folder;
-        PictureStore own(folder.filePath("pictures"), QDateTime::currentDateTime());
-        ScriptedRandom r;
-        Main m{Services{r, prompts, urlOpener, printer, nullptr, nullptr, &own}};
-        m.Load();
-        QApplication::processEvents();
+    // Each way on a main window of its own, with nothing drawn and with a dot.
+    for (const bool drawn : {false, true})
+        for (const Way &way : ways) {
+            QTemporaryDir folder;
+            PictureStore own(folder.filePath("pictures"), QDateTime::currentDateTime());
+            ScriptedRandom r;
+            Main m{Services{r, prompts, urlOpener, printer, nullptr, nullptr, &own}};
+            m.Load();
+            QApplication::processEvents();
+            if (drawn) {
+                const QPoint at(40, 30);
+                QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), m.canvas().mapToGlobal(QPointF(at)),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(&m.canvas(), &e);
+            }
 
-        way.leave(m, own);
-        EXPECT_FALSE(QFile::exists(own.runFile())) << way.name << ": nothing was drawn";
-    }
-    for (const Way &way : ways) {
-        QTemporaryDir folder;
-        PictureStore own(folder.filePath("pictures"), QDateTime::currentDateTime());
-        ScriptedRandom r;
-        Main m{Services{r, prompts, urlOpener, printer, nullptr, nullptr, &own}};
-        m.Load();
-        QApplication::processEvents();
-        const QPoint at(40, 30);
-        QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), m.canvas().mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&m.canvas(), &e);
-
-        way.leave(m, own); // at once, well before the quiet spell is over
-        const QImage file(own.runFile());
-        ASSERT_FALSE(file.isNull()) << way.name;
-        EXPECT_EQ(file.pixel(40, 30) & 0xFFFFFF, 0u) << way.name << ": the black dot is in the kept picture";
-        EXPECT_EQ(file.pixel(300, 200) & 0xFFFFFF, 0xFFFFFFu) << way.name;
-    }
+            way.leave(m, own); // at once, well before the quiet spell is over
+            const QImage file(own.runFile());
+            if (!drawn) {
+                EXPECT_TRUE(file.isNull()) << way.name << ": nothing was drawn, nothing is kept";
+                continue;
+            }
+            ASSERT_FALSE(file.isNull()) << way.name;
+            EXPECT_EQ(file.pixel(40, 30) & 0xFFFFFF, 0u) << way.name << ": the black dot is in the kept picture";
+            EXPECT_EQ(file.pixel(300, 200) & 0xFFFFFF, 0xFFFFFFu) << way.name;
+        }
 }
 
 TEST_F(Keeping, APictureIsKeptAMomentAfterItChangesAndMatchesTheCanvas)
