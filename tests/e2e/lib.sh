@@ -29,23 +29,34 @@ trap e2e_cleanup EXIT
 E2E_WM=${E2E_WM:-openbox}
 
 # Starts window manager $1 on $DISPLAY and waits until it has taken charge.
+# A manager that gives up at once (seen now and then on a server that has
+# only just started) is started again, twice at most.
 e2e_start_wm() {
-    case $1 in
-    none) return 0 ;;
-    metacity) metacity --compositor=none >"$E2E_SHOTS/wm.log" 2>&1 & ;;
-    xfwm4) xfwm4 --compositor=off >"$E2E_SHOTS/wm.log" 2>&1 & ;;
-    *) "$1" >"$E2E_SHOTS/wm.log" 2>&1 & ;;
-    esac
-    local wm_pid=$!
-    E2E_PIDS+=($wm_pid)
-    # Every one of them names itself on the root window once it manages.
-    for _ in $(seq 1 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        kill -0 "$wm_pid" 2>/dev/null || e2e_fail "$1 did not start: $(cat "$E2E_SHOTS/wm.log")"
-        sleep 0.1
+    local attempt wm_pid
+    [ "$1" = none ] && return 0
+    for attempt in 1 2 3; do
+        case $1 in
+        metacity) metacity --compositor=none >"$E2E_SHOTS/wm.log" 2>&1 & ;;
+        xfwm4) xfwm4 --compositor=off >"$E2E_SHOTS/wm.log" 2>&1 & ;;
+        *) "$1" >"$E2E_SHOTS/wm.log" 2>&1 & ;;
+        esac
+        wm_pid=$!
+        E2E_PIDS+=($wm_pid)
+        # Every one of them names itself on the root window once it manages.
+        for _ in $(seq 1 100); do
+            if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+                # A moment more to read its configuration and set the work area.
+                sleep 0.5
+                return 0
+            fi
+            kill -0 "$wm_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -0 "$wm_pid" 2>/dev/null && e2e_fail "$1 did not take charge of the screen"
+        echo "$1 gave up (attempt $attempt): $(cat "$E2E_SHOTS/wm.log")" >&2
+        sleep 0.5
     done
-    # A moment more to read its configuration and set the work area.
-    sleep 0.5
+    e2e_fail "$1 did not start"
 }
 
 # Starts Xvfb on the first free display and, unless E2E_WM_LATE is set, the
