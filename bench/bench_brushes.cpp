@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "platform/Timer.h"
 
+#include "BrushCanvas.h"
 #include "Ratios.h"
 
 #include <QApplication>
@@ -13,30 +14,15 @@
 #include <string_view>
 
 namespace {
-struct Fixture
+// Counts the repaints the canvas asks for.
+struct Fixture : BrushCanvas
 {
-    DrawingSurface surface{QSize(1920, 1080), QSize(1920, 1080), 15.0};
-    DrawingState state;
-    Timer timer;
-    ClockRandom random;
-    StampImages stamps;
-    BrushContext ctx{surface, state, timer, random, stamps};
     int repaintRequests = 0;
 
     Fixture(std::int16_t mode, std::int32_t size)
+        : BrushCanvas(mode, size)
     {
-        random.seedFromClock();
-        for (auto *set : {&stamps.picture, &stamps.mask})
-            for (QImage &img : *set) {
-                img = QImage(26, 25, QImage::Format_RGB32);
-                img.fill(set == &stamps.mask ? Qt::white : Qt::black);
-            }
-        surface.setScaleMode(mode >= Stamp0 && mode <= Stamp2 ? DrawingSurface::Pixels : DrawingSurface::Twips);
         surface.setDamageListener([this](const QRect &) { ++repaintRequests; });
-        state.DrawMode = mode;
-        state.DrawSize = size;
-        state.LastX = float(surface.ScaleWidth() / 2);
-        state.LastY = float(surface.ScaleHeight() / 2);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "platform/Timer.h"
 
+#include "BrushCanvas.h"
 #include "Ratios.h"
 
 #include <QRandomGenerator>
@@ -74,24 +75,13 @@ double undoOverFill()
     });
 }
 
-struct SprayCanvas
+struct SprayCanvas : BrushCanvas
 {
-    DrawingSurface surface{QSize(1920, 1080), QSize(1920, 1080), 15.0};
-    DrawingState state;
-    Timer timer;
-    ClockRandom random;
-    StampImages stamps;
-    BrushContext ctx{surface, state, timer, random, stamps};
     std::unique_ptr<History> history;
 
     explicit SprayCanvas(bool recording)
+        : BrushCanvas(Spray, 250)
     {
-        random.seedFromClock();
-        surface.setScaleMode(DrawingSurface::Twips);
-        state.DrawMode = Spray;
-        state.DrawSize = 250;
-        state.LastX = float(surface.ScaleWidth() / 2);
-        state.LastY = float(surface.ScaleHeight() / 2);
         if (recording) {
             history = std::make_unique<History>(surface);
             history->beginStep(); // as a press would

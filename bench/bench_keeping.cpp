@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/Timer.h"
 
+#include "BrushCanvas.h"
 #include "Ratios.h"
 
 #include <QRandomGenerator>
@@ -18,23 +19,11 @@
 namespace {
 constexpr QSize k4k{3840, 2160};
 
-struct SprayCanvas
+struct SprayCanvas : BrushCanvas
 {
-    DrawingSurface surface{k4k, k4k, 15.0};
-    DrawingState state;
-    Timer timer{1};
-    ClockRandom random;
-    StampImages stamps;
-    BrushContext ctx{surface, state, timer, random, stamps};
-
     SprayCanvas()
+        : BrushCanvas(Spray, 250, k4k)
     {
-        random.seedFromClock();
-        surface.setScaleMode(DrawingSurface::Twips);
-        state.DrawMode = Spray;
-        state.DrawSize = 250;
-        state.LastX = surface.ScaleWidth() / 2;
-        state.LastY = surface.ScaleHeight() / 2;
     }
     // Median wall time of one tick over n ticks.
     double tickNanos(int n)
