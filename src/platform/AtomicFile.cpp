@@ -1,0 +1,122 @@
+#include "platform/AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace atomicfile {
+namespace {
+
+Result failure(int error)
+{
+    return {false, error, QString::fromLocal8Bit(std::strerror(error))};
+}
+
+// A hidden name beside the target, made exclusively so two writers never
+// share one. The permissions follow the umask, as any new file's do.
+int createBeside(const QString &target, QByteArray &tempName)
+{
+    const QFileInfo info(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = QStringLiteral(".%1.%2.part")
+                                 .arg(info.fileName())
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        tempName = QFile::encodeName(info.dir().filePath(name));
+        const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, std::size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+// Gives the new file the name. Replacing is one rename; a name that must be
+// new is taken with a hard link, which fails when anything holds it already.
+bool takeName(const QByteArray &from, const QByteArray &to, Mode mode)
+{
+    if (mode != Mode::CreateNew)
+        return ::rename(from.constData(), to.constData()) == 0;
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    ::unlink(from.constData());
+    return true;
+}
+
+} // namespace
+
+Result write(const QString &path, const QByteArray &bytes, Mode mode)
+{
+    QString target = path;
+    if (mode == Mode::ReplaceFollowingLinks) {
+        const QFileInfo info(path);
+        if (info.isSymLink()) {
+            // A dangling link names where the file is to be.
+            target = info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
+        }
+    }
+    const QByteArray targetName = QFile::encodeName(target);
+
+    struct stat old = {};
+    const bool replacing = mode != Mode::CreateNew && ::lstat(targetName.constData(), &old) == 0;
+    // A link in the name's place is replaced itself, never written through.
+    if (replacing && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
+        return failure(S_ISDIR(old.st_mode) ? EISDIR : EEXIST);
+    if (mode == Mode::CreateNew && ::access(targetName.constData(), F_OK) == 0)
+        return failure(EEXIST);
+
+    QByteArray tempName;
+    const int fd = createBeside(target, tempName);
+    if (fd < 0)
+        return failure(errno);
+    // The old file's permissions carry over: a picture the user made private
+    // stays private.
+    bool ok = !replacing || S_ISLNK(old.st_mode) || ::fchmod(fd, old.st_mode & 07777) == 0 || errno == EPERM;
+    ok = ok && writeAll(fd, bytes);
+    // A full disk may only show itself when the data is flushed.
+    ok = ok && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && !takeName(tempName, targetName, mode)) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(tempName.constData());
+        return failure(error);
+    }
+    return {true, 0, QString()};
+}
+
+} // namespace atomicfile
