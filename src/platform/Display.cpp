@@ -55,7 +55,7 @@ LostHook *lostHook = nullptr;
 bool connectionBroken()
 {
 #ifdef QD_WATCH_XCB
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
         return false;
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *c = x11 ? x11->connection() : nullptr;
@@ -65,16 +65,17 @@ bool connectionBroken()
 #endif
 }
 
-// Passes every message on, and keeps an eye out for the one that tells of a
-// broken connection. Its wording is the toolkit's business; the connection's
-// state is what counts.
+// Keeps an eye out for the message that tells of a broken connection, and
+// passes every message on. Its wording is the toolkit's business; the
+// connection's state is what counts. The hook runs first: whoever handles
+// messages after us may end the program.
 void watch(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (previous)
-        previous(type, context, text);
     const QCoreApplication *app = QCoreApplication::instance();
     if (lostHook && app && QThread::currentThread() == app->thread() && connectionBroken())
         LostHook::displayLost();
+    if (previous)
+        previous(type, context, text);
 }
 
 } // namespace
