@@ -31,8 +31,8 @@ kept_start() {
     e2e_find_panel "$(e2e_shot "start-$1")"
 }
 
-# Presses on the canvas and drags the start-up pen along a zigzag; with
-# "held" the button stays down, the drag still under way.
+# Presses on the canvas and drags the brush in use along a zigzag, ending
+# at KEPT_END_X; with "held" the button stays down, the drag still under way.
 kept_stroke() {
     local x=$((WX + 80)) y=$((WY + 120)) i
     xdotool mousemove "$x" "$y" mousedown 1
@@ -40,6 +40,7 @@ kept_stroke() {
         xdotool mousemove $((x + i * 25)) $((y + (i % 2) * 60 + i * 8))
         sleep 0.02
     done
+    KEPT_END_X=$((x + 12 * 25))
     [ "${1:-}" = held ] || xdotool mouseup 1
     sleep 0.3
 }
@@ -50,15 +51,15 @@ kept_files() {
 }
 
 # Fails unless picture $1 is the canvas of screenshot $2 where the canvas
-# shows (left of the panel, which stands over it), and that canvas carries
-# the stroke.
+# shows (left of the panel, which stands over it) or, given $3, in the
+# canvas's first $3 columns; and unless the canvas carries a stroke there.
 kept_matches_screen() {
-    local kept=$1 shot=$2 sw sh diff
+    local kept=$1 shot=$2 w=${3:-$((PX - WX))} sw sh diff
     read -r sw sh <<<"$(identify -format "%w %h" "$kept")"
     [ "$sw" -eq "$WW" ] || e2e_fail "the kept picture is $sw wide, the canvas $WW"
-    convert "$kept" -crop "$((PX - WX))x${sh}+0+0" +repage "$E2E_SHOTS/.kept.png"
-    convert "$shot" -crop "$((PX - WX))x${sh}+${WX}+$((WY + WH - sh))" +repage "$E2E_SHOTS/.screen.png"
-    [ "$(e2e_count "$E2E_SHOTS/.screen.png" 0 0 $((PX - WX)) "$sh" 000000)" -gt 100 ] ||
+    convert "$kept" -crop "${w}x${sh}+0+0" +repage "$E2E_SHOTS/.kept.png"
+    convert "$shot" -crop "${w}x${sh}+${WX}+$((WY + WH - sh))" +repage "$E2E_SHOTS/.screen.png"
+    [ "$(e2e_count "$E2E_SHOTS/.screen.png" 0 0 "$w" "$sh" FFFFFF)" -lt $((w * sh - 100)) ] ||
         e2e_fail "no stroke on the screen in $shot"
     diff=$(compare -metric AE "$E2E_SHOTS/.kept.png" "$E2E_SHOTS/.screen.png" null: 2>&1 || true)
     [ "$diff" = 0 ] || e2e_fail "the kept picture differs from the screen in $diff pixels ($shot)"
