@@ -89,12 +89,15 @@ void Main::keepPictureNow()
 void Main::beginWipe()
 {
     const int sheet = history_->sheet();
-    const QImage before = canvasPicture();
     // A blank canvas over a kept drawing (undone back to blank) is no
     // drawing to keep, but the file holding that drawing is not to be
     // written over by what comes next either.
-    const bool replacesDrawing = !PictureStore::isBlank(before) || (store_ && store_->holdsDrawing(sheet));
-    if (replacesDrawing && store_ && keepSchedule_.pending()) {
+    const bool holdsDrawing = store_ && store_->holdsDrawing(sheet);
+    const bool pending = store_ && keepSchedule_.pending();
+    // The copy is only needed to look at or to keep.
+    const QImage before = !holdsDrawing || pending ? canvasPicture() : QImage();
+    const bool replacesDrawing = holdsDrawing || !PictureStore::isBlank(before);
+    if (replacesDrawing && pending) {
         keepSchedule_.taken();
         store_->keepInBackground(sheet, before);
     }

@@ -122,6 +122,8 @@ bool PictureStore::holdsDrawing(int sheet) const
 
 bool PictureStore::accept(int sheet, const QImage &picture, bool blank)
 {
+    if (picture.isNull())
+        return false;
     Sheet &s = sheets_[sheet];
     if (blank) {
         // Undone back to a plain canvas, or a canvas only wiped: the drawing
