@@ -5,41 +5,10 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include "platform/RegularFile.h"
 
 namespace picture {
 namespace {
-
-// Opens path for reading only if it is a regular file. The check is made on
-// the opened file itself, and the open does not wait, so a FIFO put in the
-// picture's place can neither hold us up nor be swapped in after the check.
-bool openRegularFile(const QString &path, QFile &file)
-{
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    return true;
-#else
-    if (!QFileInfo(path).isFile())
-        return false;
-    file.setFileName(path);
-    return file.open(QIODevice::ReadOnly);
-#endif
-}
 
 // A JPEG that was cut short still decodes, with the missing part filled in
 // grey, and the decoder only grumbles on the console. A whole one ends with
@@ -65,7 +34,7 @@ QImage readScaled(const QString &path, const QSize &size)
     if (size.isEmpty())
         return {};
     QFile file;
-    if (!openRegularFile(path, file))
+    if (!regularfile::open(path, file, regularfile::Links::Follow))
         return {};
 
     QImageReader reader(&file);
