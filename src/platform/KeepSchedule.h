@@ -17,17 +17,18 @@ public:
 
     void changed(qint64 now)
     {
-        if (!firstUnkept_)
+        if (!pending_)
             firstUnkept_ = now;
+        pending_ = true;
         lastChange_ = now;
     }
-    bool pending() const { return firstUnkept_.has_value(); }
+    bool pending() const { return pending_; }
     // When the next write is due, if anything waits to be kept.
     std::optional<qint64> dueAt() const
     {
-        if (!firstUnkept_)
+        if (!pending_)
             return std::nullopt;
-        return std::min(lastChange_ + kQuietMs, *firstUnkept_ + kLongestMs);
+        return std::min(lastChange_ + kQuietMs, firstUnkept_ + kLongestMs);
     }
     bool due(qint64 now) const
     {
@@ -35,9 +36,12 @@ public:
         return at && now >= *at;
     }
     // The picture as it stood at this moment has been handed to be written.
-    void taken() { firstUnkept_.reset(); }
+    void taken() { pending_ = false; }
 
 private:
-    std::optional<qint64> firstUnkept_;
+    // Plain values and a flag rather than an optional: the compiler cannot
+    // see through the optional's check and warns of a value never read.
+    bool pending_ = false;
+    qint64 firstUnkept_ = 0;
     qint64 lastChange_ = 0;
 };
