@@ -3,9 +3,23 @@
 #include "platform/DrawingSurface.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <new>
+#include <sys/mman.h>
 
 namespace {
+// What an allocation of n bytes really takes from the heap: the allocator's
+// header and rounding, and whole pages once it is large enough to be mapped.
+constexpr std::size_t heapCost(std::size_t n)
+{
+    if (n == 0)
+        return 0;
+    if (n >= (std::size_t(128) << 10))
+        return (n + 16 + 4095) / 4096 * 4096;
+    return std::max<std::size_t>(32, (n + 8 + 15) / 16 * 16);
+}
+
 // Through a row-sized buffer: three block copies run far quicker than an
 // element-by-element swap, and with the width known at compile time (a whole
 // tile) they become a few vector moves instead of library calls.
@@ -19,9 +33,85 @@ template <int Width> void swapRow(QRgb *row, QRgb *kept, int width)
 }
 } // namespace
 
+History::SlotPool::~SlotPool()
+{
+    for (const Block &b : blocks_)
+        munmap(b.base, kBlockBytes);
+}
+
+// The lowest block with room: the live slots gather in the first blocks, so
+// those at the end empty out as old steps go and can be given back.
+QRgb *History::SlotPool::take()
+{
+    while (hint_ < blocks_.size() && blocks_[hint_].free == 0)
+        ++hint_;
+    if (hint_ == blocks_.size()) {
+        void *mapped = mmap(nullptr, kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            throw std::bad_alloc();
+        Block block;
+        block.base = static_cast<char *>(mapped);
+        const auto at = std::upper_bound(blocks_.begin(), blocks_.end(), block.base,
+                                         [](const char *p, const Block &b) { return p < b.base; });
+        hint_ = std::size_t(at - blocks_.begin());
+        blocks_.insert(at, block);
+        ++empty_;
+    }
+    Block &b = blocks_[hint_];
+    if (b.free == ~std::uint64_t(0))
+        --empty_;
+    const int i = std::countr_zero(b.free);
+    b.free &= ~(std::uint64_t(1) << i);
+    return reinterpret_cast<QRgb *>(b.base + std::size_t(i) * kSlotBytes);
+}
+
+void History::SlotPool::give(QRgb *slot)
+{
+    const char *p = reinterpret_cast<const char *>(slot);
+    const auto at = std::upper_bound(blocks_.begin(), blocks_.end(), p,
+                                     [](const char *q, const Block &b) { return q < b.base; }) -
+                    1;
+    const std::size_t index = std::size_t(at - blocks_.begin());
+    at->free |= std::uint64_t(1) << (std::size_t(p - at->base) / kSlotBytes);
+    hint_ = std::min(hint_, index);
+    if (at->free != ~std::uint64_t(0))
+        return;
+    // One empty block is kept for the next tiles, so a history at its budget
+    // does not map and unmap a block for every step; any more go back.
+    if (empty_ == 0) {
+        ++empty_;
+        return;
+    }
+    munmap(at->base, kBlockBytes);
+    blocks_.erase(at);
+    if (hint_ > index)
+        --hint_;
+}
+
 std::size_t History::Tile::cost() const
 {
-    return sizeof(Tile) + pixels.size() * sizeof(QRgb);
+    return pixels ? SlotPool::kSlotBytes : 0;
+}
+
+// What a step costs before any tile: its place in the deque, which holds
+// steps in nodes of 512 bytes, each one allocation with a pointer in a map.
+std::size_t History::stepCost()
+{
+    const std::size_t perNode = std::max<std::size_t>(1, 512 / sizeof(Step));
+    return (heapCost(std::max<std::size_t>(512, sizeof(Step))) + sizeof(void *) + perNode - 1) / perNode;
+}
+
+// The tile list as allocated, its spare room included.
+std::size_t History::listCost(const Step &step)
+{
+    return heapCost(step.tiles.capacity() * sizeof(Tile));
+}
+
+void History::recount(Step &step, std::size_t listBefore)
+{
+    const std::size_t now = listCost(step);
+    step.bytes = step.bytes - listBefore + now;
+    bytes_ = bytes_ - listBefore + now;
 }
 
 History::History(DrawingSurface &surface, std::size_t budgetBytes)
@@ -57,6 +147,13 @@ void History::closeOpenStep()
     if (open_ && !undo_.empty() && isEmpty(undo_.back())) {
         bytes_ -= undo_.back().bytes;
         undo_.pop_back();
+    } else if (open_ && !undo_.empty()) {
+        // The list grew by doubling while the step was recorded; a closed
+        // step keeps only the room its tiles take.
+        Step &step = undo_.back();
+        const std::size_t before = listCost(step);
+        step.tiles.shrink_to_fit();
+        recount(step, before);
     }
     open_ = false;
     lost_ = false;
@@ -70,7 +167,7 @@ void History::beginStep()
     redo_.clear();
     Step step;
     step.back = surface_.backColor_;
-    step.bytes = sizeof(Step);
+    step.bytes = stepCost();
     bytes_ += step.bytes;
     undo_.push_back(std::move(step));
     open_ = true;
@@ -113,7 +210,7 @@ bool History::uniform(const QRect &rect, QRgb &colour) const
     return true;
 }
 
-History::Tile History::capture(int tx, int ty, const QRect &rect) const
+History::Tile History::capture(int tx, int ty, const QRect &rect)
 {
     const QImage &image = surface_.image_;
     Tile tile;
@@ -122,8 +219,8 @@ History::Tile History::capture(int tx, int ty, const QRect &rect) const
     tile.rect = rect;
     if (uniform(rect, tile.colour))
         return tile;
-    tile.pixels.resize(std::size_t(rect.width()) * std::size_t(rect.height()));
-    QRgb *out = tile.pixels.data();
+    tile.pixels = Slot(pool_.take(), SlotReturn{&pool_});
+    QRgb *out = tile.pixels.get();
     for (int y = rect.top(); y <= rect.bottom(); ++y, out += rect.width()) {
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y)) + rect.left();
         std::copy(row, row + rect.width(), out);
@@ -153,7 +250,9 @@ void History::aboutToWrite(const QRect &devicePixels)
             Tile tile = capture(tx, ty, QRect(tx * kTile, ty * kTile, kTile, kTile).intersected(imageRect));
             step.bytes += tile.cost();
             bytes_ += tile.cost();
+            const std::size_t listBefore = listCost(step);
             step.tiles.push_back(std::move(tile));
+            recount(step, listBefore);
             // Kept within the budget tile by tile, not only once a huge write
             // has been kept whole; a step that cannot fit is gone, and `step`
             // with it.
@@ -166,6 +265,47 @@ void History::aboutToWrite(const QRect &devicePixels)
     }
     if (wasEmpty && !lost_ && !undo_.empty() && !undo_.back().tiles.empty())
         notify();
+}
+
+// Growing leaves the kept part of an edge tile as it was and adds pixels the
+// step has not changed yet: kept now, they complete the tile, so that the
+// rest of the step writes into a tile already kept whole.
+void History::imageGrew()
+{
+    fitGrid();
+    if (!open_ || lost_ || undo_.empty())
+        return;
+    Step &step = undo_.back();
+    const QRect imageRect = surface_.image_.rect();
+    for (Tile &tile : step.tiles) {
+        const QRect whole = QRect(tile.tx * kTile, tile.ty * kTile, kTile, kTile).intersected(imageRect);
+        if (whole == tile.rect)
+            continue;
+        Tile grown = capture(tile.tx, tile.ty, whole);
+        if (!grown.pixels && !tile.pixels && grown.colour == tile.colour) {
+            tile.rect = whole;
+            continue;
+        }
+        if (!grown.pixels) {
+            grown.pixels = Slot(pool_.take(), SlotReturn{&pool_});
+            std::fill_n(grown.pixels.get(), std::size_t(whole.width()) * std::size_t(whole.height()), grown.colour);
+        }
+        // The kept part lies in the top-left corner of the grown tile.
+        for (int y = 0; y < tile.rect.height(); ++y) {
+            QRgb *row = grown.pixels.get() + std::size_t(y) * std::size_t(whole.width());
+            if (tile.pixels)
+                std::copy_n(tile.pixels.get() + std::size_t(y) * std::size_t(tile.rect.width()), tile.rect.width(), row);
+            else
+                std::fill_n(row, tile.rect.width(), tile.colour);
+        }
+        step.bytes -= tile.cost();
+        bytes_ -= tile.cost();
+        tile = std::move(grown);
+        step.bytes += tile.cost();
+        bytes_ += tile.cost();
+    }
+    if (bytes_ > budget_)
+        enforceBudget();
 }
 
 void History::dropOldest()
@@ -203,7 +343,7 @@ void History::tradePixels(Tile &tile)
 {
     QImage &image = surface_.image_;
     const QRect r = tile.rect;
-    QRgb *kept = tile.pixels.data();
+    QRgb *kept = tile.pixels.get();
     for (int y = r.top(); y <= r.bottom(); ++y, kept += r.width()) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y)) + r.left();
         if (r.width() == kTile)
@@ -218,10 +358,10 @@ void History::replaceTile(Step &step, Tile &tile, Tile now)
 {
     QImage &image = surface_.image_;
     const QRect r = tile.rect;
-    const QRgb *kept = tile.pixels.data();
+    const QRgb *kept = tile.pixels.get();
     for (int y = r.top(); y <= r.bottom(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y)) + r.left();
-        if (tile.pixels.empty()) {
+        if (!tile.pixels) {
             std::fill(row, row + r.width(), tile.colour);
         } else {
             std::memcpy(row, kept, std::size_t(r.width()) * sizeof(QRgb));
@@ -243,12 +383,12 @@ void History::swapWithCanvas(Step &step)
         if (!imageRect.contains(tile.rect))
             continue; // the image only ever grows, so this does not happen
         QRgb colourNow = 0;
-        if (tile.pixels.empty())
+        if (!tile.pixels)
             replaceTile(step, tile, capture(tile.tx, tile.ty, tile.rect));
         else if (!uniform(tile.rect, colourNow))
             tradePixels(tile);
         else
-            replaceTile(step, tile, Tile{tile.tx, tile.ty, tile.rect, colourNow, {}});
+            replaceTile(step, tile, Tile{tile.tx, tile.ty, tile.rect, colourNow, Slot()});
         changed |= tile.rect;
     }
     std::swap(step.back, surface_.backColor_);

@@ -7,6 +7,11 @@
 // that colour, which makes fills of the whole canvas cheap. Undo and redo swap
 // the kept tiles with the canvas, so the same store serves both ways. All
 // steps share one byte budget; the oldest go first when it is exceeded.
+//
+// The budget is what the steps really cost the process, not what they hold:
+// kept pixels live in whole-tile slots of large blocks mapped from the system
+// (so memory given back is really gone, not kept by the allocator), and the
+// bookkeeping of each step is counted as allocated, spare room included.
 #include "platform/Colour.h"
 
 #include <QRect>
@@ -15,6 +20,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class DrawingSurface;
@@ -51,14 +57,53 @@ public:
 
     // The surface calls this before it changes any pixel in the rectangle.
     void aboutToWrite(const QRect &devicePixels);
+    // The surface calls this once its image has grown (to the right and
+    // down, the new part in the background colour).
+    void imageGrew();
 
 private:
+    // Whole-tile slots for kept pixels, carved out of blocks mapped straight
+    // from the system: a block nobody uses any more goes back at once, and
+    // the allocator's own caching never holds on to what the history let go.
+    class SlotPool
+    {
+    public:
+        static constexpr std::size_t kSlotBytes = std::size_t(kTile) * kTile * sizeof(QRgb);
+        static constexpr int kSlotsPerBlock = 64; // a block of 1 MiB
+        static constexpr std::size_t kBlockBytes = kSlotBytes * kSlotsPerBlock;
+
+        SlotPool() = default;
+        ~SlotPool();
+        SlotPool(const SlotPool &) = delete;
+        SlotPool &operator=(const SlotPool &) = delete;
+
+        QRgb *take(); // throws std::bad_alloc when the system has no more
+        void give(QRgb *slot);
+        std::size_t mappedBytes() const { return blocks_.size() * kBlockBytes; }
+
+    private:
+        struct Block
+        {
+            char *base = nullptr;
+            std::uint64_t free = ~std::uint64_t(0); // bit i: slot i is free
+        };
+        std::vector<Block> blocks_; // by address
+        std::size_t hint_ = 0;      // no block before this one has a free slot
+        int empty_ = 0;             // blocks with every slot free
+    };
+    struct SlotReturn
+    {
+        SlotPool *pool; // value-initialised, so null, in an empty Slot
+        void operator()(QRgb *slot) const { pool->give(slot); }
+    };
+    using Slot = std::unique_ptr<QRgb[], SlotReturn>;
+
     struct Tile
     {
         int tx = 0, ty = 0;
-        QRect rect;               // device pixels, within the image
-        QRgb colour = 0;          // the whole tile, when pixels is empty
-        std::vector<QRgb> pixels; // row by row, rect.width() a row
+        QRect rect;      // device pixels, within the image
+        QRgb colour = 0; // the whole tile, when pixels is empty
+        Slot pixels;     // row by row, rect.width() a row
         std::size_t cost() const;
     };
     struct Step
@@ -69,10 +114,13 @@ private:
     };
 
     bool uniform(const QRect &rect, QRgb &colour) const;
-    Tile capture(int tx, int ty, const QRect &rect) const;
+    Tile capture(int tx, int ty, const QRect &rect);
     void swapWithCanvas(Step &step);
     void tradePixels(Tile &tile);
     void replaceTile(Step &step, Tile &tile, Tile now);
+    static std::size_t stepCost();
+    static std::size_t listCost(const Step &step);
+    void recount(Step &step, std::size_t listBefore);
     bool isEmpty(const Step &step) const;
     void closeOpenStep();
     void fitGrid();
@@ -83,6 +131,7 @@ private:
     DrawingSurface &surface_;
     std::size_t budget_;
     std::size_t bytes_ = 0;
+    SlotPool pool_;          // outlives the steps whose tiles it holds
     std::deque<Step> undo_;  // back() is the step undo takes back (or the open one)
     std::deque<Step> redo_;  // back() is the step redo puts back
     bool open_ = false;      // undo_.back() is still being recorded

@@ -5,6 +5,7 @@
 #include "platform/History.h"
 
 #include <QRandomGenerator>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -240,6 +241,89 @@ TEST(History, AStepTooBigForTheBudgetTakesItselfAndAllBeforeItOutOfReach)
     ASSERT_TRUE(h.undo());
     EXPECT_EQ(s.image(), cleared);
     EXPECT_FALSE(h.canUndo());
+}
+
+// Each case grows the canvas past edge tiles that are only partly inside the
+// old image, either while the step that drew there is still being recorded
+// or between two steps, then draws across the old edge. Undo has to bring
+// back every pixel, those of the grown part of an edge tile included.
+struct Growth
+{
+    const char *name;
+    qreal dpr;
+    bool duringTheStep;
+};
+
+class GrowingCanvas : public ::testing::TestWithParam<Growth> {};
+
+TEST_P(GrowingCanvas, UndoRestoresEveryPixelOfTheEdgeTiles)
+{
+    const Growth g = GetParam();
+    NoisyCanvas c(g.dpr, QSize(100, 90)); // 64-pixel tiles: the last column and row are cut off
+    const QImage before = c.surface.image().copy();
+    c.surface.DrawWidth = 9;
+    c.surface.PSet(95, 85, 0x000000FF); // keeps the corner tile as far as the image reaches
+    if (!g.duringTheStep)
+        c.history.beginStep();
+    c.surface.setClientSize(QSize(300, 200));
+    c.surface.Line(40, 30, 260, 180, 0x0000FF00); // over the old edges and far past them
+    c.surface.Box(90, 60, 130, 120, 0x00FF0000);
+    const QImage after = c.surface.image().copy();
+
+    for (int i = 0; i < (g.duringTheStep ? 1 : 2); ++i)
+        ASSERT_TRUE(c.history.undo());
+    // The old picture, pixel for pixel, with the background to its right and below.
+    QImage expected(after.size(), QImage::Format_RGB32);
+    expected.fill(toPixel(c.surface.BackColor()));
+    for (int y = 0; y < before.height(); ++y)
+        std::memcpy(expected.scanLine(y), before.constScanLine(y), std::size_t(before.bytesPerLine()));
+    expected.setDevicePixelRatio(g.dpr);
+    EXPECT_EQ(c.surface.image(), expected);
+
+    while (c.history.redo()) {
+    }
+    EXPECT_EQ(c.surface.image(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(History, GrowingCanvas,
+                         ::testing::Values(Growth{"WhileTheStepIsOpen", 1.0, true},
+                                           Growth{"WhileTheStepIsOpenOnADoubleDensityScreen", 2.0, true},
+                                           Growth{"BetweenSteps", 1.0, false},
+                                           Growth{"BetweenStepsOnADoubleDensityScreen", 2.0, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A new background colour is one step with or without a step begun for it;
+// taking it back brings back the old colour, as the background and as every
+// pixel.
+TEST(History, UndoOfANewBackgroundBringsBackTheOldColourWhetherOrNotAStepWasBegun)
+{
+    enum class Before { StepBegun, NothingBegun, AnUndo, ARedo };
+    for (Before before : {Before::StepBegun, Before::NothingBegun, Before::AnUndo, Before::ARedo}) {
+        SCOPED_TRACE(int(before));
+        DrawingSurface s(QSize(150, 100), QSize(150, 100), 15.0);
+        s.setBackColor(0x0000FFFF); // yellow, before any history
+        History h(s);
+        if (before == Before::AnUndo || before == Before::ARedo) {
+            h.beginStep();
+            s.Circle(40, 40, 10, 0x00FF0000);
+            h.undo();
+            if (before == Before::ARedo)
+                h.redo();
+        } else if (before == Before::StepBegun) {
+            h.beginStep();
+        }
+        const QImage old = s.image().copy();
+        const OleColor oldColour = s.BackColor();
+
+        s.setBackColor(0x00FF00FF);
+        ASSERT_TRUE(h.canUndo());
+        ASSERT_TRUE(h.undo());
+        EXPECT_EQ(s.BackColor(), oldColour);
+        EXPECT_EQ(s.image(), old);
+        ASSERT_TRUE(h.redo());
+        EXPECT_EQ(s.BackColor(), 0x00FF00FFu);
+        EXPECT_EQ(s.image().pixel(149, 99), toPixel(0x00FF00FF));
+    }
 }
 
 } // namespace
