@@ -9,17 +9,6 @@
 #include <sys/mman.h>
 
 namespace {
-// What an allocation of n bytes really takes from the heap: the allocator's
-// header and rounding, and whole pages once it is large enough to be mapped.
-constexpr std::size_t heapCost(std::size_t n)
-{
-    if (n == 0)
-        return 0;
-    if (n >= (std::size_t(128) << 10))
-        return (n + 16 + 4095) / 4096 * 4096;
-    return std::max<std::size_t>(32, (n + 8 + 15) / 16 * 16);
-}
-
 // Through a row-sized buffer: three block copies run far quicker than an
 // element-by-element swap, and with the width known at compile time (a whole
 // tile) they become a few vector moves instead of library calls.
@@ -31,7 +20,48 @@ template <int Width> void swapRow(QRgb *row, QRgb *kept, int width)
     std::memcpy(row, kept, bytes);
     std::memcpy(kept, spare, bytes);
 }
+
+constexpr std::size_t kPage = 4096;
+constexpr std::size_t pages(std::size_t bytes) { return (bytes + kPage - 1) / kPage * kPage; }
+
+// A block aligned to a slot, so that any address in a slot finds the slot's
+// start by rounding down.
+char *mapAligned(std::size_t bytes, std::size_t alignment)
+{
+    const std::size_t extra = alignment - kPage;
+    void *mapped = mmap(nullptr, bytes + extra, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    char *start = static_cast<char *>(mapped);
+    char *aligned = reinterpret_cast<char *>((reinterpret_cast<std::uintptr_t>(start) + alignment - 1) &
+                                             ~std::uintptr_t(alignment - 1));
+    if (aligned > start)
+        munmap(start, std::size_t(aligned - start));
+    if (char *end = aligned + bytes; end < start + bytes + extra)
+        munmap(end, std::size_t(start + bytes + extra - end));
+    return aligned;
+}
 } // namespace
+
+// The head of a slot cut into records of one size; the records follow it.
+// A slab goes back to the pool as soon as its last record is freed; the
+// room left in slabs still partly used is not counted to any step, but the
+// oldest records go first, as the oldest steps do, so little is ever idle.
+struct History::SlotPool::Slab
+{
+    static constexpr std::size_t kHead = 64;
+    Slab *prev = nullptr, *next = nullptr; // among the partial slabs of its class
+    void *free = nullptr;                  // a chain through the free records
+    std::uint32_t used = 0;
+};
+
+History::SlotPool::SlotPool(std::size_t keepBytes)
+    : keep_(keepBytes)
+{
+    // Reserved once, before any copy of the canvas is about: this list on
+    // the heap does not move about afterwards.
+    blocks_.reserve(256);
+}
 
 History::SlotPool::~SlotPool()
 {
@@ -46,20 +76,14 @@ QRgb *History::SlotPool::take()
     while (hint_ < blocks_.size() && blocks_[hint_].free == 0)
         ++hint_;
     if (hint_ == blocks_.size()) {
-        void *mapped = mmap(nullptr, kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED)
-            throw std::bad_alloc();
         Block block;
-        block.base = static_cast<char *>(mapped);
+        block.base = mapAligned(kBlockBytes, kSlotBytes);
         const auto at = std::upper_bound(blocks_.begin(), blocks_.end(), block.base,
                                          [](const char *p, const Block &b) { return p < b.base; });
         hint_ = std::size_t(at - blocks_.begin());
         blocks_.insert(at, block);
-        ++empty_;
     }
     Block &b = blocks_[hint_];
-    if (b.free == ~std::uint64_t(0))
-        --empty_;
     const int i = std::countr_zero(b.free);
     b.free &= ~(std::uint64_t(1) << i);
     return reinterpret_cast<QRgb *>(b.base + std::size_t(i) * kSlotBytes);
@@ -74,18 +98,91 @@ void History::SlotPool::give(QRgb *slot)
     const std::size_t index = std::size_t(at - blocks_.begin());
     at->free |= std::uint64_t(1) << (std::size_t(p - at->base) / kSlotBytes);
     hint_ = std::min(hint_, index);
-    if (at->free != ~std::uint64_t(0))
+    if (at->free != ~std::uint64_t(0) || blocks_.size() * kBlockBytes <= keep_)
         return;
-    // One empty block is kept for the next tiles, so a history at its budget
-    // does not map and unmap a block for every step; any more go back.
-    if (empty_ == 0) {
-        ++empty_;
-        return;
-    }
     munmap(at->base, kBlockBytes);
     blocks_.erase(at);
     if (hint_ > index)
         --hint_;
+}
+
+int History::SlotPool::classOf(std::size_t bytes)
+{
+    int c = 0;
+    for (std::size_t size = 64; size < bytes; size *= 2)
+        ++c;
+    return c;
+}
+
+std::size_t History::SlotPool::cost(std::size_t bytes)
+{
+    if (bytes == 0)
+        return 0;
+    const int c = classOf(bytes);
+    if (c >= kClasses)
+        return pages(bytes);
+    // The record, and its share of its slab's head.
+    const std::size_t size = std::size_t(64) << c;
+    return size + size * Slab::kHead / (kSlotBytes - Slab::kHead);
+}
+
+void *History::SlotPool::allocate(std::size_t bytes)
+{
+    const int c = classOf(bytes);
+    if (c >= kClasses)
+        return mapAligned(pages(bytes), kPage);
+    const std::size_t size = std::size_t(64) << c;
+    Slab *slab = partial_[c];
+    if (!slab) {
+        slab = new (take()) Slab;
+        char *record = reinterpret_cast<char *>(slab) + Slab::kHead;
+        char *const end = reinterpret_cast<char *>(slab) + kSlotBytes;
+        for (; record + size <= end; record += size) {
+            *reinterpret_cast<void **>(record) = slab->free;
+            slab->free = record;
+        }
+        partial_[c] = slab;
+    }
+    void *record = slab->free;
+    slab->free = *static_cast<void **>(record);
+    ++slab->used;
+    if (!slab->free) { // full: no longer a place to look
+        partial_[c] = slab->next;
+        if (slab->next)
+            slab->next->prev = nullptr;
+        slab->next = nullptr;
+    }
+    return record;
+}
+
+void History::SlotPool::deallocate(void *p, std::size_t bytes)
+{
+    const int c = classOf(bytes);
+    if (c >= kClasses) {
+        munmap(p, pages(bytes));
+        return;
+    }
+    auto *slab = reinterpret_cast<Slab *>(reinterpret_cast<std::uintptr_t>(p) & ~std::uintptr_t(kSlotBytes - 1));
+    const bool wasFull = !slab->free;
+    *static_cast<void **>(p) = slab->free;
+    slab->free = p;
+    --slab->used;
+    if (wasFull) {
+        slab->next = partial_[c];
+        if (slab->next)
+            slab->next->prev = slab;
+        partial_[c] = slab;
+    }
+    if (slab->used == 0) {
+        if (slab->prev)
+            slab->prev->next = slab->next;
+        else
+            partial_[c] = slab->next;
+        if (slab->next)
+            slab->next->prev = slab->prev;
+        slab->~Slab();
+        give(reinterpret_cast<QRgb *>(slab));
+    }
 }
 
 std::size_t History::Tile::cost() const
@@ -94,17 +191,17 @@ std::size_t History::Tile::cost() const
 }
 
 // What a step costs before any tile: its place in the deque, which holds
-// steps in nodes of 512 bytes, each one allocation with a pointer in a map.
+// steps in nodes of 512 bytes, each with a pointer in the deque's map.
 std::size_t History::stepCost()
 {
     const std::size_t perNode = std::max<std::size_t>(1, 512 / sizeof(Step));
-    return (heapCost(std::max<std::size_t>(512, sizeof(Step))) + sizeof(void *) + perNode - 1) / perNode;
+    return (SlotPool::cost(std::max<std::size_t>(512, sizeof(Step))) + 2 * sizeof(void *) + perNode - 1) / perNode;
 }
 
 // The tile list as allocated, its spare room included.
 std::size_t History::listCost(const Step &step)
 {
-    return heapCost(step.tiles.capacity() * sizeof(Tile));
+    return SlotPool::cost(step.tiles.capacity() * sizeof(Tile));
 }
 
 void History::recount(Step &step, std::size_t listBefore)
@@ -117,6 +214,9 @@ void History::recount(Step &step, std::size_t listBefore)
 History::History(DrawingSurface &surface, std::size_t budgetBytes)
     : surface_(surface)
     , budget_(budgetBytes)
+    , pool_(budgetBytes)
+    , undo_(InPool<Step>(&pool_))
+    , redo_(InPool<Step>(&pool_))
 {
     surface_.history_ = this;
 }
@@ -165,7 +265,7 @@ void History::beginStep()
     for (const Step &s : redo_)
         bytes_ -= s.bytes;
     redo_.clear();
-    Step step;
+    Step step{decltype(Step::tiles)(InPool<Tile>(&pool_))};
     step.back = surface_.backColor_;
     step.bytes = stepCost();
     bytes_ += step.bytes;
