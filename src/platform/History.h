@@ -145,6 +145,8 @@ private:
         Slot pixels;     // row by row, rect.width() a row
         std::size_t cost() const;
     };
+    // Tiles and steps live in the pool's mapped memory, which a leak
+    // checker does not search for pointers: they hold nothing on the heap.
     struct Step
     {
         std::vector<Tile, InPool<Tile>> tiles;
