@@ -3,6 +3,9 @@
 //                                 3840x2160 canvas, over one QImage::fill of it
 //   spray_tick_history_on_vs_off  a Spray tick (the 1 ms brush) with the
 //                                 history recording, over the same tick without
+// BM_UndoRedoClear4k times undo and redo of "Clear" over a picture: every tile
+// changes between a picture and a colour, so kept pixels are given up and
+// taken anew each way.
 #include "drawing/Brushes.h"
 #include "platform/DrawingSurface.h"
 #include "platform/History.h"
@@ -117,6 +120,21 @@ void BM_UndoFull4k(benchmark::State &bs)
     }
 }
 
+void BM_UndoRedoClear4k(benchmark::State &bs)
+{
+    DrawingSurface surface{k4k, k4k, 15.0};
+    History history{surface};
+    surface.setBackColor(0);
+    surface.BitBlt(0, 0, k4k.width(), k4k.height(), noise(k4k, 1), DrawingSurface::RasterOp::Or);
+    history.beginStep();
+    surface.Cls();
+    history.beginStep();
+    for (auto _ : bs) {
+        history.undo();
+        history.redo();
+    }
+}
+
 void BM_SprayTick(benchmark::State &bs)
 {
     SprayCanvas c(bs.range(0) != 0);
@@ -129,4 +147,5 @@ const ratios::Registrar sprayRatio("spray_tick_history_on_vs_off", ratios::Goal:
 } // namespace
 
 BENCHMARK(BM_UndoFull4k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRedoClear4k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SprayTick)->ArgName("history")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -49,6 +49,9 @@ void DrawingSurface::setClientSize(QSize logicalPixels)
     p.drawImage(QPoint(0, 0), image_);
     p.end();
     image_ = std::move(grown);
+    // A step being recorded may have kept only the old part of an edge tile.
+    if (history_)
+        history_->imageGrew();
 }
 
 void DrawingSurface::setScaleMode(int mode)
@@ -125,12 +128,26 @@ QPointF DrawingSurface::toUnits(QPointF logicalPixel) const
     return QPointF(logicalPixel.x() / pixelsPerUnitX(), logicalPixel.y() / pixelsPerUnitY());
 }
 
+namespace {
+// The part of r within clip, rounded outwards to whole pixels. Clipped while
+// still in floating point, so a figure far off the canvas (or one whose
+// size is not a number at all) cannot overflow the integer rectangle.
+QRect clippedToPixels(const QRectF &r, const QRectF &clip)
+{
+    const double left = std::max(r.left(), clip.left());
+    const double top = std::max(r.top(), clip.top());
+    const double right = std::min(r.right(), clip.right());
+    const double bottom = std::min(r.bottom(), clip.bottom());
+    if (!(left < right) || !(top < bottom)) // also when any of them is NaN
+        return QRect();
+    return QRectF(QPointF(left, top), QPointF(right, bottom)).toAlignedRect();
+}
+} // namespace
+
 QRect DrawingSurface::devicePixels(const QRectF &logical, double margin) const
 {
     const QRectF r = logical.normalized().adjusted(-margin, -margin, margin, margin);
-    // Clipped while still in floating point: a figure far off the canvas
-    // must not overflow the integer rectangle.
-    return QRectF(r.topLeft() * dpr_, r.size() * dpr_).intersected(QRectF(image_.rect())).toAlignedRect();
+    return clippedToPixels(QRectF(r.topLeft() * dpr_, r.size() * dpr_), QRectF(image_.rect()));
 }
 
 void DrawingSurface::aboutToWrite(const QRect &devicePixels)
@@ -141,10 +158,8 @@ void DrawingSurface::aboutToWrite(const QRect &devicePixels)
 
 void DrawingSurface::damage(const QRectF &logical, double margin)
 {
-    const QRect r = logical.normalized()
-                        .adjusted(-margin, -margin, margin, margin)
-                        .toAlignedRect()
-                        .intersected(imageRect());
+    const QRect r = clippedToPixels(logical.normalized().adjusted(-margin, -margin, margin, margin),
+                                    QRectF(imageRect()));
     if (!r.isEmpty() && damaged_)
         damaged_(r);
 }
@@ -161,6 +176,9 @@ void DrawingSurface::fillAll(OleColor colour)
 void DrawingSurface::setBackColor(OleColor colour)
 {
     materialise(); // in the old colour, before the new one fills it
+    // Announced while the old colour is still the background: a step that
+    // this write has to open remembers the colour it replaces.
+    aboutToWrite(image_.rect());
     backColor_ = colour;
     fillAll(colour);
 }

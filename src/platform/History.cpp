@@ -3,7 +3,10 @@
 #include "platform/DrawingSurface.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <new>
+#include <sys/mman.h>
 
 namespace {
 // Through a row-sized buffer: three block copies run far quicker than an
@@ -17,16 +20,203 @@ template <int Width> void swapRow(QRgb *row, QRgb *kept, int width)
     std::memcpy(row, kept, bytes);
     std::memcpy(kept, spare, bytes);
 }
+
+constexpr std::size_t kPage = 4096;
+constexpr std::size_t pages(std::size_t bytes) { return (bytes + kPage - 1) / kPage * kPage; }
+
+// A block aligned to a slot, so that any address in a slot finds the slot's
+// start by rounding down.
+char *mapAligned(std::size_t bytes, std::size_t alignment)
+{
+    const std::size_t extra = alignment - kPage;
+    void *mapped = mmap(nullptr, bytes + extra, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    char *start = static_cast<char *>(mapped);
+    char *aligned = reinterpret_cast<char *>((reinterpret_cast<std::uintptr_t>(start) + alignment - 1) &
+                                             ~std::uintptr_t(alignment - 1));
+    if (aligned > start)
+        munmap(start, std::size_t(aligned - start));
+    if (char *end = aligned + bytes; end < start + bytes + extra)
+        munmap(end, std::size_t(start + bytes + extra - end));
+    return aligned;
+}
 } // namespace
+
+// The head of a slot cut into records of one size; the records follow it.
+// A slab goes back to the pool as soon as its last record is freed; the
+// room left in slabs still partly used is not counted to any step, but the
+// oldest records go first, as the oldest steps do, so little is ever idle.
+struct History::SlotPool::Slab
+{
+    static constexpr std::size_t kHead = 64;
+    Slab *prev = nullptr, *next = nullptr; // among the partial slabs of its class
+    void *free = nullptr;                  // a chain through the free records
+    std::uint32_t used = 0;
+};
+
+History::SlotPool::SlotPool(std::size_t keepBytes)
+    : keep_(keepBytes)
+{
+    // Reserved once, before any copy of the canvas is about: this list on
+    // the heap does not move about afterwards.
+    blocks_.reserve(256);
+}
+
+History::SlotPool::~SlotPool()
+{
+    for (const Block &b : blocks_)
+        munmap(b.base, kBlockBytes);
+}
+
+// The lowest block with room: the live slots gather in the first blocks, so
+// those at the end empty out as old steps go and can be given back.
+QRgb *History::SlotPool::take()
+{
+    while (hint_ < blocks_.size() && blocks_[hint_].free == 0)
+        ++hint_;
+    if (hint_ == blocks_.size()) {
+        Block block;
+        block.base = mapAligned(kBlockBytes, kSlotBytes);
+        const auto at = std::upper_bound(blocks_.begin(), blocks_.end(), block.base,
+                                         [](const char *p, const Block &b) { return p < b.base; });
+        hint_ = std::size_t(at - blocks_.begin());
+        blocks_.insert(at, block);
+    }
+    Block &b = blocks_[hint_];
+    const int i = std::countr_zero(b.free);
+    b.free &= ~(std::uint64_t(1) << i);
+    return reinterpret_cast<QRgb *>(b.base + std::size_t(i) * kSlotBytes);
+}
+
+void History::SlotPool::give(QRgb *slot)
+{
+    const char *p = reinterpret_cast<const char *>(slot);
+    const auto at = std::upper_bound(blocks_.begin(), blocks_.end(), p,
+                                     [](const char *q, const Block &b) { return q < b.base; }) -
+                    1;
+    const std::size_t index = std::size_t(at - blocks_.begin());
+    at->free |= std::uint64_t(1) << (std::size_t(p - at->base) / kSlotBytes);
+    hint_ = std::min(hint_, index);
+    if (at->free != ~std::uint64_t(0) || blocks_.size() * kBlockBytes <= keep_)
+        return;
+    munmap(at->base, kBlockBytes);
+    blocks_.erase(at);
+    if (hint_ > index)
+        --hint_;
+}
+
+int History::SlotPool::classOf(std::size_t bytes)
+{
+    int c = 0;
+    for (std::size_t size = 64; size < bytes; size *= 2)
+        ++c;
+    return c;
+}
+
+std::size_t History::SlotPool::cost(std::size_t bytes)
+{
+    if (bytes == 0)
+        return 0;
+    const int c = classOf(bytes);
+    if (c >= kClasses)
+        return pages(bytes);
+    // The record, and its share of its slab's head.
+    const std::size_t size = std::size_t(64) << c;
+    return size + size * Slab::kHead / (kSlotBytes - Slab::kHead);
+}
+
+void *History::SlotPool::allocate(std::size_t bytes)
+{
+    const int c = classOf(bytes);
+    if (c >= kClasses)
+        return mapAligned(pages(bytes), kPage);
+    const std::size_t size = std::size_t(64) << c;
+    Slab *slab = partial_[c];
+    if (!slab) {
+        slab = new (take()) Slab;
+        char *record = reinterpret_cast<char *>(slab) + Slab::kHead;
+        char *const end = reinterpret_cast<char *>(slab) + kSlotBytes;
+        for (; record + size <= end; record += size) {
+            *reinterpret_cast<void **>(record) = slab->free;
+            slab->free = record;
+        }
+        partial_[c] = slab;
+    }
+    void *record = slab->free;
+    slab->free = *static_cast<void **>(record);
+    ++slab->used;
+    if (!slab->free) { // full: no longer a place to look
+        partial_[c] = slab->next;
+        if (slab->next)
+            slab->next->prev = nullptr;
+        slab->next = nullptr;
+    }
+    return record;
+}
+
+void History::SlotPool::deallocate(void *p, std::size_t bytes)
+{
+    const int c = classOf(bytes);
+    if (c >= kClasses) {
+        munmap(p, pages(bytes));
+        return;
+    }
+    auto *slab = reinterpret_cast<Slab *>(reinterpret_cast<std::uintptr_t>(p) & ~std::uintptr_t(kSlotBytes - 1));
+    const bool wasFull = !slab->free;
+    *static_cast<void **>(p) = slab->free;
+    slab->free = p;
+    --slab->used;
+    if (wasFull) {
+        slab->next = partial_[c];
+        if (slab->next)
+            slab->next->prev = slab;
+        partial_[c] = slab;
+    }
+    if (slab->used == 0) {
+        if (slab->prev)
+            slab->prev->next = slab->next;
+        else
+            partial_[c] = slab->next;
+        if (slab->next)
+            slab->next->prev = slab->prev;
+        slab->~Slab();
+        give(reinterpret_cast<QRgb *>(slab));
+    }
+}
 
 std::size_t History::Tile::cost() const
 {
-    return sizeof(Tile) + pixels.size() * sizeof(QRgb);
+    return pixels ? SlotPool::kSlotBytes : 0;
+}
+
+// What a step costs before any tile: its place in the deque, which holds
+// steps in nodes of 512 bytes, each with a pointer in the deque's map.
+std::size_t History::stepCost()
+{
+    const std::size_t perNode = std::max<std::size_t>(1, 512 / sizeof(Step));
+    return (SlotPool::cost(std::max<std::size_t>(512, sizeof(Step))) + 2 * sizeof(void *) + perNode - 1) / perNode;
+}
+
+// The tile list as allocated, its spare room included.
+std::size_t History::listCost(const Step &step)
+{
+    return SlotPool::cost(step.tiles.capacity() * sizeof(Tile));
+}
+
+void History::recount(Step &step, std::size_t listBefore)
+{
+    const std::size_t now = listCost(step);
+    step.bytes = step.bytes - listBefore + now;
+    bytes_ = bytes_ - listBefore + now;
 }
 
 History::History(DrawingSurface &surface, std::size_t budgetBytes)
     : surface_(surface)
     , budget_(budgetBytes)
+    , pool_(budgetBytes)
+    , undo_(InPool<Step>(&pool_))
+    , redo_(InPool<Step>(&pool_))
 {
     surface_.history_ = this;
 }
@@ -57,6 +247,13 @@ void History::closeOpenStep()
     if (open_ && !undo_.empty() && isEmpty(undo_.back())) {
         bytes_ -= undo_.back().bytes;
         undo_.pop_back();
+    } else if (open_ && !undo_.empty()) {
+        // The list grew by doubling while the step was recorded; a closed
+        // step keeps only the room its tiles take.
+        Step &step = undo_.back();
+        const std::size_t before = listCost(step);
+        step.tiles.shrink_to_fit();
+        recount(step, before);
     }
     open_ = false;
     lost_ = false;
@@ -75,10 +272,10 @@ void History::beginStep(bool newSheet)
     for (const Step &s : redo_)
         bytes_ -= s.bytes;
     redo_.clear();
-    Step step;
+    Step step{decltype(Step::tiles)(InPool<Tile>(&pool_))};
     step.sheet = newSheet ? ++newestSheet_ : sheet();
     step.back = surface_.backColor_;
-    step.bytes = sizeof(Step);
+    step.bytes = stepCost();
     bytes_ += step.bytes;
     undo_.push_back(std::move(step));
     open_ = true;
@@ -121,7 +318,7 @@ bool History::uniform(const QRect &rect, QRgb &colour) const
     return true;
 }
 
-History::Tile History::capture(int tx, int ty, const QRect &rect) const
+History::Tile History::capture(int tx, int ty, const QRect &rect)
 {
     const QImage &image = surface_.image_;
     Tile tile;
@@ -130,8 +327,8 @@ History::Tile History::capture(int tx, int ty, const QRect &rect) const
     tile.rect = rect;
     if (uniform(rect, tile.colour))
         return tile;
-    tile.pixels.resize(std::size_t(rect.width()) * std::size_t(rect.height()));
-    QRgb *out = tile.pixels.data();
+    tile.pixels = Slot(pool_.take(), SlotReturn{&pool_});
+    QRgb *out = tile.pixels.get();
     for (int y = rect.top(); y <= rect.bottom(); ++y, out += rect.width()) {
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y)) + rect.left();
         std::copy(row, row + rect.width(), out);
@@ -161,7 +358,9 @@ void History::aboutToWrite(const QRect &devicePixels)
             Tile tile = capture(tx, ty, QRect(tx * kTile, ty * kTile, kTile, kTile).intersected(imageRect));
             step.bytes += tile.cost();
             bytes_ += tile.cost();
+            const std::size_t listBefore = listCost(step);
             step.tiles.push_back(std::move(tile));
+            recount(step, listBefore);
             // Kept within the budget tile by tile, not only once a huge write
             // has been kept whole; a step that cannot fit is gone, and `step`
             // with it.
@@ -174,6 +373,47 @@ void History::aboutToWrite(const QRect &devicePixels)
     }
     if (wasEmpty && !lost_ && !undo_.empty() && !undo_.back().tiles.empty())
         notify();
+}
+
+// Growing leaves the kept part of an edge tile as it was and adds pixels the
+// step has not changed yet: kept now, they complete the tile, so that the
+// rest of the step writes into a tile already kept whole.
+void History::imageGrew()
+{
+    fitGrid();
+    if (!open_ || lost_ || undo_.empty())
+        return;
+    Step &step = undo_.back();
+    const QRect imageRect = surface_.image_.rect();
+    for (Tile &tile : step.tiles) {
+        const QRect whole = QRect(tile.tx * kTile, tile.ty * kTile, kTile, kTile).intersected(imageRect);
+        if (whole == tile.rect)
+            continue;
+        Tile grown = capture(tile.tx, tile.ty, whole);
+        if (!grown.pixels && !tile.pixels && grown.colour == tile.colour) {
+            tile.rect = whole;
+            continue;
+        }
+        if (!grown.pixels) {
+            grown.pixels = Slot(pool_.take(), SlotReturn{&pool_});
+            std::fill_n(grown.pixels.get(), std::size_t(whole.width()) * std::size_t(whole.height()), grown.colour);
+        }
+        // The kept part lies in the top-left corner of the grown tile.
+        for (int y = 0; y < tile.rect.height(); ++y) {
+            QRgb *row = grown.pixels.get() + std::size_t(y) * std::size_t(whole.width());
+            if (tile.pixels)
+                std::copy_n(tile.pixels.get() + std::size_t(y) * std::size_t(tile.rect.width()), tile.rect.width(), row);
+            else
+                std::fill_n(row, tile.rect.width(), tile.colour);
+        }
+        step.bytes -= tile.cost();
+        bytes_ -= tile.cost();
+        tile = std::move(grown);
+        step.bytes += tile.cost();
+        bytes_ += tile.cost();
+    }
+    if (bytes_ > budget_)
+        enforceBudget();
 }
 
 void History::dropOldest()
@@ -212,7 +452,7 @@ void History::tradePixels(Tile &tile)
 {
     QImage &image = surface_.image_;
     const QRect r = tile.rect;
-    QRgb *kept = tile.pixels.data();
+    QRgb *kept = tile.pixels.get();
     for (int y = r.top(); y <= r.bottom(); ++y, kept += r.width()) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y)) + r.left();
         if (r.width() == kTile)
@@ -227,10 +467,10 @@ void History::replaceTile(Step &step, Tile &tile, Tile now)
 {
     QImage &image = surface_.image_;
     const QRect r = tile.rect;
-    const QRgb *kept = tile.pixels.data();
+    const QRgb *kept = tile.pixels.get();
     for (int y = r.top(); y <= r.bottom(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y)) + r.left();
-        if (tile.pixels.empty()) {
+        if (!tile.pixels) {
             std::fill(row, row + r.width(), tile.colour);
         } else {
             std::memcpy(row, kept, std::size_t(r.width()) * sizeof(QRgb));
@@ -252,12 +492,12 @@ void History::swapWithCanvas(Step &step)
         if (!imageRect.contains(tile.rect))
             continue; // the image only ever grows, so this does not happen
         QRgb colourNow = 0;
-        if (tile.pixels.empty())
+        if (!tile.pixels)
             replaceTile(step, tile, capture(tile.tx, tile.ty, tile.rect));
         else if (!uniform(tile.rect, colourNow))
             tradePixels(tile);
         else
-            replaceTile(step, tile, Tile{tile.tx, tile.ty, tile.rect, colourNow, {}});
+            replaceTile(step, tile, Tile{tile.tx, tile.ty, tile.rect, colourNow, Slot()});
         changed |= tile.rect;
     }
     std::swap(step.back, surface_.backColor_);

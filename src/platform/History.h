@@ -7,6 +7,14 @@
 // that colour, which makes fills of the whole canvas cheap. Undo and redo swap
 // the kept tiles with the canvas, so the same store serves both ways. All
 // steps share one byte budget; the oldest go first when it is exceeded.
+//
+// The budget is what the steps really cost the process, not what they hold.
+// Everything the history keeps (the pixels, the tile lists, the steps
+// themselves) lives in memory it maps from the system itself, never on the
+// shared heap: there, a long-lived record left between large short-lived
+// blocks (say a copy of the canvas being saved) splits the space they leave,
+// so the allocator grows and keeps the rest. Each step is counted as
+// allocated, spare room and rounding included.
 #include "platform/Colour.h"
 
 #include <QRect>
@@ -15,6 +23,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 class DrawingSurface;
@@ -57,29 +67,108 @@ public:
 
     // The surface calls this before it changes any pixel in the rectangle.
     void aboutToWrite(const QRect &devicePixels);
+    // The surface calls this once its image has grown (to the right and
+    // down, the new part in the background colour).
+    void imageGrew();
 
 private:
+    // Memory for all the history holds, mapped from the system in blocks of
+    // 1 MiB: whole-tile slots for kept pixels, and small records (steps, tile
+    // lists) carved out of slots of their own, a size class to a slot. A
+    // record too big for a class has a mapping of its own. Blocks nobody
+    // uses any more are kept for what comes next only while all the blocks
+    // together stay within the budget (so that undo and redo of a big step
+    // do not map and fault in fresh memory each way); beyond it they go back.
+    class SlotPool
+    {
+    public:
+        static constexpr std::size_t kSlotBytes = std::size_t(kTile) * kTile * sizeof(QRgb);
+        static constexpr int kSlotsPerBlock = 64;
+        static constexpr std::size_t kBlockBytes = kSlotBytes * kSlotsPerBlock;
+
+        explicit SlotPool(std::size_t keepBytes);
+        ~SlotPool();
+        SlotPool(const SlotPool &) = delete;
+        SlotPool &operator=(const SlotPool &) = delete;
+
+        // Each throws std::bad_alloc when the system has no more.
+        QRgb *take();
+        void give(QRgb *slot);
+        void *allocate(std::size_t bytes);
+        void deallocate(void *p, std::size_t bytes);
+        // What a record of that many bytes really takes.
+        static std::size_t cost(std::size_t bytes);
+
+    private:
+        struct Block
+        {
+            char *base = nullptr; // kSlotBytes-aligned
+            std::uint64_t free = ~std::uint64_t(0); // bit i: slot i is free
+        };
+        struct Slab; // the head of a slot cut into records of one class
+        static constexpr int kClasses = 6; // 64, 128, ... 2048 bytes
+        static int classOf(std::size_t bytes);
+
+        std::vector<Block> blocks_; // by address
+        std::size_t hint_ = 0;      // no block before this one has a free slot
+        std::size_t keep_;          // empty blocks stay while all blocks take no more
+        Slab *partial_[kClasses] = {}; // slabs with a record free, by class
+    };
+    struct SlotReturn
+    {
+        SlotPool *pool; // value-initialised, so null, in an empty Slot
+        void operator()(QRgb *slot) const { pool->give(slot); }
+    };
+    using Slot = std::unique_ptr<QRgb[], SlotReturn>;
+
+    // Puts a container's storage in the pool; it goes along when the
+    // container is moved, so a step keeps its pool wherever it is.
+    template <typename T> struct InPool
+    {
+        using value_type = T;
+        using propagate_on_container_move_assignment = std::true_type;
+        using propagate_on_container_swap = std::true_type;
+        SlotPool *pool;
+        explicit InPool(SlotPool *p)
+            : pool(p)
+        {
+        }
+        template <typename U>
+        InPool(const InPool<U> &other)
+            : pool(other.pool)
+        {
+        }
+        T *allocate(std::size_t n) { return static_cast<T *>(pool->allocate(n * sizeof(T))); }
+        void deallocate(T *p, std::size_t n) { pool->deallocate(p, n * sizeof(T)); }
+        template <typename U> bool operator==(const InPool<U> &other) const { return pool == other.pool; }
+    };
+
     struct Tile
     {
         int tx = 0, ty = 0;
-        QRect rect;               // device pixels, within the image
-        QRgb colour = 0;          // the whole tile, when pixels is empty
-        std::vector<QRgb> pixels; // row by row, rect.width() a row
+        QRect rect;      // device pixels, within the image
+        QRgb colour = 0; // the whole tile, when pixels is empty
+        Slot pixels;     // row by row, rect.width() a row
         std::size_t cost() const;
     };
+    // Tiles and steps live in the pool's mapped memory, which a leak
+    // checker does not search for pointers: they hold nothing on the heap.
     struct Step
     {
-        std::vector<Tile> tiles;
+        std::vector<Tile, InPool<Tile>> tiles;
         OleColor back = 0; // the background colour on the other side of the step
         std::size_t bytes = 0;
         int sheet = 0; // the picture the canvas shows once this step is done
     };
 
     bool uniform(const QRect &rect, QRgb &colour) const;
-    Tile capture(int tx, int ty, const QRect &rect) const;
+    Tile capture(int tx, int ty, const QRect &rect);
     void swapWithCanvas(Step &step);
     void tradePixels(Tile &tile);
     void replaceTile(Step &step, Tile &tile, Tile now);
+    static std::size_t stepCost();
+    static std::size_t listCost(const Step &step);
+    void recount(Step &step, std::size_t listBefore);
     bool isEmpty(const Step &step) const;
     void closeOpenStep();
     void fitGrid();
@@ -90,8 +179,9 @@ private:
     DrawingSurface &surface_;
     std::size_t budget_;
     std::size_t bytes_ = 0;
-    std::deque<Step> undo_;  // back() is the step undo takes back (or the open one)
-    std::deque<Step> redo_;  // back() is the step redo puts back
+    SlotPool pool_;          // outlives the steps whose tiles it holds
+    std::deque<Step, InPool<Step>> undo_; // back() is the step undo takes back (or the open one)
+    std::deque<Step, InPool<Step>> redo_; // back() is the step redo puts back
     bool open_ = false;      // undo_.back() is still being recorded
     bool lost_ = false;      // the open step outgrew the budget and records nothing
     // Tiles the open step has already kept: mark == generation.

@@ -12,6 +12,11 @@ double clampRadius(double r)
     return std::min(std::abs(r), kMaxRadius);
 }
 
+double clampPenWidth(double w)
+{
+    return std::clamp(w, 0.0, kMaxPenWidth);
+}
+
 std::int64_t toSub(double length)
 {
     return std::llround(length * double(kSub));
@@ -90,6 +95,7 @@ void drawNested(QImage &image, std::int64_t cx, std::int64_t cy, const Limits &l
 
 QRectF bounds(QPointF centre, std::span<const double> radii, double penWidth)
 {
+    penWidth = clampPenWidth(penWidth);
     double outer = 0;
     for (double r : radii)
         outer = std::max(outer, clampRadius(r));
@@ -108,6 +114,7 @@ void draw(QImage &image, QPointF centre, std::span<const double> radii, double p
     if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()) || !std::isfinite(penWidth) ||
         !std::all_of(radii.begin(), radii.end(), [](double r) { return std::isfinite(r); }))
         return;
+    penWidth = clampPenWidth(penWidth);
     // Clip in floating point first: a centre far off the image then never
     // reaches the whole-number arithmetic.
     const QRectF reach = bounds(centre, radii, penWidth);

@@ -27,6 +27,9 @@ inline constexpr std::int64_t kSub = 256;
 // Radii above this many device pixels are drawn as this: far beyond any
 // screen, and it keeps every squared distance inside 64 bits.
 inline constexpr double kMaxRadius = 1 << 22;
+// Pen widths are held to [0, kMaxPenWidth] the same way: the outer limit of
+// a ring then stays below 2^31 sub-pixels, its square inside 64 bits.
+inline constexpr double kMaxPenWidth = kMaxRadius;
 
 // Device-pixel rectangle the rings can touch (before clipping to the image).
 QRectF bounds(QPointF centre, std::span<const double> radii, double penWidth);

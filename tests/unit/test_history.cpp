@@ -5,8 +5,14 @@
 #include "platform/History.h"
 
 #include <QRandomGenerator>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <random>
+#include <unistd.h>
 
 namespace {
 
@@ -240,6 +246,181 @@ TEST(History, AStepTooBigForTheBudgetTakesItselfAndAllBeforeItOutOfReach)
     ASSERT_TRUE(h.undo());
     EXPECT_EQ(s.image(), cleared);
     EXPECT_FALSE(h.canUndo());
+}
+
+// Each case grows the canvas past edge tiles that are only partly inside the
+// old image, either while the step that drew there is still being recorded
+// or between two steps, then draws across the old edge. Undo has to bring
+// back every pixel, those of the grown part of an edge tile included.
+struct Growth
+{
+    const char *name;
+    qreal dpr;
+    bool duringTheStep;
+};
+
+class GrowingCanvas : public ::testing::TestWithParam<Growth> {};
+
+TEST_P(GrowingCanvas, UndoRestoresEveryPixelOfTheEdgeTiles)
+{
+    const Growth g = GetParam();
+    NoisyCanvas c(g.dpr, QSize(100, 90)); // 64-pixel tiles: the last column and row are cut off
+    const QImage before = c.surface.image().copy();
+    c.surface.DrawWidth = 9;
+    c.surface.PSet(95, 85, 0x000000FF); // keeps the corner tile as far as the image reaches
+    if (!g.duringTheStep)
+        c.history.beginStep();
+    c.surface.setClientSize(QSize(300, 200));
+    c.surface.Line(40, 30, 260, 180, 0x0000FF00); // over the old edges and far past them
+    c.surface.Box(90, 60, 130, 120, 0x00FF0000);
+    const QImage after = c.surface.image().copy();
+
+    for (int i = 0; i < (g.duringTheStep ? 1 : 2); ++i)
+        ASSERT_TRUE(c.history.undo());
+    // The old picture, pixel for pixel, with the background to its right and below.
+    QImage expected(after.size(), QImage::Format_RGB32);
+    expected.fill(toPixel(c.surface.BackColor()));
+    for (int y = 0; y < before.height(); ++y)
+        std::memcpy(expected.scanLine(y), before.constScanLine(y), std::size_t(before.bytesPerLine()));
+    expected.setDevicePixelRatio(g.dpr);
+    EXPECT_EQ(c.surface.image(), expected);
+
+    while (c.history.redo()) {
+    }
+    EXPECT_EQ(c.surface.image(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(History, GrowingCanvas,
+                         ::testing::Values(Growth{"WhileTheStepIsOpen", 1.0, true},
+                                           Growth{"WhileTheStepIsOpenOnADoubleDensityScreen", 2.0, true},
+                                           Growth{"BetweenSteps", 1.0, false},
+                                           Growth{"BetweenStepsOnADoubleDensityScreen", 2.0, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A new background colour is one step with or without a step begun for it;
+// taking it back brings back the old colour, as the background and as every
+// pixel.
+TEST(History, UndoOfANewBackgroundBringsBackTheOldColourWhetherOrNotAStepWasBegun)
+{
+    enum class Before { StepBegun, NothingBegun, AnUndo, ARedo };
+    for (Before before : {Before::StepBegun, Before::NothingBegun, Before::AnUndo, Before::ARedo}) {
+        SCOPED_TRACE(int(before));
+        DrawingSurface s(QSize(150, 100), QSize(150, 100), 15.0);
+        s.setBackColor(0x0000FFFF); // yellow, before any history
+        History h(s);
+        if (before == Before::AnUndo || before == Before::ARedo) {
+            h.beginStep();
+            s.Circle(40, 40, 10, 0x00FF0000);
+            h.undo();
+            if (before == Before::ARedo)
+                h.redo();
+        } else if (before == Before::StepBegun) {
+            h.beginStep();
+        }
+        const QImage old = s.image().copy();
+        const OleColor oldColour = s.BackColor();
+
+        s.setBackColor(0x00FF00FF);
+        ASSERT_TRUE(h.canUndo());
+        ASSERT_TRUE(h.undo());
+        EXPECT_EQ(s.BackColor(), oldColour);
+        EXPECT_EQ(s.image(), old);
+        ASSERT_TRUE(h.redo());
+        EXPECT_EQ(s.BackColor(), 0x00FF00FFu);
+        EXPECT_EQ(s.image().pixel(149, 99), toPixel(0x00FF00FF));
+    }
+}
+
+// Resident memory of the whole process: all the history really costs shows
+// here, the allocator's headers and spare room and what it keeps after a
+// free included.
+std::size_t residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * std::size_t(sysconf(_SC_PAGESIZE));
+}
+
+// Far more steps than the budget holds, of every kind a child makes on a 4K
+// canvas: strokes over a busy picture, stamps, opened pictures, fills, undo
+// and redo, the canvas copied now and then as it is kept. What the process
+// gains stays close to the budget.
+TEST(History, CostsTheProcessLittleMoreThanItsBudget)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose, so growth says nothing here";
+#else
+    const QSize size(3840, 2160);
+    DrawingSurface s(size, size, 15.0);
+    paintNoise(s);
+    const QImage picture = noise(QSize(1600, 1200), 12);
+    std::vector<QImage> stamps; // made once, as the program's own are
+    for (quint32 i = 0; i < 8; ++i)
+        stamps.push_back(noise(QSize(64 + int(i) * 50, 64 + int(i) * 35), 20 + i));
+    std::mt19937 gen(5);
+    auto at = [&gen](int range) { return float(gen() % unsigned(range)); };
+    auto draw = [&](int i) {
+        if (i % 97 == 50) {
+            s.setBackColor(OleColor(gen() & 0xFFFFFF));
+        } else if (i % 61 == 30) {
+            s.PaintPicture(picture);
+        } else if (i % 3 == 0) { // a stamp of noise
+            const QImage &stamp = stamps[gen() % stamps.size()];
+            s.BitBlt(int(at(3840)), int(at(2160)), stamp.width(), stamp.height(), stamp, DrawingSurface::RasterOp::And);
+        } else { // a stroke: dots along a drag
+            s.DrawWidth = 1 + int(gen() % 12);
+            float x = at(3840), y = at(2160);
+            for (int k = 0; k < 40; ++k) {
+                x += at(41) - 20;
+                y += at(41) - 20;
+                s.Circle(x, y, 3 + at(20), OleColor(gen() & 0xFFFFFF));
+            }
+        }
+    };
+    // The canvas is copied to be kept, and the copy lives while it is
+    // written out in the background, as drawing goes on.
+    QImage beingKept;
+
+    malloc_trim(0); // what earlier tests freed does not hide what this one costs
+    // Before the history starts, the program has drawn every kind of figure
+    // and kept the canvas: the code and buffers that takes are not the
+    // history's cost.
+    beingKept = s.image().copy();
+    for (int i : {0, 1, 30, 50})
+        draw(i);
+    beingKept = QImage();
+    const std::size_t start = residentBytes();
+    { struct mallinfo2 m = mallinfo2(); std::printf("DBG arena %zu inuse %zu free %zu mmapped %zu\n", m.arena>>10, m.uordblks>>10, m.fordblks>>10, m.hblkhd>>10); }
+
+    History h(s);
+    std::size_t kept = 0; // bytes the steps took when they were made
+    for (int i = 0; i < 900; ++i) {
+        h.beginStep();
+        const std::size_t bytesBefore = h.bytes();
+        draw(i);
+        if (h.bytes() > bytesBefore)
+            kept += h.bytes() - bytesBefore;
+        if (i % 13 == 12) { // changing one's mind
+            h.undo();
+            h.undo();
+            h.redo();
+        }
+        if (i % 50 == 40)
+            beingKept = s.image().copy();
+        else if (i % 50 == 49)
+            beingKept = QImage();
+        ASSERT_LE(h.bytes(), h.budget());
+    }
+    const std::size_t end = residentBytes();
+    { struct mallinfo2 m = mallinfo2(); std::printf("DBG arena %zu inuse %zu free %zu mmapped %zu\n", m.arena>>10, m.uordblks>>10, m.fordblks>>10, m.hblkhd>>10); }
+    const std::size_t growth = end > start ? end - start : 0;
+    std::printf("the process grew by %zu KiB; the history holds %zu KiB of a %zu KiB budget, %zu KiB kept in all\n",
+                growth >> 10, h.bytes() >> 10, h.budget() >> 10, kept >> 10);
+    ASSERT_GT(kept, 2 * h.budget()) << "the steps made should far outgrow the budget";
+    ASSERT_GT(h.bytes(), h.budget() / 2);
+    EXPECT_LE(growth, h.budget() + h.budget() / 4 + (std::size_t(4) << 20));
+#endif
 }
 
 } // namespace

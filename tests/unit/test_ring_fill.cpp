@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
+#include <span>
 #include <sstream>
 #include <vector>
 
@@ -208,6 +210,51 @@ TEST_F(RainbowBrush, AnnouncesOneRectangleBeforeAnyPixelChangesAndTouchesNothing
                 EXPECT_TRUE(r.contains(x, y)) << x << ", " << y;
             }
     EXPECT_GT(changed, 20000);
+}
+
+// However wide the pen, every limit stays a whole number that squares inside
+// 64 bits. A pen wider than any screen makes each ring a disc out to its
+// radius and beyond, so the last ring covering the image fills all of it; a
+// pen of no width, or less, draws nothing.
+TEST(RingFill, AnyPenWidthDrawsByTheRuleWithoutOverflow)
+{
+    constexpr double kMax = std::numeric_limits<double>::max();
+    struct Case
+    {
+        std::vector<double> radii;
+        double penWidth;
+        int fills; // the ring whose colour fills the image, -1: nothing drawn
+    };
+    const Case cases[] = {
+        {{1, 30, 100}, 1e10, 2},
+        {{1, 30, 100}, 1e300, 2},
+        {{1, 30, 100}, kMax, 2},
+        {{1, 30, 100}, 2 * ringfill::kMaxPenWidth + 0.5, 2},
+        {{100, 1, 30}, 1e10, 2}, // out of order: ring by ring
+        {{1, 1e300}, kMax, 0},   // the far ring's inside reaches past the image
+        {{1, 30, 100}, 0, -1},
+        {{1, 30, 100}, -1e10, -1},
+        {{1, 30, 100}, -kMax, -1},
+    };
+    const std::vector<std::uint32_t> colours{0xFF102030u, 0xFF405060u, 0xFF708090u};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "width " << c.penWidth << ", " << c.radii.size() << " rings from "
+                                          << c.radii.front());
+        QImage image = patterned(QSize(160, 120));
+        const QImage before = image.copy();
+        const std::span<const std::uint32_t> ringColours(colours.data(), c.radii.size());
+        const QRectF reach = ringfill::bounds(QPointF(80.5, 60.25), c.radii, c.penWidth);
+        EXPECT_TRUE(std::isfinite(reach.width()) && std::isfinite(reach.height()));
+        ringfill::draw(image, QPointF(80.5, 60.25), c.radii, c.penWidth, ringColours);
+        if (c.fills < 0) {
+            EXPECT_TRUE(image == before) << difference(image, before);
+            continue;
+        }
+        EXPECT_TRUE(reach.contains(QRectF(image.rect())));
+        QImage filled(image.size(), QImage::Format_RGB32);
+        filled.fill(colours[std::size_t(c.fills)]);
+        EXPECT_TRUE(image == filled) << difference(image, filled);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 
 namespace {
@@ -104,6 +105,41 @@ TEST_F(SurfaceTest, EachFigureReportsOnlyTheAreaItChanged)
     // Figures partly off the canvas report only the part on it.
     s.Circle(-5, -5, 10, kRed);
     EXPECT_EQ(f.damaged.back().topLeft(), QPoint(0, 0));
+}
+
+// Figures reaching past the canvas further than an int goes still report
+// the part of the canvas they changed, and no more.
+TEST_F(SurfaceTest, FiguresReachingFarPastTheCanvasReportThePartTheyChanged)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> draw;
+        QRect changed; // within the canvas, all of it in the figure's colour
+    };
+    s.DrawWidth = 3;
+    s.FillStyle = 0;
+    s.FillColor = kGreen;
+    const Case cases[] = {
+        {"line from far left", [&] { s.Line(-1e10f, 50, 50, 50, kBlue); }, QRect(0, 50, 45, 1)},
+        {"line to far right", [&] { s.Line(350, 100, 1e12f, 100, kBlue); }, QRect(355, 100, 45, 1)},
+        {"line from far above to far below", [&] { s.Line(200, -3e9f, 200, 3e9f, kBlue); }, QRect(200, 0, 1, 300)},
+        {"box over everything", [&] { s.Box(-1e15f, -1e15f, 1e15f, 1e15f, kGreen); }, QRect(0, 0, 400, 300)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        s.Cls();
+        f.damaged.clear();
+        c.draw();
+        ASSERT_EQ(f.damaged.size(), 1u);
+        EXPECT_TRUE(f.damaged[0].contains(c.changed)) << f.damaged[0].x() << "," << f.damaged[0].y() << " "
+                                                      << f.damaged[0].width() << "x" << f.damaged[0].height();
+        EXPECT_TRUE(s.imageRect().contains(f.damaged[0]));
+        const OleColor colour = f.at(c.changed.left(), c.changed.top());
+        EXPECT_NE(colour, kWhite);
+        for (QPoint p : {c.changed.topLeft(), c.changed.center(), c.changed.bottomRight()})
+            EXPECT_EQ(f.at(p.x(), p.y()), colour) << p.x() << "," << p.y();
+    }
 }
 
 // Fills the canvas with noise so an accidental change anywhere shows.
