@@ -92,6 +92,25 @@ bool isFrameHeader(quint8 marker)
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
+// Skips a scan's compressed data up to the marker after it, left in marker.
+// Inside it 0xFF is always followed by 0x00 or a restart marker.
+bool skipScanData(Bytes &in, quint8 &marker)
+{
+    quint8 b = 0;
+    for (;;) {
+        if (!in.byte(b))
+            return false;
+        if (b != 0xFF)
+            continue;
+        do {
+            if (!in.byte(marker))
+                return false;
+        } while (marker == 0xFF);
+        if (marker != 0x00 && !(marker >= 0xD0 && marker <= 0xD7))
+            return true;
+    }
+}
+
 // Walks the markers to the end of the image. Inside a scan's compressed data
 // 0xFF is always followed by 0x00 or a restart marker, so the next real
 // marker is found without decoding anything.
@@ -143,19 +162,8 @@ QString jpegProblem(Bytes &in, const Limits &limits)
             return QStringLiteral("The picture is damaged or made to stall the program: it has more than %1 "
                                   "scans.")
                 .arg(limits.maxJpegScans);
-        // The scan's compressed data, up to the next marker.
-        for (;;) {
-            if (!in.byte(b))
-                return kShort;
-            if (b != 0xFF)
-                continue;
-            do {
-                if (!in.byte(marker))
-                    return kShort;
-            } while (marker == 0xFF);
-            if (marker != 0x00 && !(marker >= 0xD0 && marker <= 0xD7))
-                break;
-        }
+        if (!skipScanData(in, marker))
+            return kShort;
         pending = true;
     }
 }
@@ -225,6 +233,21 @@ private:
     bool ended_ = false;
 };
 
+// Reads the header's fields; needed is the unpacked image data they call for.
+QString pngHeaderProblem(Bytes &in, const Limits &limits, qint64 &needed)
+{
+    quint32 width = 0, height = 0, depth = 0, colour = 0, compression = 0, filter = 0, interlace = 0;
+    if (!in.bigEndian(4, width) || !in.bigEndian(4, height) || !in.bigEndian(1, depth) || !in.bigEndian(1, colour) ||
+        !in.bigEndian(1, compression) || !in.bigEndian(1, filter) || !in.bigEndian(1, interlace))
+        return kShort;
+    if (qint64(width) * height > limits.maxPixels)
+        return tooBig(width, height);
+    needed = pngDataSize(width, height, int(depth), int(colour), interlace == 1);
+    if (needed <= 0 || depth == 0 || depth > 16)
+        return damaged("a bad header");
+    return {};
+}
+
 QString pngProblem(Bytes &in, const Limits &limits)
 {
     if (!in.skip(8)) // the signature, already recognised
@@ -243,18 +266,10 @@ QString pngProblem(Bytes &in, const Limits &limits)
         if (first != (type == 0x49484452u)) // IHDR
             return damaged("no header first");
         if (type == 0x49484452u) {
-            quint32 width = 0, height = 0, depth = 0, colour = 0, compression = 0, filter = 0, interlace = 0;
             if (length != 13)
                 return damaged("a bad header");
-            if (!in.bigEndian(4, width) || !in.bigEndian(4, height) || !in.bigEndian(1, depth) ||
-                !in.bigEndian(1, colour) || !in.bigEndian(1, compression) || !in.bigEndian(1, filter) ||
-                !in.bigEndian(1, interlace))
-                return kShort;
-            if (qint64(width) * height > limits.maxPixels)
-                return tooBig(width, height);
-            needed = pngDataSize(width, height, int(depth), int(colour), interlace == 1);
-            if (needed <= 0 || depth == 0 || depth > 16)
-                return damaged("a bad header");
+            if (const QString problem = pngHeaderProblem(in, limits, needed); !problem.isEmpty())
+                return problem;
             allowed = needed + needed / 8 + 64 * 1024;
             length = 0;
         } else if (type == 0x49444154u) { // IDAT

@@ -146,6 +146,7 @@ bool QtPictureFiles::waitFor(Read &read, const QString &path)
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     progress.setMinimumDuration(0);
+    progress.setMinimumWidth(progress.fontMetrics().averageCharWidth() * 48); // the title shows whole
     QObject::connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
     QObject::connect(&progress, &QDialog::rejected, &loop, &QEventLoop::quit);
     QObject::connect(&poll, &QTimer::timeout, &progress, [&] {

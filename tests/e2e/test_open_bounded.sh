@@ -2,8 +2,9 @@
 # File > Open Picture... on files that are no pictures or are made to stall
 # a decoder: a FIFO named like a picture, a link to /dev/zero and a small
 # progressive JPEG with its last scan repeated 20000 times. Each gives
-# control back at once with a notice that says why, the program's peak
-# memory stays within the decoder's cap, and a real picture still opens.
+# control back at once with a notice that says why, and the program's peak
+# memory stays within the decoder's cap. A slow picture shows a progress
+# dialog whose Cancel gives control back; a real picture still opens.
 
 # A private session bus for the accessibility bus the notice is read over.
 if [ -z "${QD_A11Y_SESSION:-}" ]; then
@@ -11,6 +12,7 @@ if [ -z "${QD_A11Y_SESSION:-}" ]; then
     exec dbus-run-session -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh" "$1" "$2"
+source "$(dirname "$0")/windows.sh"
 
 work=$(mktemp -d /tmp/quorvel-open.XXXXXX)
 export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config
@@ -31,6 +33,16 @@ jpeg = open(sys.argv[1], "rb").read()
 end = jpeg.rindex(b"\xff\xd9")
 scan = jpeg[jpeg.rindex(b"\xff\xda"):end]
 open(sys.argv[2], "wb").write(jpeg[:end] + scan * 20000 + b"\xff\xd9")
+PY
+# Under the scan limit, but each of its 95 scans is a pass over 36 million
+# pixels: seconds of work, shown with a progress dialog and stopped by Cancel.
+convert -size 6000x6000 xc:olive -quality 90 -interlace JPEG "$HOME/large.jpg"
+python3 - "$HOME/large.jpg" "$HOME/slow.jpg" <<'PY'
+import sys
+jpeg = open(sys.argv[1], "rb").read()
+end = jpeg.rindex(b"\xff\xd9")
+scan = jpeg[jpeg.rindex(b"\xff\xda"):end]
+open(sys.argv[2], "wb").write(jpeg[:end] + scan * (95 - jpeg.count(b"\xff\xda")) + b"\xff\xd9")
 PY
 convert -size 200x150 xc:'#1060d0' "$HOME/blue.png"
 
@@ -101,6 +113,20 @@ after_kb=$(vm_hwm)
 echo "peak memory: $before_kb kB before, $after_kb kB after"
 [ $((after_kb - before_kb)) -le "$cap_kb" ] ||
     e2e_fail "peak memory grew by $((after_kb - before_kb)) kB, over the ${cap_kb} kB cap"
+
+# --- A slow picture: a progress dialog, and Cancel gives control back. ---
+xdotool mousemove $((WX + 300)) $((WY + 400)) key ctrl+o
+answer_dialog "Open Picture" "$HOME/slow.jpg"
+progress=$(e2e_wait_window "Opening Picture")
+e2e_shot progress >/dev/null
+poll xdotool windowfocus --sync "$progress" >/dev/null 2>&1 || true
+xdotool key Escape
+poll test "$(count_windows QuorvelDraw)" -ge 2 || e2e_fail "Cancel gave no notice"
+text=$(poll notice_text) || e2e_fail "the notice after Cancel cannot be read"
+grep -q "stopped" <<<"$text" || e2e_fail "the notice after Cancel says '$text'"
+xdotool key Return
+poll test "$(count_windows QuorvelDraw)" -eq 1 || e2e_fail "the notice after Cancel did not close"
+[ -z "$(e2e_windows "Opening Picture")" ] || e2e_fail "the progress dialog stayed"
 
 # --- A real picture still opens, in the top-left corner. ---
 xdotool mousemove $((WX + 300)) $((WY + 400)) key ctrl+o
