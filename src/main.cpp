@@ -21,6 +21,9 @@ int main(int argc, char *argv[])
     QtPicturePrinter printer;
     Main window(Services{random, prompts, urlOpener, printer});
     prompts.setParent(&window);
+    // A display that goes away takes the program with it: the picture is
+    // kept first. Made after the window, it goes before the window does.
+    const display::LostHook keepOnLoss([&window] { window.keepPictureNow(); });
     window.Load();
     return app->exec();
 }

@@ -78,7 +78,8 @@ Main::Main(Services services, QWidget *parent)
     panelContext_ = std::make_unique<PanelContext>(PanelContext{
         *surface_, state_, services_.prompts, [this](const QString &text) { panel_->Label2->setText(text); }});
 
-    // A left press on the canvas, a swatch and "Clear" each begin an undo step.
+    // A left press on the canvas, a swatch and "Clear" each begin an undo
+    // step; a swatch and "Clear" replace the whole picture.
     canvas_->onMouseDown([this](std::int16_t b, std::int16_t s, float x, float y) {
         if (b == LeftButton)
             history_->beginStep();
@@ -90,11 +91,11 @@ Main::Main(Services services, QWidget *parent)
 
     panel_->setEvents({
         [this](std::int16_t i) {
-            history_->beginStep();
+            beginWipe();
             Command1_Click(*panelContext_, i);
         },
         [this] {
-            history_->beginStep();
+            beginWipe();
             Command3_Click(*panelContext_);
         },
         [this](std::int16_t i) { return EffectButton_Click(*panelContext_, i); },

@@ -99,6 +99,12 @@ private:
     void putPictureOnCanvas(const QImage &picture);
     // Keeping the picture without anyone saving it.
     void startKeeping();
+    // Begins a step that replaces the whole picture (a swatch, "Clear", a
+    // picture opened or brought back). Over a drawing it keeps the drawing
+    // as it stands and starts a new sheet, kept in a file of its own.
+    void beginWipe();
+    // Undo (back) or redo, keeping the sheet it leaves as it stood.
+    void moveThroughHistory(bool back);
     void pictureChanged();
     void keepPictureIfDue();
     void keepPictureSoon();

@@ -14,16 +14,32 @@ void Main::updateEditMenu()
 
 void Main::mnuUndo_Click()
 {
-    // As a buttonless move would: nothing keeps drawing onto the picture that
-    // comes back.
-    timer_.setEnabled(false);
-    history_->undo();
+    moveThroughHistory(true);
 }
 
 void Main::mnuRedo_Click()
 {
+    moveThroughHistory(false);
+}
+
+void Main::moveThroughHistory(bool back)
+{
+    // As a buttonless move would: nothing keeps drawing onto the picture that
+    // comes back.
     timer_.setEnabled(false);
-    history_->redo();
+    const int before = history_->sheet();
+    // Changes not yet kept may belong to a sheet this step leaves: handed
+    // over now, while the canvas still shows them.
+    if (keepSchedule_.pending())
+        keepPictureSoon();
+    if (back)
+        history_->undo();
+    else
+        history_->redo();
+    // Another sheet comes back as it was when it was left, and that was
+    // kept then: only what is drawn on it from here is new.
+    if (history_->sheet() != before)
+        keepSchedule_.taken();
 }
 
 QImage Main::canvasPicture() const
@@ -54,7 +70,10 @@ void Main::putPictureOnCanvas(const QImage &picture)
 {
     // A new picture is not drawn over by a brush still animating.
     timer_.setEnabled(false);
-    history_->beginStep();
+    beginWipe();
     surface_->PaintPicture(picture);
     surface_->Refresh();
+    // The picture is in a file already: only what is drawn over it is worth
+    // keeping.
+    keepSchedule_.taken();
 }

@@ -9,14 +9,19 @@
 
 // Nothing a child draws is lost: the picture is kept in the user's data
 // folder a moment after it changes and at once on every way out, without
-// anyone having to think of saving. File > Picture Book... brings a kept
-// picture back.
+// anyone having to think of saving. A step that replaces a drawing (a swatch,
+// "Clear", a picture opened or brought back) keeps the drawing first and
+// starts a new sheet with a file of its own; undo and redo go back to the
+// file of the sheet they show. File > Picture Book... brings a kept picture
+// back.
 
 void Main::startKeeping()
 {
     if (services_.pictureStore) {
         store_ = services_.pictureStore;
     } else {
+        // With no real home the folder is empty: nothing is kept, and the
+        // picture book says why.
         ownStore_ = std::make_unique<PictureStore>(PictureStore::defaultFolder(), QDateTime::currentDateTime());
         store_ = ownStore_.get();
     }
@@ -65,19 +70,38 @@ void Main::keepPictureSoon()
         return;
     keepSchedule_.taken();
     // A copy taken now; the writing thread encodes it while drawing goes on.
-    store_->keepInBackground(canvasPicture());
+    store_->keepInBackground(history_->sheet(), canvasPicture());
 }
 
 void Main::keepPictureNow()
 {
     if (!store_)
         return;
+    // Every sheet still waiting is written before this returns.
     if (keepSchedule_.pending()) {
         keepSchedule_.taken();
-        store_->keepNow(canvasPicture());
+        store_->keepNow(history_->sheet(), canvasPicture());
     } else {
         store_->waitIdle();
     }
+}
+
+void Main::beginWipe()
+{
+    const int sheet = history_->sheet();
+    // A blank canvas over a kept drawing (undone back to blank) is no
+    // drawing to keep, but the file holding that drawing is not to be
+    // written over by what comes next either.
+    const bool holdsDrawing = store_ && store_->holdsDrawing(sheet);
+    const bool pending = store_ && keepSchedule_.pending();
+    // The copy is only needed to look at or to keep.
+    const QImage before = !holdsDrawing || pending ? canvasPicture() : QImage();
+    const bool replacesDrawing = holdsDrawing || !PictureStore::isBlank(before);
+    if (replacesDrawing && pending) {
+        keepSchedule_.taken();
+        store_->keepInBackground(sheet, before);
+    }
+    history_->beginStep(replacesDrawing);
 }
 
 void Main::mnuPictureBook_Click()

@@ -3,8 +3,14 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QList>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
+
+#if __has_include(<xcb/xcb.h>) && defined(QD_HAVE_XCB)
+#include <xcb/xcb.h>
+#define QD_WATCH_XCB 1
+#endif
 
 namespace display {
 namespace {
@@ -41,7 +47,62 @@ void passOn(const QList<Held> &messages)
     }
 }
 
+LostHook *lostHook = nullptr;
+
+// Whether the connection to the display is broken for good. On X11 the
+// toolkit then warns and calls exit() from the GUI thread's event loop,
+// so a message of ours is the last moment the program can act.
+bool connectionBroken()
+{
+#ifdef QD_WATCH_XCB
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    return c && xcb_connection_has_error(c);
+#else
+    return false;
+#endif
+}
+
+// Keeps an eye out for the message that tells of a broken connection, and
+// passes every message on. Its wording is the toolkit's business; the
+// connection's state is what counts. The hook runs first: whoever handles
+// messages after us may end the program.
+void watch(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (lostHook && app && QThread::currentThread() == app->thread() && connectionBroken())
+        LostHook::displayLost();
+    if (previous)
+        previous(type, context, text);
+}
+
 } // namespace
+
+LostHook::LostHook(std::function<void()> beforeEnd)
+    : beforeEnd_(std::move(beforeEnd)), previous_(lostHook)
+{
+    lostHook = this;
+}
+
+LostHook::~LostHook()
+{
+    // Usually the newest goes first; any other leaves the chain as well.
+    LostHook **link = &lostHook;
+    while (*link && *link != this)
+        link = &(*link)->previous_;
+    if (*link)
+        *link = previous_;
+}
+
+void LostHook::displayLost()
+{
+    if (!lostHook || lostHook->ran_)
+        return;
+    lostHook->ran_ = true;
+    lostHook->beforeEnd_();
+}
 
 bool named()
 {
@@ -72,7 +133,7 @@ std::unique_ptr<QApplication> open(int &argc, char **argv)
     held = &messages;
     previous = qInstallMessageHandler(holdBack);
     auto app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previous);
+    qInstallMessageHandler(watch);
     held = nullptr;
     passOn(messages);
     return app;

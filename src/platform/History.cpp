@@ -62,13 +62,21 @@ void History::closeOpenStep()
     lost_ = false;
 }
 
-void History::beginStep()
+int History::sheet() const
+{
+    // With no step left to undo, the canvas shows what the last step the
+    // budget dropped left on it.
+    return undo_.empty() ? droppedSheet_ : undo_.back().sheet;
+}
+
+void History::beginStep(bool newSheet)
 {
     closeOpenStep();
     for (const Step &s : redo_)
         bytes_ -= s.bytes;
     redo_.clear();
     Step step;
+    step.sheet = newSheet ? ++newestSheet_ : sheet();
     step.back = surface_.backColor_;
     step.bytes = sizeof(Step);
     bytes_ += step.bytes;
@@ -170,6 +178,7 @@ void History::aboutToWrite(const QRect &devicePixels)
 
 void History::dropOldest()
 {
+    droppedSheet_ = undo_.front().sheet;
     bytes_ -= undo_.front().bytes;
     undo_.pop_front();
 }

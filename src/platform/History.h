@@ -32,8 +32,14 @@ public:
     History &operator=(const History &) = delete;
 
     // Closes the step being recorded (dropping it if it changed nothing) and
-    // opens a new one; any steps that could be redone are gone.
-    void beginStep();
+    // opens a new one; any steps that could be redone are gone. A step that
+    // replaces the whole picture with another one starts a new sheet: what
+    // was drawn before it and what is drawn after it are different pictures,
+    // kept apart. Any other step belongs to the sheet of the picture it
+    // changes.
+    void beginStep(bool newSheet = false);
+    // The sheet the picture on the canvas belongs to, after any undo or redo.
+    int sheet() const;
 
     bool canUndo() const;
     bool canRedo() const;
@@ -66,6 +72,7 @@ private:
         std::vector<Tile> tiles;
         OleColor back = 0; // the background colour on the other side of the step
         std::size_t bytes = 0;
+        int sheet = 0; // the picture the canvas shows once this step is done
     };
 
     bool uniform(const QRect &rect, QRgb &colour) const;
@@ -91,5 +98,7 @@ private:
     std::vector<std::uint32_t> marks_;
     std::uint32_t generation_ = 1;
     int cols_ = 0, rows_ = 0;
+    int newestSheet_ = 0;  // the last sheet number given out
+    int droppedSheet_ = 0; // the sheet of the last step the budget let go
     std::function<void()> changed_;
 };

@@ -1,29 +1,44 @@
 #include "platform/PictureStore.h"
 
+#include "platform/AtomicFile.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
+#include <set>
+#include <tuple>
 
 namespace {
-const char *const kNameFormat = "yyyy-MM-dd HH-mm-ss.zzz";
+const char *const kTimeFormat = "yyyy-MM-dd HH-mm-ss.zzz";
+// Two programs may take the same number at the same moment; the loser takes
+// the next one, and after this many tries something else is wrong.
+constexpr int kNameTries = 1000;
 
 QString plainReason(const QString &toolkitReason)
 {
     return toolkitReason.isEmpty() ? QStringLiteral("the file could not be written") : toolkitReason;
 }
+
+bool newerFirst(const PictureStore::Entry &a, const PictureStore::Entry &b)
+{
+    return std::tie(a.sequence, a.drawn) > std::tie(b.sequence, b.drawn);
+}
 } // namespace
 
 PictureStore::PictureStore(QString folder, const QDateTime &runStart)
     : folder_(std::move(folder))
+    , runStart_(runStart)
 {
-    runFile_ = QDir(folder_).filePath(runStart.toString(QLatin1String(kNameFormat)) + QStringLiteral(".png"));
     // Say at once, not after the first drawing, whether anything can be kept.
-    if (!QDir().mkpath(folder_)) {
+    if (folder_.isEmpty()) {
+        problem_ = whyNoDefaultFolder();
+    } else if (!QDir().mkpath(folder_)) {
         problem_ = QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder_));
     } else {
         QTemporaryFile probe(QDir(folder_).filePath(QStringLiteral(".probe-XXXXXX")));
@@ -46,98 +61,231 @@ PictureStore::~PictureStore()
 
 QString PictureStore::defaultFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("pictures"));
+    if (!whyNoDefaultFolder().isEmpty())
+        return {};
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!QDir::isAbsolutePath(data))
+        return {};
+    return QDir(data).filePath(QStringLiteral("pictures"));
 }
 
-std::optional<QDateTime> PictureStore::startOf(const QString &fileName)
+QString PictureStore::whyNoDefaultFolder()
+{
+    const QString home = QFile::decodeName(qgetenv("HOME"));
+    if (home.isEmpty())
+        return QStringLiteral("there is no home folder to keep them in (HOME is not set)");
+    if (!QDir::isAbsolutePath(home))
+        return QStringLiteral("there is no home folder to keep them in (HOME is \"%1\", not a full path)").arg(home);
+    return {};
+}
+
+std::optional<PictureStore::Name> PictureStore::nameOf(const QString &fileName)
 {
     static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}\\.\\d{3})\\.png$"));
+        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}\\.\\d{3})(?: (\\d{1,15}))?\\.png$"));
     const QRegularExpressionMatch m = pattern.match(fileName);
     if (!m.hasMatch())
         return std::nullopt;
-    const QDateTime when = QDateTime::fromString(m.captured(1), QLatin1String(kNameFormat));
-    return when.isValid() ? std::optional(when) : std::nullopt;
+    const QDateTime when = QDateTime::fromString(m.captured(1), QLatin1String(kTimeFormat));
+    if (!when.isValid())
+        return std::nullopt;
+    return Name{when, m.captured(2).isEmpty() ? -1 : m.captured(2).toLongLong()};
 }
 
-void PictureStore::keepInBackground(const QImage &picture)
+bool PictureStore::isBlank(const QImage &picture)
 {
+    if (picture.isNull())
+        return true;
+    const QImage rgb = picture.depth() == 32 ? picture : picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb colour = reinterpret_cast<const QRgb *>(rgb.constScanLine(0))[0];
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        if (!std::all_of(row, row + rgb.width(), [colour](QRgb p) { return p == colour; }))
+            return false;
+    }
+    return true;
+}
+
+QString PictureStore::fileOf(int sheet) const
+{
+    std::lock_guard lock(mutex_);
+    const auto it = sheets_.find(sheet);
+    return it == sheets_.end() ? QString() : it->second.path;
+}
+
+bool PictureStore::holdsDrawing(int sheet) const
+{
+    std::lock_guard lock(mutex_);
+    const auto it = sheets_.find(sheet);
+    return it != sheets_.end() && it->second.drawn;
+}
+
+bool PictureStore::accept(int sheet, const QImage &picture, bool blank)
+{
+    if (picture.isNull())
+        return false;
+    Sheet &s = sheets_[sheet];
+    if (blank) {
+        // Undone back to a plain canvas, or a canvas only wiped: the drawing
+        // kept for the sheet stays. Plain white paper is nothing to keep.
+        if (s.drawn)
+            return false;
+        if (!s.handed && (picture.pixel(0, 0) | 0xFF000000u) == 0xFFFFFFFFu)
+            return false;
+    } else {
+        s.drawn = true;
+    }
+    s.handed = true;
+    waiting_[sheet] = picture;
+    return true;
+}
+
+void PictureStore::keepInBackground(int sheet, const QImage &picture)
+{
+    const bool blank = isBlank(picture);
     {
         std::lock_guard lock(mutex_);
-        next_ = picture;
+        if (!accept(sheet, picture, blank))
+            return;
     }
     wake_.notify_all();
 }
 
-bool PictureStore::keepNow(const QImage &picture)
+bool PictureStore::keepNow(int sheet, const QImage &picture)
 {
-    {
-        std::unique_lock lock(mutex_);
-        // What waited is older than this picture: drop it, finish what is
-        // being written, then write this one here and now.
-        next_.reset();
+    const bool blank = isBlank(picture);
+    std::unique_lock lock(mutex_);
+    const bool wanted = accept(sheet, picture, blank);
+    // Everything still waiting is written here and now, this picture with
+    // it, after whatever the writing thread has under way.
+    bool kept = true;
+    bool wroteIt = false;
+    for (;;) {
         wake_.wait(lock, [this] { return !busy_; });
-        busy_ = true;
+        if (waiting_.empty())
+            break;
+        int written = 0;
+        const bool ok = writeNext(lock, &written);
+        if (written == sheet && wanted) {
+            kept = ok;
+            wroteIt = true;
+        }
     }
-    const bool kept = write(picture);
-    {
-        std::lock_guard lock(mutex_);
-        busy_ = false;
-    }
-    wake_.notify_all();
+    // The writing thread may have taken it first.
+    if (wanted && !wroteIt)
+        kept = problem_.isEmpty();
     return kept;
 }
 
 void PictureStore::waitIdle()
 {
     std::unique_lock lock(mutex_);
-    wake_.wait(lock, [this] { return !busy_ && !next_; });
+    wake_.wait(lock, [this] { return !busy_ && waiting_.empty(); });
+}
+
+bool PictureStore::writeNext(std::unique_lock<std::mutex> &lock, int *sheetWritten)
+{
+    // The oldest sheet first: files are numbered in the order they are made.
+    const auto next = waiting_.begin();
+    const int sheet = next->first;
+    QImage picture = std::move(next->second);
+    waiting_.erase(next);
+    busy_ = true;
+    lock.unlock();
+    const bool ok = write(sheet, picture);
+    lock.lock();
+    busy_ = false;
+    wake_.notify_all();
+    *sheetWritten = sheet;
+    return ok;
 }
 
 void PictureStore::run()
 {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || (next_ && !busy_); });
+        wake_.wait(lock, [this] { return !busy_ && (stopping_ || !waiting_.empty()); });
         // A picture still waiting is written even when the program is ending.
-        if (stopping_ && !next_)
+        if (waiting_.empty())
             return;
-        QImage picture = std::move(*next_);
-        next_.reset();
-        busy_ = true;
-        lock.unlock();
-        write(picture);
-        lock.lock();
-        busy_ = false;
-        wake_.notify_all();
+        int written = 0;
+        writeNext(lock, &written);
     }
 }
 
-bool PictureStore::write(const QImage &picture)
+bool PictureStore::write(int sheet, const QImage &picture)
 {
+    if (folder_.isEmpty())
+        return false;
+    // The whole picture is encoded before the file is touched, so nothing
+    // half-made ever takes a kept picture's name.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "PNG");
+        if (!writer.write(picture)) {
+            setProblem(
+                QStringLiteral("the picture could not be written (%1)").arg(plainReason(writer.errorString())));
+            return false;
+        }
+    }
     if (!QDir().mkpath(folder_)) {
         setProblem(QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder_)));
         return false;
     }
-    QSaveFile file(runFile_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setProblem(QStringLiteral("the folder %1 cannot be written to (%2)")
-                       .arg(QDir::toNativeSeparators(folder_), plainReason(file.errorString())));
-        return false;
+    QString path = fileOf(sheet);
+    QString why;
+    if (path.isEmpty()) {
+        path = createFile(bytes, &why);
+        if (!path.isEmpty()) {
+            std::lock_guard lock(mutex_);
+            sheets_[sheet].path = path;
+        }
+    } else {
+        // Our own file, replaced itself: a link put in its place is
+        // replaced, never written through.
+        const atomicfile::Result r = atomicfile::write(path, bytes, atomicfile::Mode::Replace);
+        if (!r)
+            why = r.reason;
     }
-    QImageWriter writer(&file, "PNG");
-    if (!writer.write(picture)) {
-        file.cancelWriting();
-        setProblem(QStringLiteral("the picture could not be written (%1)").arg(plainReason(writer.errorString())));
-        return false;
-    }
-    if (!file.commit()) {
-        setProblem(QStringLiteral("the picture could not be written (%1)").arg(plainReason(file.errorString())));
+    if (!why.isEmpty() || path.isEmpty()) {
+        setProblem(QStringLiteral("the picture could not be written (%1)").arg(plainReason(why)));
         return false;
     }
     setProblem(QString());
     prune();
     return true;
+}
+
+// A new file under a name nothing holds yet, numbered after every kept
+// picture in the folder (another run's too), so the order of writing can be
+// read back whatever the clock said.
+QString PictureStore::createFile(const QByteArray &bytes, QString *why)
+{
+    const QDateTime when = createdAny_ ? QDateTime::currentDateTime() : runStart_;
+    const QString stamp = when.toString(QLatin1String(kTimeFormat));
+    for (int attempt = 0; attempt < kNameTries; ++attempt) {
+        qint64 sequence = lastSequence_ + 1;
+        const QStringList names =
+            QDir(folder_).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString &name : names)
+            if (const std::optional<Name> n = nameOf(name))
+                sequence = std::max(sequence, n->sequence + 1);
+        const QString path = QDir(folder_).filePath(QStringLiteral("%1 %2.png").arg(stamp).arg(sequence));
+        const atomicfile::Result r = atomicfile::write(path, bytes, atomicfile::Mode::CreateNew);
+        lastSequence_ = sequence;
+        if (r) {
+            createdAny_ = true;
+            return path;
+        }
+        if (r.error != EEXIST) {
+            *why = r.reason;
+            return {};
+        }
+    }
+    *why = QStringLiteral("no free name was found");
+    return {};
 }
 
 void PictureStore::setProblem(const QString &why)
@@ -161,24 +309,38 @@ QString PictureStore::whyNot() const
 std::vector<PictureStore::Entry> PictureStore::pictures() const
 {
     std::vector<Entry> entries;
-    const QFileInfoList files = QDir(folder_).entryInfoList({QStringLiteral("*.png")}, QDir::Files);
-    for (const QFileInfo &info : files)
-        if (const std::optional<QDateTime> started = startOf(info.fileName()))
-            entries.push_back({info.filePath(), *started, info.size()});
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry &a, const Entry &b) { return a.started > b.started; });
+    if (folder_.isEmpty())
+        return entries;
+    // Plain files only: a link, a FIFO or a folder with one of our names is
+    // not ours to show or to remove.
+    const QFileInfoList files =
+        QDir(folder_).entryInfoList({QStringLiteral("*.png")}, QDir::Files | QDir::NoSymLinks);
+    for (const QFileInfo &info : files) {
+        if (info.isSymLink() || !info.isFile())
+            continue;
+        if (const std::optional<Name> n = nameOf(info.fileName()))
+            entries.push_back({info.filePath(), n->drawn, n->sequence, info.size()});
+    }
+    std::sort(entries.begin(), entries.end(), newerFirst);
     return entries;
 }
 
 void PictureStore::prune()
 {
+    std::set<QString> own;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto &[sheet, s] : sheets_)
+            if (!s.path.isEmpty())
+                own.insert(QFileInfo(s.path).fileName());
+    }
     int count = 0;
     qint64 bytes = 0;
     bool full = false; // from the first one that does not fit, all older go
     for (const Entry &e : pictures()) {
-        const bool own = QFileInfo(e.path) == QFileInfo(runFile_);
+        const bool mine = own.count(QFileInfo(e.path).fileName()) > 0;
         full = full || count >= kMaxPictures || bytes + e.bytes > kMaxBytes;
-        if (own || !full) {
+        if (mine || !full) {
             ++count;
             bytes += e.bytes;
             continue;

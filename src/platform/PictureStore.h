@@ -1,14 +1,17 @@
 #pragma once
-// The pictures kept automatically, one file per run of the program, in the
-// user's data folder. Writing happens on a thread of its own from a copy of
-// the picture, so drawing never waits for it; every write is atomic, so a
-// crash or a power cut mid-write leaves the last good picture in place.
-// Only files this store named are ever removed: pictures the user saved
-// somewhere are theirs.
+// The pictures kept automatically in the user's data folder. Each sheet of a
+// run (what is drawn between two steps that replace the whole picture) has a
+// file of its own, so wiping the canvas never overwrites the drawing it
+// wiped. Writing happens on a thread of its own from a copy of the picture,
+// so drawing never waits for it; every write lands whole or not at all, so a
+// crash, a power cut or a full disk leaves the last good picture in place.
+// Only files this store named are ever removed, never through a link:
+// pictures the user saved somewhere are theirs.
 #include <QDateTime>
 #include <QImage>
 #include <QString>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -20,33 +23,56 @@ public:
     static constexpr int kMaxPictures = 60;
     static constexpr qint64 kMaxBytes = qint64(300) * 1000 * 1000;
 
+    // What a kept picture's file name says: when it was begun, by the clock
+    // of the day, and its place in the order of writing, which holds when
+    // that clock was set back. Names from before the numbering have none
+    // (-1) and count as older than any numbered one.
+    struct Name
+    {
+        QDateTime drawn;
+        qint64 sequence = -1;
+    };
     struct Entry
     {
         QString path;
-        QDateTime started; // when the run that drew it began
+        QDateTime drawn;
+        qint64 sequence = -1;
         qint64 bytes = 0;
     };
 
-    // folder: where the pictures live (made on the first write). runStart
-    // names this run's file.
+    // folder: where the pictures live (made on the first write); empty when
+    // there is nowhere to keep them. runStart names the run's first file.
     PictureStore(QString folder, const QDateTime &runStart);
     ~PictureStore();
     PictureStore(const PictureStore &) = delete;
     PictureStore &operator=(const PictureStore &) = delete;
 
     // The usual place: the user's data folder for this program, pictures/.
+    // Empty when HOME is not set or not a full path: the toolkit would then
+    // fall back to the root of the file system.
     static QString defaultFolder();
-    // Whether a file name is one this store gave, and the run start it names.
-    static std::optional<QDateTime> startOf(const QString &fileName);
+    // Why defaultFolder() is empty, in words for a parent.
+    static QString whyNoDefaultFolder();
+    // Whether a file name is one this store gave, and what it says.
+    static std::optional<Name> nameOf(const QString &fileName);
+    // One colour all over: nothing drawn on it.
+    static bool isBlank(const QImage &picture);
 
     QString folder() const { return folder_; }
-    QString runFile() const { return runFile_; }
+    // The file a sheet is kept in; empty until it is first written.
+    QString fileOf(int sheet) const;
+    // Whether a picture with something drawn on it was handed over for the
+    // sheet: a blank one is never written over it.
+    bool holdsDrawing(int sheet) const;
 
-    // Hands the picture to the writing thread and returns at once. A picture
-    // handed over while another waits replaces it: only the newest matters.
-    void keepInBackground(const QImage &picture);
-    // Writes the picture now, after any write under way; true when kept.
-    bool keepNow(const QImage &picture);
+    // Hands the sheet's picture to the writing thread and returns at once. A
+    // picture handed over while another of the same sheet waits replaces it:
+    // only the newest matters. A blank picture is let go when the sheet
+    // holds a drawing, and blank white paper never starts a file.
+    void keepInBackground(int sheet, const QImage &picture);
+    // Writes the picture now, with every other one still waiting, after any
+    // write under way; true when the sheet's file holds what it should.
+    bool keepNow(int sheet, const QImage &picture);
     // Waits until nothing is being written or waits to be.
     void waitIdle();
 
@@ -55,22 +81,40 @@ public:
     bool canKeep() const;
     QString whyNot() const;
 
-    // The kept pictures, newest first.
+    // The kept pictures (plain files with names this store gives, never
+    // links), newest first in the order they were written.
     std::vector<Entry> pictures() const;
     // Removes the oldest kept pictures beyond kMaxPictures or kMaxBytes,
-    // whichever comes first; never this run's own.
+    // whichever comes first; never one of this run's own.
     void prune();
 
 private:
-    bool write(const QImage &picture);
+    struct Sheet
+    {
+        QString path;
+        bool handed = false; // a picture was accepted for it
+        bool drawn = false;  // one with something drawn on it
+    };
+
+    // Takes the sheet's picture into the queue unless it is not worth a
+    // write; false when it was let go. Called with mutex_ held.
+    bool accept(int sheet, const QImage &picture, bool blank);
+    // Writes one waiting picture; called with `lock` held and returns so.
+    bool writeNext(std::unique_lock<std::mutex> &lock, int *sheetWritten);
+    bool write(int sheet, const QImage &picture);
+    QString createFile(const QByteArray &bytes, QString *why);
     void run();
     void setProblem(const QString &why);
 
     QString folder_;
-    QString runFile_;
+    QDateTime runStart_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
-    std::optional<QImage> next_;
+    std::map<int, Sheet> sheets_;
+    std::map<int, QImage> waiting_;
+    // Touched only by whoever writes (busy_ keeps that to one at a time).
+    bool createdAny_ = false;
+    qint64 lastSequence_ = 0;
     bool busy_ = false;
     bool stopping_ = false;
     QString problem_;

@@ -1,5 +1,7 @@
 #include "windows/PictureBook.h"
 
+#include "platform/RegularFile.h"
+
 #include <QDialogButtonBox>
 #include <QImageReader>
 #include <QLabel>
@@ -47,6 +49,33 @@ QPixmap damagedTile()
     return tile;
 }
 
+// Only the plain file of that name, opened without waiting: a FIFO or a
+// link put among the pictures can neither hold the book up nor show what is
+// not ours.
+QImage readThumbnail(const QString &path, QString *why)
+{
+    QFile file;
+    if (!regularfile::open(path, file, regularfile::Links::Refuse, why))
+        return {};
+    if (file.size() == 0) {
+        *why = QStringLiteral("the file is empty");
+        return {};
+    }
+    QImageReader reader(&file);
+    reader.setAllocationLimit(kAllocationLimitMiB);
+    const QSize size = reader.size();
+    if (size.isValid())
+        reader.setScaledSize(size.scaled(QSize(PictureBook::kTileWidth, PictureBook::kTileHeight), Qt::KeepAspectRatio));
+    QImage picture;
+    if (!reader.read(&picture)) {
+        *why = reader.errorString();
+        if (why->isEmpty() || why->startsWith(QStringLiteral("Unknown error")))
+            *why = QStringLiteral("it is not a whole picture");
+        return {};
+    }
+    return picture;
+}
+
 QPixmap waitingTile()
 {
     QPixmap tile(PictureBook::kTileWidth, PictureBook::kTileHeight);
@@ -87,8 +116,8 @@ PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QStrin
     tiles_->setWordWrap(true);
     tiles_->setFont(big);
     for (const PictureStore::Entry &e : pictures_) {
-        auto *item = new QListWidgetItem(QIcon(waitingTile()), dateOf(e.started), tiles_);
-        item->setToolTip(dateOf(e.started));
+        auto *item = new QListWidgetItem(QIcon(waitingTile()), dateOf(e.drawn), tiles_);
+        item->setToolTip(dateOf(e.drawn));
     }
     if (tiles_->count() > 0)
         tiles_->setCurrentRow(0);
@@ -118,17 +147,15 @@ void PictureBook::loadNextThumbnail()
         return;
     }
     const int row = nextThumbnail_++;
-    QImageReader reader(pictures_[std::size_t(row)].path);
-    reader.setAllocationLimit(kAllocationLimitMiB);
-    const QSize size = reader.size();
-    if (size.isValid())
-        reader.setScaledSize(size.scaled(QSize(kTileWidth, kTileHeight), Qt::KeepAspectRatio));
-    const QImage picture = reader.read();
+    QString why;
+    const QImage picture = readThumbnail(pictures_[std::size_t(row)].path, &why);
     QListWidgetItem *item = tiles_->item(row);
     if (picture.isNull()) {
-        // Damaged: shown, so the child sees it is there, but not chosen.
+        // Damaged: shown, so the child sees it is there, but not chosen; the
+        // grown-up helping learns why.
         item->setIcon(QIcon(damagedTile()));
-        item->setText(item->text() + QStringLiteral("\n(damaged)"));
+        item->setText(item->text() + QStringLiteral("\n(damaged: %1)").arg(why));
+        item->setToolTip(item->text());
         item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
         return;
     }

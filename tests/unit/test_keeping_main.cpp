@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,10 +36,9 @@ protected:
         QApplication::processEvents();
     }
 
-    // A dot with the start-up pen.
-    void draw()
+    // A dot with the pen chosen.
+    void draw(QPoint at = QPoint(120, 90))
     {
-        const QPoint at(120, 90);
         QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), main.canvas().mapToGlobal(QPointF(at)), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&main.canvas(), &e);
@@ -49,7 +50,8 @@ protected:
         const QSize visible = (QSizeF(const_cast<Main &>(main).surface().clientSize()) * image.devicePixelRatio()).toSize();
         return image.copy(QRect(QPoint(0, 0), visible)).convertToFormat(QImage::Format_RGB32);
     }
-    QImage kept() const { return QImage(store.runFile()).convertToFormat(QImage::Format_RGB32); }
+    QImage kept(int sheet) const { return QImage(store.fileOf(sheet)).convertToFormat(QImage::Format_RGB32); }
+    QImage kept() const { return kept(const_cast<Main &>(main).history().sheet()); }
 };
 
 TEST_F(Keeping, EveryWayOutKeepsWhatWasDrawnButAnUntouchedCanvasLeavesNoFile)
@@ -84,11 +86,11 @@ TEST_F(Keeping, EveryWayOutKeepsWhatWasDrawnButAnUntouchedCanvasLeavesNoFile)
             }
 
             way.leave(m, own); // at once, well before the quiet spell is over
-            const QImage file(own.runFile());
             if (!drawn) {
-                EXPECT_TRUE(file.isNull()) << way.name << ": nothing was drawn, nothing is kept";
+                EXPECT_TRUE(own.pictures().empty()) << way.name << ": nothing was drawn, nothing is kept";
                 continue;
             }
+            const QImage file(own.fileOf(m.history().sheet()));
             ASSERT_FALSE(file.isNull()) << way.name;
             EXPECT_EQ(file.pixel(40, 30) & 0xFFFFFF, 0u) << way.name << ": the black dot is in the kept picture";
             EXPECT_EQ(file.pixel(300, 200) & 0xFFFFFF, 0xFFFFFFu) << way.name;
@@ -101,11 +103,58 @@ TEST_F(Keeping, APictureIsKeptAMomentAfterItChangesAndMatchesTheCanvas)
     QElapsedTimer clock;
     clock.start();
     // Waits for the file (the schedule itself is tested on a scripted clock).
-    while (!QFile::exists(store.runFile()) && clock.elapsed() < 15000)
+    while (store.fileOf(0).isEmpty() && clock.elapsed() < 15000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     store.waitIdle();
-    ASSERT_TRUE(QFile::exists(store.runFile()));
+    ASSERT_TRUE(QFile::exists(store.fileOf(0)));
     EXPECT_EQ(kept(), shown());
+}
+
+TEST_F(Keeping, AWipeKeepsTheDrawingInItsFileAndUndoGoesBackToThatFile)
+{
+    const QPoint first(120, 90), second(200, 150), third(300, 200);
+    draw(first);
+    main.keepPictureNow();
+    const QString drawnFile = store.fileOf(main.history().sheet());
+    ASSERT_FALSE(drawnFile.isEmpty());
+
+    // A swatch wipes the canvas: the drawing stays in its file, the new
+    // picture goes to another.
+    main.Frame1().Command1[4]->click();
+    const QRgb colour = shown().pixel(third);
+    ASSERT_NE(colour & 0xFFFFFF, 0xFFFFFFu);
+    draw(second);
+    main.keepPictureNow();
+    const QString wipedFile = store.fileOf(main.history().sheet());
+    ASSERT_FALSE(wipedFile.isEmpty());
+    EXPECT_NE(wipedFile, drawnFile);
+    QImage onColour = QImage(wipedFile).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(onColour, shown());
+    EXPECT_EQ(QImage(drawnFile).pixel(first) & 0xFFFFFF, 0u);
+    EXPECT_EQ(QImage(drawnFile).pixel(third) & 0xFFFFFF, 0xFFFFFFu) << "the drawing is not written over";
+
+    // Undone back to the plain colour: the file keeps the dot drawn on it.
+    main.mnuUndo_Click();
+    main.keepPictureNow();
+    EXPECT_EQ(QImage(wipedFile).convertToFormat(QImage::Format_RGB32), onColour);
+
+    // Undo the swatch, redo it, undo it again: what is drawn then goes to
+    // the drawing's own file, and no other file appears.
+    main.mnuUndo_Click();
+    main.mnuRedo_Click();
+    main.mnuUndo_Click();
+    draw(third);
+    main.keepPictureNow();
+    EXPECT_EQ(store.fileOf(main.history().sheet()), drawnFile);
+    EXPECT_EQ(kept(), shown());
+    EXPECT_EQ(QImage(drawnFile).pixel(third) & 0xFFFFFF, 0u);
+    EXPECT_EQ(QImage(wipedFile).convertToFormat(QImage::Format_RGB32), onColour);
+
+    // "Clear" over it: the same again, and every drawing is kept once.
+    main.Frame1().Command3->click();
+    main.keepPictureNow(); // white paper: nothing to keep
+    EXPECT_EQ(store.pictures().size(), 2u);
+    EXPECT_EQ(QImage(drawnFile).pixel(third) & 0xFFFFFF, 0u);
 }
 
 TEST(PictureBookWindow, NewestFirstDamagedOnesSkippedAndOneClickChooses)
@@ -114,7 +163,7 @@ TEST(PictureBookWindow, NewestFirstDamagedOnesSkippedAndOneClickChooses)
     PictureStore store(dir.filePath("pictures"), QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
     QImage red(320, 200, QImage::Format_RGB32);
     red.fill(Qt::red);
-    ASSERT_TRUE(store.keepNow(red));
+    ASSERT_TRUE(store.keepNow(0, red));
     // An earlier run's picture, cut off halfway, and an older good one.
     const QString older = dir.filePath("pictures/2026-12-13 18-00-00.000.png");
     const QString cut = dir.filePath("pictures/2026-12-14 08-00-00.000.png");
@@ -126,6 +175,12 @@ TEST(PictureBookWindow, NewestFirstDamagedOnesSkippedAndOneClickChooses)
     ASSERT_TRUE(half.open(QIODevice::WriteOnly));
     half.write(bytes.left(bytes.size() / 2));
     half.close();
+    // A FIFO and a link with names of ours: never listed, never opened (a
+    // FIFO would hold the book up for good).
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pictures/2026-12-14 09-10-00.000 7.png")).constData(), 0600), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(older).constData(),
+                        QFile::encodeName(dir.filePath("pictures/2026-12-14 09-20-00.000 8.png")).constData()),
+              0);
 
     PictureBook book(store.pictures(), QString());
     book.loadAllThumbnails();
@@ -136,6 +191,7 @@ TEST(PictureBookWindow, NewestFirstDamagedOnesSkippedAndOneClickChooses)
     EXPECT_TRUE(tiles->item(2)->flags() & Qt::ItemIsEnabled);
     for (int i = 0; i < tiles->count(); ++i)
         EXPECT_FALSE(tiles->item(i)->text().contains(".png")) << "no file names for a child to read";
+    EXPECT_TRUE(tiles->item(1)->text().contains("damaged: ")) << tiles->item(1)->text().toStdString();
 
     // Choosing the damaged one does nothing; a click on a good one chooses it.
     emit tiles->itemClicked(tiles->item(1));
