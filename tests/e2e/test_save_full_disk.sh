@@ -12,7 +12,7 @@ fi
 source "$(dirname "$0")/lib.sh" "$1" "$2"
 source "$(dirname "$0")/windows.sh"
 
-[ "$(id -u)" -eq 0 ] || { echo "SKIP: mounting a small disk needs root"; exit 0; }
+[ "$(id -u)" -eq 0 ] || e2e_fail "mounting a small disk needs root"
 
 # A home of its own, and a tiny disk of its own, undone even on failure.
 work=$(mktemp -d /tmp/quorvel-fulldisk.XXXXXX)
@@ -22,7 +22,7 @@ export XDG_CACHE_HOME=$work/home/cache XDG_RUNTIME_DIR=$work/home/runtime
 mkdir -p "$disk" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 trap 'e2e_cleanup; umount "$disk" 2>/dev/null || true; rm -rf "$work"' EXIT
-mount -t tmpfs -o size=1m tmpfs "$disk" || { echo "SKIP: no tmpfs can be mounted here"; exit 0; }
+mount -t tmpfs -o size=1m tmpfs "$disk" || e2e_fail "no small disk could be mounted"
 
 # The picture that is there, and a copy to hold it against.
 convert -size 60x40 xc:orange "$disk/old.png"
