@@ -37,7 +37,8 @@ bool openRegularFile(const QString &path, QFile &file, qint64 maxBytes, QString 
         const int error = errno;
         if (error == ENOENT)
             return fail(why, QStringLiteral("There is no file \"%1\".").arg(path));
-        return fail(why, QStringLiteral("The file cannot be read (%1).").arg(QString::fromLocal8Bit(std::strerror(error))));
+        return fail(why,
+                    QStringLiteral("The file cannot be read (%1).").arg(QString::fromLocal8Bit(std::strerror(error))));
     }
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

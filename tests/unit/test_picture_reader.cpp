@@ -203,7 +203,8 @@ TEST_F(PictureReader, WhatIsNoPictureOrMadeToStallIsRefusedWithAReason)
         {"a PNG with half its rows", write("short.png", pngWithData(16, 16, grey(8, 16))), "incomplete", {}},
         {"a GIF cut in half", write("half.gif", gif.left(gif.size() / 2)), "ends too early", {}},
         {"a GIF with a 65535 x 65535 frame", write("huge.gif", gifWithHugeFrame()), "far too big", {}},
-        {"a JPEG claiming more rows than its data", write("more.jpg", jpegClaimingMore()), "incomplete", {}},
+        {"a JPEG claiming more rows than its data", write("more.jpg", jpegClaimingMore()),
+         "damaged or incomplete", {}},
         {"a JPEG without its end", write("cut.jpg", encoded(noisyImage({64, 64}), "JPEG").chopped(2)),
          "ends too early", {}},
     };
@@ -287,9 +288,10 @@ TEST_F(PictureReader, CancelOnTheProgressDialogStopsTheOpen)
 
     // The same reader goes on reading ordinary pictures.
     cancel.stop();
-    const std::optional<QImage> fine = files.load(write(QStringLiteral("fine.png"), encoded(noisyImage({30, 20}), "PNG")), &why);
-    ASSERT_TRUE(fine) << why.toStdString();
-    EXPECT_EQ(fine->size(), QSize(30, 20));
+    const QString fine = write(QStringLiteral("fine.png"), encoded(noisyImage({30, 20}), "PNG"));
+    const std::optional<QImage> again = files.load(fine, &why);
+    ASSERT_TRUE(again) << why.toStdString();
+    EXPECT_EQ(again->size(), QSize(30, 20));
 }
 
 } // namespace
