@@ -1,31 +1,19 @@
 #include "platform/PictureFile.h"
 
+#include "platform/PictureChecks.h"
+#include "platform/SafeOpen.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
-
-#include "platform/RegularFile.h"
 
 namespace picture {
 namespace {
 
-// A JPEG that was cut short still decodes, with the missing part filled in
-// grey, and the decoder only grumbles on the console. A whole one ends with
-// the end-of-image marker (some writers pad it with zero bytes); inside the
-// compressed data that pair of bytes cannot occur.
-bool jpegEndsWhole(QFile &file)
-{
-    const qint64 size = file.size();
-    const qint64 tail = qMin<qint64>(size, 4096);
-    if (tail < 2 || !file.seek(size - tail))
-        return false;
-    QByteArray end = file.read(tail);
-    while (end.endsWith('\0'))
-        end.chop(1);
-    const bool whole = end.endsWith(QByteArray("\xFF\xD9", 2));
-    return file.seek(0) && whole;
-}
+// Far more than any background picture needs; more is not worth reading.
+constexpr qint64 kMaxBytes = qint64(64) * 1024 * 1024;
+// Shown scaled, so a large picture is fine; a file claiming more is a trap.
+constexpr picturecheck::Limits kLimits{qint64(64) * 1024 * 1024, 100};
 
 } // namespace
 
@@ -34,13 +22,17 @@ QImage readScaled(const QString &path, const QSize &size)
     if (size.isEmpty())
         return {};
     QFile file;
-    if (!regularfile::open(path, file, regularfile::Links::Follow))
+    if (!safeopen::openRegularFile(path, file, kMaxBytes))
+        return {};
+    // A JPEG cut short still decodes, the missing part filled in grey, and a
+    // few kilobytes can keep a decoder busy for minutes: the file's structure
+    // is looked over first.
+    const QByteArray format = picturecheck::formatOf(file.peek(8));
+    if (!format.isEmpty() && (!picturecheck::problemWith(file, format, kLimits).isEmpty() || !file.seek(0)))
         return {};
 
     QImageReader reader(&file);
     if (!reader.canRead())
-        return {};
-    if (reader.format() == "jpeg" && !jpegEndsWhole(file))
         return {};
     // Decoding to the shown size lets the decoder skip most of a large
     // picture's detail instead of unpacking all of it first.

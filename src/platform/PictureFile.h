@@ -10,8 +10,9 @@ namespace picture {
 
 // The picture at path, decoded and stretched to size (in device pixels).
 // A null image when the path is not a regular file (a FIFO, a device or a
-// folder is never opened for reading), when it cannot be decoded, or when a
-// JPEG is cut short, so the caller shows what it shows without a picture.
+// folder is never opened for reading), when it cannot be decoded, or when its
+// structure shows it cut short or made to stall the decoder, so the caller
+// shows what it shows without a picture.
 QImage readScaled(const QString &path, const QSize &size);
 
 } // namespace picture

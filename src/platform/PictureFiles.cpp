@@ -1,33 +1,22 @@
 #include "platform/PictureFiles.h"
 
+#include "platform/AtomicFile.h"
+
+#include <QApplication>
 #include <QBuffer>
-#include <QFile>
+#include <QEventLoop>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
-#include <cerrno>
-#include <cstring>
+#include <QProgressDialog>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <atomic>
 
 namespace {
-// Some decoders hand back a picture from a file cut short, the missing part
-// filled with grey; the file's own framing tells whether it is all there.
-bool isComplete(const QByteArray &bytes, const QByteArray &format)
-{
-    if (format == "jpeg") {
-        // The end-of-image marker must follow the last scan; inside a scan a
-        // 0xFF byte is always followed by 0x00, so it cannot appear early.
-        const qsizetype lastScan = bytes.lastIndexOf(QByteArrayView("\xFF\xDA", 2));
-        return lastScan >= 0 && bytes.indexOf(QByteArrayView("\xFF\xD9", 2), lastScan) >= 0;
-    }
-    if (format == "bmp" && bytes.size() >= 6) {
-        // The header states the whole file's size (some writers leave it 0).
-        const quint32 stated = quint32(quint8(bytes[2])) | quint32(quint8(bytes[3])) << 8 |
-                               quint32(quint8(bytes[4])) << 16 | quint32(quint8(bytes[5])) << 24;
-        return stated == 0 || qint64(stated) <= bytes.size();
-    }
-    return true; // PNG and GIF decoders report a cut-off file themselves
-}
+// How long a read goes on before the user is shown how far it has got and
+// given a way to stop it.
+constexpr int kQuietWaitMs = 500;
 
 template <typename T> T fail(QString *why, const QString &reason, T result)
 {
@@ -69,58 +58,105 @@ bool QtPictureFiles::save(const QImage &picture, const QString &path, QString *w
     if (!QFileInfo(folder).isDir())
         return fail(why, QStringLiteral("The folder \"%1\" does not exist.").arg(folder), false);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Straight over the old file, never through a buffer whose last write
+    // could fail unseen: the old file stays byte for byte unless every new
+    // byte reached the disk.
+    const atomicfile::Result written = atomicfile::write(path, bytes, atomicfile::Mode::ReplaceFollowingLinks);
+    if (!written)
         return fail(why,
-                    QStringLiteral("Nothing can be written in the folder \"%1\" (%2).").arg(folder, file.errorString()),
+                    QStringLiteral("Writing \"%1\" failed: %2. Nothing on the disk was changed.")
+                        .arg(path, written.reason),
                     false);
-    // The system's own word for a failed write says more than Qt's, which can
-    // be "Unknown error" when the disk fills up as the file is closed.
-    errno = 0;
-    bool written = file.write(bytes) == bytes.size();
-    written = written && file.commit();
-    if (!written) {
-        const QString reason = errno ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
-        file.cancelWriting();
-        return fail(why, QStringLiteral("Writing \"%1\" stopped part-way: %2. Nothing on the disk was changed.").arg(path, reason), false);
-    }
     return true;
+}
+
+// One read, shared by the thread doing it and the dialog waiting for it; the
+// thread may outlive the wait when the user stops it.
+struct QtPictureFiles::Read
+{
+    QString path;
+    picturereader::Stop stop;
+    picturereader::Progress progress;
+    picturereader::Outcome outcome; // the thread's until done
+    std::atomic<bool> done{false};
+};
+
+QtPictureFiles::QtPictureFiles(const picturereader::Limits &limits)
+    : limits_(limits)
+    , readers_(std::make_unique<QThreadPool>())
+{
+}
+
+QtPictureFiles::~QtPictureFiles()
+{
+    for (const std::weak_ptr<Read> &r : reads_) {
+        if (const std::shared_ptr<Read> read = r.lock())
+            read->stop.cancel();
+    }
+    readers_->waitForDone();
 }
 
 std::optional<QImage> QtPictureFiles::load(const QString &path, QString *why)
 {
-    const std::optional<QImage> none;
-    const QFileInfo info(path);
-    if (!info.exists())
-        return fail(why, QStringLiteral("There is no file \"%1\".").arg(path), none);
-    if (info.isDir())
-        return fail(why, QStringLiteral("\"%1\" is a folder.").arg(path), none);
+    std::erase_if(reads_, [](const std::weak_ptr<Read> &r) { return r.expired(); });
+    const auto read = std::make_shared<Read>();
+    read->path = path;
+    reads_.push_back(read);
+    readers_->start([read, limits = limits_] {
+        read->outcome = picturereader::read(read->path, read->stop, &read->progress, limits);
+        read->done = true;
+    });
+    if (!waitFor(*read, path)) {
+        // The thread winds down by itself, soon: its file gives no more bytes.
+        read->stop.cancel();
+        return fail(why, QStringLiteral("Opening was stopped before the picture was read."),
+                    std::optional<QImage>());
+    }
+    if (!read->outcome.picture)
+        return fail(why, read->outcome.why, std::optional<QImage>());
+    return read->outcome.picture;
+}
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(why, QStringLiteral("The file cannot be read (%1).").arg(file.errorString()), none);
-    const QByteArray bytes = file.readAll();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
+bool QtPictureFiles::waitFor(Read &read, const QString &path)
+{
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (read.done)
+            loop.quit();
+    });
+    poll.start();
+    // Most pictures are read in less than a moment: the window only goes on
+    // repainting meanwhile, and what the user presses waits until the picture
+    // is there.
+    QTimer moment;
+    moment.setSingleShot(true);
+    QObject::connect(&moment, &QTimer::timeout, &loop, &QEventLoop::quit);
+    moment.start(kQuietWaitMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    moment.stop();
+    if (read.done)
+        return true;
 
-    QImageReader reader(&buffer);
-    reader.setAllocationLimit(kAllocationLimitMiB);
-    reader.setAutoTransform(true); // photos stand the way they were taken
-    if (!reader.canRead())
-        return fail(why, QStringLiteral("This file is not a picture this program can read: it reads PNG, JPEG, BMP "
-                                       "and GIF pictures."),
-                    none);
-    // The size a file claims is checked before anything is decoded.
-    const QSize claimed = reader.size();
-    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > kMaxPixels)
-        return fail(why,
-                    QStringLiteral("The picture is far too big (%1 x %2 pixels).").arg(claimed.width()).arg(claimed.height()),
-                    none);
-    QImage picture;
-    if (!isComplete(bytes, reader.format()))
-        return fail(why, QStringLiteral("The picture is incomplete: the file ends too early."), none);
-    if (!reader.read(&picture) || picture.isNull())
-        return fail(why, QStringLiteral("The picture is damaged or incomplete (%1).").arg(reader.errorString()), none);
-    return picture;
+    QProgressDialog progress(QStringLiteral("Opening \"%1\"...").arg(QFileInfo(path).fileName()),
+                             QStringLiteral("Cancel"), 0, 1000, QApplication::activeWindow());
+    progress.setWindowTitle(QStringLiteral("Opening Picture"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setMinimumDuration(0);
+    progress.setMinimumWidth(progress.fontMetrics().averageCharWidth() * 48); // the title shows whole
+    QObject::connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+    QObject::connect(&progress, &QDialog::rejected, &loop, &QEventLoop::quit);
+    QObject::connect(&poll, &QTimer::timeout, &progress, [&] {
+        if (progress.wasCanceled())
+            loop.quit();
+        else
+            progress.setValue(read.progress.permille());
+    });
+    progress.show();
+    if (!read.done && !progress.wasCanceled())
+        loop.exec();
+    return read.done;
 }

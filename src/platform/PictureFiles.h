@@ -1,11 +1,17 @@
 #pragma once
 // Reading and writing picture files, behind an interface so handlers can be
-// tested with a stand-in. The real one refuses pictures too big to hold
-// before decoding them, and writes atomically: a failed save leaves whatever
-// file was there untouched.
+// tested with a stand-in. The real one reads within bounds, off the GUI
+// thread, with a way to stop it, and writes atomically: a failed save leaves
+// whatever file was there untouched.
+#include "platform/PictureReader.h"
+
 #include <QImage>
 #include <QString>
+#include <memory>
 #include <optional>
+#include <vector>
+
+class QThreadPool;
 
 class PictureFiles
 {
@@ -21,12 +27,24 @@ public:
 class QtPictureFiles final : public PictureFiles
 {
 public:
-    // The largest picture read: beyond this a file is taken for a bomb.
-    static constexpr qint64 kMaxPixels = qint64(64) * 1024 * 1024;
-    static constexpr int kAllocationLimitMiB = 256; // kMaxPixels at four bytes a pixel
+    explicit QtPictureFiles(const picturereader::Limits &limits = {});
+    // Waits for reads that were stopped but are still winding down.
+    ~QtPictureFiles() override;
+    QtPictureFiles(const QtPictureFiles &) = delete;
+    QtPictureFiles &operator=(const QtPictureFiles &) = delete;
 
     bool save(const QImage &picture, const QString &path, QString *why) override;
+    // Reads on a thread of its own while the window goes on repainting; past
+    // a moment a progress dialog shows, whose Cancel stops the read.
     std::optional<QImage> load(const QString &path, QString *why) override;
+
+private:
+    struct Read;
+    bool waitFor(Read &read, const QString &path);
+
+    picturereader::Limits limits_;
+    std::unique_ptr<QThreadPool> readers_;
+    std::vector<std::weak_ptr<Read>> reads_;
 };
 
 // What a name's extension asks for: "PNG", "JPEG" or "BMP"; PNG for any other.

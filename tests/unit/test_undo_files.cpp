@@ -18,7 +18,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -338,41 +340,52 @@ struct FileSizeLimit
 
 TEST_F(Files, AFailedSaveSaysWhyAndLeavesTheFileThatWasThere)
 {
-    // Noise, so the picture cannot shrink below the size limit.
-    main.surface().PaintPicture(QImage::fromData(noisy("PNG")));
+    // Noise cannot shrink below the size limit; a plain canvas is small
+    // enough to sit in a buffer that is only written out at the end.
+    const QImage noise = QImage::fromData(noisy("PNG"));
     const QByteArray old = "an older picture";
     write(path("old.png"), old);
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
+    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
 
     struct Case
     {
         const char *name;
         QString target;
-        std::function<std::unique_ptr<FileSizeLimit>()> condition;
+        bool plain;
+        rlim_t limit; // 0: none
+        QString reason;
     };
     const Case cases[] = {
-        {"a name that is a folder", path("folder.png"), [] { return nullptr; }},
-        {"a folder that is not there", path("gone/picture.png"), [] { return nullptr; }},
-        {"a read-only place", QStringLiteral("/proc/quorveldraw-picture.png"), [] { return nullptr; }},
-        {"a full disk", path("old.png"), [] { return std::make_unique<FileSizeLimit>(4096); }},
+        {"a name that is a folder", path("folder.png"), false, 0, "folder"},
+        {"a folder that is not there", path("gone/picture.png"), false, 0, "does not exist"},
+        {"a read-only place", QStringLiteral("/proc/quorveldraw-picture.png"), false, 0, ""},
+        {"a full disk, a noisy picture", path("old.png"), false, 4096, tooLarge},
+        {"a full disk, a plain picture", path("old.png"), true, 64, tooLarge},
     };
     for (const Case &c : cases) {
         prompts.notices.clear();
+        if (c.plain)
+            main.Frame1().Command3->click(); // "Clear"
+        else
+            main.surface().PaintPicture(noise);
         dialogs.savePath = c.target;
         {
-            const auto limit = c.condition();
+            const auto limit = c.limit ? std::make_unique<FileSizeLimit>(c.limit) : nullptr;
             main.mnuSave_Click();
         }
         ASSERT_EQ(prompts.notices.size(), 1) << c.name;
         EXPECT_TRUE(prompts.notices.front().startsWith(QString::fromLatin1(pictureFlow::kSaveFailed))) << c.name;
         EXPECT_GT(prompts.notices.front().size(), int(qstrlen(pictureFlow::kSaveFailed)) + 10)
             << c.name << ": the reason is given";
+        EXPECT_TRUE(prompts.notices.front().contains(c.reason)) << prompts.notices.front().toStdString();
+        QFile kept(path("old.png"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), old) << c.name;
     }
-    QFile kept(path("old.png"));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), old);
     EXPECT_TRUE(QFileInfo(path("folder.png")).isDir());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.png"}) << "no half-written files left";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.png"})
+        << "no half-written files left";
 
     prompts.notices.clear();
     dialogs.savePath.clear(); // Cancel
