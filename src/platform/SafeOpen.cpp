@@ -29,12 +29,16 @@ QString tooBig(qint64 maxBytes)
 
 } // namespace
 
-bool openRegularFile(const QString &path, QFile &file, qint64 maxBytes, QString *why)
+bool openRegularFile(const QString &path, QFile &file, qint64 maxBytes, QString *why, Links links)
 {
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
     if (fd < 0) {
         const int error = errno;
+        // O_NOFOLLOW on a link fails with ELOOP, which says nothing useful.
+        if (error == ELOOP && links == Links::Refuse)
+            return fail(why, QStringLiteral("\"%1\" is a link, not a picture.").arg(path));
         if (error == ENOENT)
             return fail(why, QStringLiteral("There is no file \"%1\".").arg(path));
         return fail(why,
@@ -65,6 +69,8 @@ bool openRegularFile(const QString &path, QFile &file, qint64 maxBytes, QString 
     return true;
 #else
     const QFileInfo info(path);
+    if (links == Links::Refuse && info.isSymLink())
+        return fail(why, QStringLiteral("\"%1\" is a link, not a picture.").arg(path));
     if (!info.exists())
         return fail(why, QStringLiteral("There is no file \"%1\".").arg(path));
     if (!info.isFile())

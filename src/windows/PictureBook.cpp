@@ -1,6 +1,7 @@
 #include "windows/PictureBook.h"
 
-#include "platform/RegularFile.h"
+#include "platform/PictureReader.h"
+#include "platform/SafeOpen.h"
 
 #include <QDialogButtonBox>
 #include <QImageReader>
@@ -16,6 +17,7 @@ namespace {
 // A kept picture is at most a screen's worth; anything claiming far more is
 // not one of ours and is not decoded.
 constexpr int kAllocationLimitMiB = 256;
+constexpr qint64 kMaxBytes = picturereader::Limits{}.maxBytes;
 
 QString dateOf(const QDateTime &when)
 {
@@ -55,7 +57,7 @@ QPixmap damagedTile()
 QImage readThumbnail(const QString &path, QString *why)
 {
     QFile file;
-    if (!regularfile::open(path, file, regularfile::Links::Refuse, why))
+    if (!safeopen::openRegularFile(path, file, kMaxBytes, why, safeopen::Links::Refuse))
         return {};
     if (file.size() == 0) {
         *why = QStringLiteral("the file is empty");
