@@ -38,6 +38,13 @@ e2e_private_folders() {
 }
 e2e_private_folders
 
+# Says what a long test is doing: in its output, and on the terminal too
+# where there is one, since ctest shows a test's output only once it ends.
+e2e_say() {
+    echo "$*"
+    { echo "  ${E2E_NAME:-${0##*/}}: $*" >/dev/tty; } 2>/dev/null || true
+}
+
 e2e_fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -211,14 +218,27 @@ e2e_main_ready() {
     [ "$(e2e_pixel "$shot" $((WX + WW - 2)) $((WY + WH / 2)))" = 404040 ]
 }
 
+# The same for whichever window titled QuorvelDraw is shown now (the toolkit
+# may replace the first one it maps); sets E2E_WIN to it.
+e2e_main_ready_any() {
+    local id
+    for id in $(e2e_windows_of QuorvelDraw); do
+        if e2e_main_ready "$id"; then
+            E2E_WIN=$id
+            return 0
+        fi
+    done
+    return 1
+}
+
 # Waits until the program's main window is up, covers the work area, stays
 # put and shows its panel: then it takes input. Sets E2E_WIN and WX WY WW WH.
 e2e_wait_main() {
-    E2E_WIN=$(e2e_wait_window QuorvelDraw)
+    e2e_wait_window QuorvelDraw >/dev/null
     E2E_LAST_PLACE=
-    e2e_poll 30 e2e_main_ready "$E2E_WIN" ||
+    e2e_poll 30 e2e_main_ready_any ||
         e2e_fail "the main window ${WW:-?}x${WH:-?}+${WX:-?}+${WY:-?} did not settle over the work area"
-    e2e_geometry "$E2E_WIN"
+    e2e_geometry "$E2E_WIN" || e2e_fail "the main window went away"
 }
 
 # Waits until the file $1 exists and is not empty.
@@ -282,7 +302,7 @@ e2e_wait_windows() {
 # Reads a window's client area, on the screen, into WX WY WW WH.
 e2e_geometry() {
     local info
-    info=$(xwininfo -id "$1")
+    info=$(xwininfo -id "$1") || return 1
     WX=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
     WY=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
     WW=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
@@ -355,7 +375,7 @@ e2e_wait_promotion() {
     read -r sw sh < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
     for _ in $(seq 1 600); do
         for id in $(xdotool search --onlyvisible --name '^QuorvelDraw$' 2>/dev/null); do
-            e2e_geometry "$id"
+            e2e_geometry "$id" 2>/dev/null || continue # closed meanwhile
             [ "$WX,$WY,$WW,$WH" = "0,0,$sw,$sh" ] && ms=$((($(date +%s%N) - start) / 1000000))
         done
         [ -n "$ms" ] && break

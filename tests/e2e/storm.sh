@@ -15,7 +15,7 @@ seconds=${3:-60}
 seed=${STORM_SEED:-$(( $(date +%s%N) % 32768 ))}
 # On the terminal (ctest shows a test's output only at its end): whoever
 # watches a run, or reads a failure, can replay it.
-echo "storm seed: $seed (replay with STORM_SEED=$seed)" | tee /dev/tty 2>/dev/null || true
+e2e_say "storm seed: $seed (replay with STORM_SEED=$seed)"
 RANDOM=$seed
 
 # Leaks and errors are reported on the program's standard error, in app.log.
@@ -40,6 +40,11 @@ xdo_sync() {
     xdo getmouselocation
     read -r -t 60 reply <&"$XDO_OUT" ||
         e2e_fail "xdotool stopped taking input (seed $seed): $(cat "$E2E_SHOTS/xdotool.log")"
+}
+
+# Reads the main window's place again, after a dialog was over it.
+main_geometry() {
+    e2e_geometry "$win" || { cat "$E2E_SHOTS/app.log" >&2; e2e_fail "the main window is gone (seed $seed)"; }
 }
 
 e2e_no_report() {
@@ -101,7 +106,7 @@ cancel_colour_dialog() {
     dlg=$E2E_FOUND
     dialogs=$((dialogs + 1))
     sleep 0.2
-    e2e_geometry "$dlg"
+    e2e_geometry "$dlg" || return 0 # gone already
     if [ $((RANDOM % 2)) -eq 0 ]; then
         xdotool mousemove $((WX + 15 + RANDOM % 315)) $((WY + 30 + RANDOM % 200)) click 1
         sleep 0.1
@@ -123,7 +128,7 @@ cancel_colour_dialog() {
     sleep 0.5
     ! xdotool search --onlyvisible --name '^Select a color\.\.\.$' >/dev/null 2>&1 ||
         e2e_fail "the colour dialog stays open after cancel (seed $seed)"
-    e2e_geometry "$win"
+    main_geometry
 }
 
 # No Tab: it walks the focus into the panel, where Space or Return would
@@ -147,7 +152,7 @@ while [ $SECONDS -lt $end ]; do
         if [ "$i" -eq "$pen" ]; then
             xdo_sync
             cancel_colour_dialog
-            e2e_geometry "$win"
+            main_geometry
             active=$(xdotool getactivewindow 2>/dev/null || true)
         fi
         ;;
@@ -199,7 +204,7 @@ while [ $SECONDS -lt $end ]; do
         kill -0 "$E2E_APP_PID" 2>/dev/null || { cat "$E2E_SHOTS/app.log" >&2; e2e_fail "the program died (seed $seed)"; }
     fi
     if [ $((actions % 500)) -eq 0 ]; then
-        echo "storm: $actions actions after $((seconds - end + SECONDS)) s" | tee /dev/tty 2>/dev/null || true
+        e2e_say "storm: $actions actions after $((seconds - end + SECONDS)) s"
     fi
 done
 xdo_sync

@@ -42,13 +42,14 @@ check_one() {
         sleep 0.2
         e2e_start_wm "$wm"
     fi
-    win=$(e2e_wait_window QuorvelDraw)
+    e2e_wait_window QuorvelDraw >/dev/null
     E2E_LAST_PLACE=
-    e2e_poll 30 e2e_main_ready "$win" || e2e_fail "$wm/$timing: window ${WW}x${WH}+${WX}+${WY} (frame $FL $FR $FT $FB) does not cover the work area ${AW}x${AH}+${AX}+${AY}"
+    e2e_poll 30 e2e_main_ready_any || e2e_fail "$wm/$timing: window ${WW}x${WH}+${WX}+${WY} (frame $FL $FR $FT $FB) does not cover the work area ${AW}x${AH}+${AX}+${AY}"
+    win=$E2E_WIN
     shot=$(e2e_shot start)
     e2e_geometry "$win"
     e2e_find_panel "$shot"
-    echo "$wm/$timing: window ${WW}x${WH}+${WX}+${WY} frame $FL,$FR,$FT,$FB work area ${AW}x${AH}+${AX}+${AY}; panel ${PW}x${PH}+${PX}+${PY}"
+    e2e_say "$wm/$timing: window ${WW}x${WH}+${WX}+${WY} frame $FL,$FR,$FT,$FB work area ${AW}x${AH}+${AX}+${AY}; panel ${PW}x${PH}+${PX}+${PY}"
     [ $((PX + PW)) -eq $((WX + WW)) ] || e2e_fail "$wm/$timing: panel not on the right edge"
     buttons=$(lower_buttons "$shot")
     [ "$(wc -l <<<"$buttons")" -ge 2 ] || e2e_fail "$wm/$timing: no Clear and EXIT in the panel: $buttons"
