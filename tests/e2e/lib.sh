@@ -45,8 +45,23 @@ e2e_say() {
     { echo "  ${E2E_NAME:-${0##*/}}: $*" >/dev/tty; } 2>/dev/null || true
 }
 
+# Fails the test, with what a reader needs to tell why: whether the program
+# still runs and what it said, and the windows on the screen at that moment.
 e2e_fail() {
     echo "FAIL: $*" >&2
+    if [ -n "${E2E_APP_PID:-}" ]; then
+        if kill -0 "$E2E_APP_PID" 2>/dev/null; then
+            echo "(the program, pid $E2E_APP_PID, is running)" >&2
+        else
+            echo "(the program, pid $E2E_APP_PID, is not running)" >&2
+        fi
+        [ -s "$E2E_SHOTS/app.log" ] && { echo "--- its output:" >&2; tail -n 30 "$E2E_SHOTS/app.log" >&2; }
+    fi
+    if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+        echo "--- windows on $DISPLAY:" >&2
+        xwininfo -root -children 2>/dev/null | grep -E '^ +0x' | head -n 20 >&2
+        import -window root "$E2E_SHOTS/failure.png" 2>/dev/null || true
+    fi
     exit 1
 }
 
