@@ -140,7 +140,10 @@ e2e_start_display() {
     rm -f "$E2E_SHOTS/display"
     # Xvfb picks a free display itself and names it, so tests running side
     # by side never end up on each other's screens.
-    Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -dpi 96 -nolisten tcp \
+    # -noreset: by default the server resets once its last client leaves,
+    # and a client that connects meanwhile (the program or the window
+    # manager, just after the check below) is dropped at once.
+    Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -dpi 96 -nolisten tcp -noreset \
         3>"$E2E_SHOTS/display" >"$E2E_SHOTS/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     # The number is whole once its line ends.
