@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -58,7 +59,14 @@ int main(int argc, char **argv)
     bool ratiosOnly = false;
     std::string ratioFilter;
     for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--ratios-only")
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h")
+            // The benchmark library prints its own options after these, and exits.
+            std::fputs("Usage: quorvel_bench [--ratios-only | --ratio=NAME] [benchmark options]\n"
+                       "  --ratios-only   skip the per-brush timings; measure and print only the\n"
+                       "                  summary, one line per figure: ratio NAME VALUE GOAL\n"
+                       "  --ratio=NAME    measure only the ratios whose names contain NAME\n\n",
+                       stdout);
+        else if (std::string_view(argv[i]) == "--ratios-only")
             ratiosOnly = true;
         else if (std::string_view(argv[i]).starts_with("--ratio="))
             ratioFilter = std::string(std::string_view(argv[i]).substr(8)), ratiosOnly = true;

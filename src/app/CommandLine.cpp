@@ -40,7 +40,15 @@ Outcome read(const QStringList &arguments)
     QCommandLineParser parser;
     // Toolkit options are single-dash words (-style, -platform).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("A bright, simple drawing program for children."));
+    parser.setApplicationDescription(QStringLiteral(
+        "A bright, simple drawing program for children.\n"
+        "\n"
+        "File > Open Picture... (Ctrl+O) opens a PNG, JPEG, BMP or GIF picture and\n"
+        "File > Save Picture... (Ctrl+S) saves one as PNG, JPEG or BMP; Edit > Undo\n"
+        "(Ctrl+Z) and Edit > Redo (Ctrl+Shift+Z) take steps back and forward.\n"
+        "While the program runs, the picture is kept by itself in\n"
+        "~/.local/share/QuorvelDraw/pictures (under $XDG_DATA_HOME where that is\n"
+        "set); File > Picture Book... brings kept pictures back."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

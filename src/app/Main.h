@@ -64,6 +64,11 @@ public:
     // Writes the picture now if it changed since it was last kept: on every
     // way out of the program.
     void keepPictureNow();
+    // How long a window manager that reports the window maximised is given
+    // to make it cover the work area before the window sizes itself
+    // (milliseconds; 2500 unless set). Tests that play such a manager set
+    // it short rather than wait it out.
+    void setCoverGraceMs(int ms) { coverGraceMs_ = ms; }
 
     DrawingSurface &surface() { return *surface_; }
     DrawingState &state() { return state_; }
@@ -140,6 +145,7 @@ private:
     QRect exitPlace_;
     QFont buttonFont_;
     int forcedSizings_ = 0;
+    int coverGraceMs_ = 2500;
     QElapsedTimer sinceShown_;
     std::unique_ptr<PictureStore> ownStore_;
     PictureStore *store_ = nullptr;

@@ -16,10 +16,6 @@ constexpr int kSettleMs = 300;
 // A manager that keeps pushing the window back wins after this many tries in
 // a row, rather than the two fighting for ever.
 constexpr int kMaxForcedSizings = 5;
-// A manager that reports the window maximised is given this long after the
-// window first shows to make it so, before the program steps in itself: a
-// busy desktop can take its time, and stepping in early makes the window jump.
-constexpr qint64 kGraceMs = 2500;
 } // namespace
 
 void Main::changeEvent(QEvent *event)
@@ -83,8 +79,12 @@ void Main::coverWorkArea()
     }
     if (forcedSizings_ >= kMaxForcedSizings)
         return;
-    if (const qint64 shown = sinceShown_.elapsed(); shown < kGraceMs) {
-        scheduleCoverCheck(int(kGraceMs - shown));
+    // A manager that reports the window maximised is given a grace period
+    // after the window first shows to make it so, before the program steps in
+    // itself: a busy desktop can take its time, and stepping in early makes
+    // the window jump.
+    if (const qint64 shown = sinceShown_.elapsed(); shown < coverGraceMs_) {
+        scheduleCoverCheck(int(coverGraceMs_ - shown));
         return;
     }
     if (forcedSizings_++ == 0) {

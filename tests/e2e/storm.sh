@@ -6,18 +6,46 @@
 # still run, have printed no sanitizer report, answer a final swatch click,
 # and leave through File > Exit and "OK" with status 0 and no leak report.
 # Usage: storm.sh program shots-folder [seconds]. STORM_SEED=n replays a run.
+# The input goes through one xdotool that reads its commands from a pipe, so
+# the storm spends its time on input rather than on starting processes.
 source "$(dirname "$0")/lib.sh" "$1" "$2"
 source "$(dirname "$0")/windows.sh"
 
 seconds=${3:-60}
 seed=${STORM_SEED:-$(( $(date +%s%N) % 32768 ))}
-echo "storm seed: $seed (replay with STORM_SEED=$seed)"
+# On the terminal (ctest shows a test's output only at its end): whoever
+# watches a run, or reads a failure, can replay it.
+e2e_say "storm seed: $seed (replay with STORM_SEED=$seed)"
 RANDOM=$seed
 
 # Leaks and errors are reported on the program's standard error, in app.log.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+
+# One xdotool for the whole storm. Commands that could meet a window gone
+# from under them (key --window, anything after a search) stay out of it: an
+# X error ends xdotool.
+xdo_start() {
+    coproc XDO { exec xdotool - 2>>"$E2E_SHOTS/xdotool.log"; }
+    XDO_IN=${XDO[1]}
+    XDO_OUT=${XDO[0]}
+    E2E_PIDS+=($XDO_PID)
+}
+xdo() { echo "$*" >&"$XDO_IN"; }
+# Waits until xdotool has carried out everything sent so far, which also
+# keeps the storm from running ahead of what the program has received.
+xdo_sync() {
+    local reply
+    xdo getmouselocation
+    read -r -t 60 reply <&"$XDO_OUT" ||
+        e2e_fail "xdotool stopped taking input (seed $seed): $(cat "$E2E_SHOTS/xdotool.log")"
+}
+
+# Reads the main window's place again, after a dialog was over it.
+main_geometry() {
+    e2e_geometry "$win" || { cat "$E2E_SHOTS/app.log" >&2; e2e_fail "the main window is gone (seed $seed)"; }
+}
 
 e2e_no_report() {
     if grep -q -e 'Sanitizer' -e 'runtime error' "$E2E_SHOTS/app.log"; then
@@ -29,9 +57,8 @@ e2e_no_report() {
 e2e_start_display
 read -r SW SH < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
 e2e_start_app
-win=$(e2e_wait_window QuorvelDraw)
-sleep 2
-e2e_geometry "$win"
+e2e_wait_main
+win=$E2E_WIN
 shot=$(e2e_shot storm-start)
 e2e_find_panel "$shot"
 echo "window ${WW}x${WH}+${WX}+${WY}, panel ${PW}x${PH}+${PX}+${PY}"
@@ -65,8 +92,7 @@ cx0=$WX
 cx1=$((PX - 2))
 cy0=$((PY + 2))
 cy1=$((WY + WH - 2))
-# A random point of the canvas in X Y, without a subshell, so the storm
-# spends its time on input.
+# A random point of the canvas in X Y, without a subshell.
 canvas_point() {
     X=$((cx0 + RANDOM % (cx1 - cx0 + 1)))
     Y=$((cy0 + RANDOM % (cy1 - cy0 + 1)))
@@ -76,15 +102,11 @@ canvas_point() {
 # its close box, sometimes after choosing a swatch in it.
 cancel_colour_dialog() {
     local dlg="" how
-    for _ in $(seq 1 50); do
-        dlg=$(xdotool search --onlyvisible --name '^Select a color\.\.\.$' 2>/dev/null | head -n 1 || true)
-        [ -n "$dlg" ] && break
-        sleep 0.1
-    done
-    [ -n "$dlg" ] || e2e_fail "the colour dialog did not open (seed $seed)"
+    e2e_poll 30 e2e_find_window 'Select a color\.\.\.' || e2e_fail "the colour dialog did not open (seed $seed)"
+    dlg=$E2E_FOUND
     dialogs=$((dialogs + 1))
     sleep 0.2
-    e2e_geometry "$dlg"
+    e2e_geometry "$dlg" || return 0 # gone already
     if [ $((RANDOM % 2)) -eq 0 ]; then
         xdotool mousemove $((WX + 15 + RANDOM % 315)) $((WY + 30 + RANDOM % 200)) click 1
         sleep 0.1
@@ -101,15 +123,12 @@ cancel_colour_dialog() {
         fi
         ;;
     esac
-    for _ in $(seq 1 50); do
-        xdotool search --onlyvisible --name '^Select a color\.\.\.$' >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
+    e2e_poll 20 e2e_no_window 'Select a color\.\.\.' && return 0
     xdotool key Escape
     sleep 0.5
     ! xdotool search --onlyvisible --name '^Select a color\.\.\.$' >/dev/null 2>&1 ||
         e2e_fail "the colour dialog stays open after cancel (seed $seed)"
-    e2e_geometry "$win"
+    main_geometry
 }
 
 # No Tab: it walks the focus into the panel, where Space or Return would
@@ -118,6 +137,10 @@ keys=(a b c x z 1 5 9 space Return Escape BackSpace Delete Left Right Up Down Ho
     shift+a plus minus)
 actions=0
 dialogs=0
+xdo_start
+# The window with the focus, looked at now and then: nothing the storm does
+# but the colour dialog (handled at once) takes it from the main window.
+active=$(xdotool getactivewindow 2>/dev/null || true)
 end=$((SECONDS + seconds))
 while [ $SECONDS -lt $end ]; do
     actions=$((actions + 1))
@@ -125,54 +148,66 @@ while [ $SECONDS -lt $end ]; do
     0 | 1 | 2) # a panel control
         i=$((RANDOM % ${#targets[@]}))
         read -r tx ty <<<"${targets[i]}"
-        xdotool mousemove $((PX + tx)) $((PY + ty)) click 1
+        xdo mousemove $((PX + tx)) $((PY + ty)) click --delay 0 1
         if [ "$i" -eq "$pen" ]; then
+            xdo_sync
             cancel_colour_dialog
-            e2e_geometry "$win"
+            main_geometry
+            active=$(xdotool getactivewindow 2>/dev/null || true)
         fi
         ;;
     3) # the size scroll bar: a click on its arrows or track, or a drag of its thumb
         x=$((PX + scroll_left + 1 + RANDOM % (scroll_width - 2)))
         if [ $((RANDOM % 2)) -eq 0 ]; then
-            xdotool mousemove "$x" $((PY + scroll_y)) click 1
+            xdo mousemove "$x" $((PY + scroll_y)) click --delay 0 1
         else
-            xdotool mousemove "$x" $((PY + scroll_y)) mousedown 1 \
+            xdo mousemove "$x" $((PY + scroll_y)) mousedown 1 \
                 mousemove $((PX + scroll_left + 1 + RANDOM % (scroll_width - 2))) $((PY + scroll_y)) mouseup 1
         fi
         ;;
     4 | 5) # a press and release with one button
         canvas_point
-        xdotool mousemove "$X" "$Y" click $((1 + RANDOM % 3))
+        xdo mousemove "$X" "$Y" click --delay 0 $((1 + RANDOM % 3))
         ;;
     6 | 7) # a drag with one button, in a few steps, sometimes left resting
         b=$((1 + RANDOM % 3))
         canvas_point
-        path=(mousemove "$X" "$Y" mousedown "$b")
+        path="mousemove $X $Y mousedown $b"
         for ((step = RANDOM % 6; step >= 0; step--)); do
             canvas_point
-            path+=(mousemove "$X" "$Y" sleep 0.02)
+            path+=" mousemove $X $Y sleep 0.02"
         done
-        xdotool "${path[@]}" mouseup "$b"
+        xdo "$path mouseup $b"
         ;;
     8) # the pointer wanders with no button held
         canvas_point
-        xdotool mousemove "$X" "$Y"
+        xdo mousemove "$X" "$Y"
         ;;
     9) # a key, typed as a user would, into the main window when it has the focus
         k=${keys[RANDOM % ${#keys[@]}]}
-        if [ "$(xdotool getactivewindow 2>/dev/null)" = "$win" ]; then
-            xdotool key "$k"
+        if [ "$active" = "$win" ]; then
+            xdo key "$k"
         else
             # The window may be gone from under a key sent to it directly.
             xdotool key --window "$win" "$k" 2>/dev/null || true
         fi
         ;;
     esac
-    sleep 0.0$((1 + RANDOM % 9))
+    # A pause of 5 to 45 ms, as a quick hand leaves between actions.
+    pause=$((5 + RANDOM % 41))
+    if [ "$pause" -lt 10 ]; then xdo sleep "0.00$pause"; else xdo sleep "0.0$pause"; fi
+    if [ $((actions % 25)) -eq 0 ]; then
+        xdo_sync
+        active=$(xdotool getactivewindow 2>/dev/null || true)
+    fi
     if [ $((actions % 100)) -eq 0 ]; then
         kill -0 "$E2E_APP_PID" 2>/dev/null || { cat "$E2E_SHOTS/app.log" >&2; e2e_fail "the program died (seed $seed)"; }
     fi
+    if [ $((actions % 500)) -eq 0 ]; then
+        e2e_say "storm: $actions actions after $((seconds - end + SECONDS)) s"
+    fi
 done
+xdo_sync
 echo "storm: $actions actions in $seconds seconds, the colour dialog cancelled $dialogs times"
 
 kill -0 "$E2E_APP_PID" 2>/dev/null || { cat "$E2E_SHOTS/app.log" >&2; e2e_fail "the program died (seed $seed)"; }
@@ -192,13 +227,11 @@ xdotool mousemove $((PX + tx)) $((PY + ty)) click 1
 mx=$(((cx0 + cx1) / 2 - 150))
 my=$(((cy0 + cy1) / 2 - 150))
 red=0
-for _ in $(seq 1 50); do
-    shot=$(e2e_shot storm-final)
-    red=$(e2e_count "$shot" "$mx" "$my" 300 300 FF0000)
-    [ "$red" -eq 90000 ] && break
-    sleep 0.2
-done
-[ "$red" -eq 90000 ] || e2e_fail "the final swatch click did not turn the canvas red ($red of 90000, seed $seed)"
+all_red() {
+    red=$(e2e_count "$(e2e_shot storm-final)" "$mx" "$my" 300 300 FF0000)
+    [ "$red" -eq 90000 ]
+}
+e2e_poll 60 all_red || e2e_fail "the final swatch click did not turn the canvas red ($red of 90000, seed $seed)"
 e2e_no_report "after the storm"
 
 # A normal exit reports no leak.

@@ -6,17 +6,27 @@ source "$(dirname "$0")/windows.sh"
 
 e2e_start_display
 e2e_start_app
-win=$(e2e_wait_window QuorvelDraw)
-sleep 1.5
-e2e_geometry "$win"
+e2e_wait_main
+win=$E2E_WIN
 MX=$WX MY=$WY MW=$WW MH=$WH
+
+# True once About window $1 stands centred (its frame known) and painted.
+about_shown() {
+    e2e_geometry "$1"
+    e2e_frame "$1"
+    [ $((FL + FR + FT + FB)) -gt 0 ] || return 1
+    E2E_LAST_SHOT=$(e2e_shot "about-$time")
+    [ "$(e2e_pixel "$E2E_LAST_SHOT" $((WX + 10)) $((WY + 100)))" = "0000C0" ] &&
+        [ "$(e2e_count "$E2E_LAST_SHOT" "$WX" "$WY" "$WW" 80 FFFF00)" -gt 200 ]
+}
 
 for time in 1 2; do
     WX=$MX WY=$MY WW=$MW WH=$MH
     e2e_menu Help 1
     about=$(e2e_wait_window "About QuorvelDraw")
-    sleep 1
-    shot=$(e2e_shot "about-$time")
+    # Painted once its dark blue shows and its place is settled.
+    e2e_poll 20 about_shown "$about" || e2e_fail "the About window did not show (${WW}x${WH}+${WX}+${WY})"
+    shot=$E2E_LAST_SHOT
     e2e_geometry "$about"
     read -r left right top bottom < <(xprop -id "$about" _NET_FRAME_EXTENTS | awk -F'[=,]' '{ print $2, $3, $4, $5 }')
     cx=$(((WX - left) * 2 + WW + left + right))
@@ -32,15 +42,14 @@ for time in 1 2; do
         # The main window is held while the About window is open: EXIT does nothing.
         WX=$MX WY=$MY WW=$MW WH=$MH
         e2e_click_exit
-        sleep 1
-        [ "$(e2e_windows QuorvelDraw | wc -l)" -eq 1 ] || e2e_fail "the main window answered while About was open"
+        # A promotion screen would come within a second: give it three.
+        ! e2e_poll 3 e2e_count_windows_is QuorvelDraw 2 || e2e_fail "the main window answered while About was open"
         e2e_geometry "$about"
     fi
 
     # "OK": 1455 x 375 twips at (2685, 4800).
     xdotool mousemove $((WX + 179 + 48)) $((WY + 320 + 12)) click 1
-    sleep 1
-    [ -z "$(e2e_windows "About QuorvelDraw")" ] || e2e_fail "OK did not close the About window"
+    e2e_wait_no_window "About QuorvelDraw"
     kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended"
 done
 e2e_shot after-about >/dev/null

@@ -4,12 +4,6 @@
 # understands, "Bubbles" pressed through its Press action chooses bubbles
 # (framed on screen, reported checked) that a press on the canvas then draws,
 # and the keyboard alone reaches and presses pictures and swatches.
-
-# A private session bus for the accessibility bus to start on.
-if [ -z "${QD_A11Y_SESSION:-}" ]; then
-    export QD_A11Y_SESSION=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
 source "$(dirname "$0")/lib.sh" "$1" "$2"
 
 # Debian's own interpreter: pyatspi is installed for it, not for others on PATH.
@@ -18,25 +12,25 @@ atspi() {
 }
 
 # Waits until the controls reported checked are exactly $1.
+checked_is() { got=$(atspi checked) && [ "$got" = "$1" ]; }
 wait_checked() {
-    local got=""
-    for _ in $(seq 1 50); do
-        got=$(atspi checked)
-        [ "$got" = "$1" ] && return 0
-        sleep 0.1
-    done
-    e2e_fail "checked controls are '$got', expected '$1'"
+    got=""
+    e2e_poll 20 checked_is "$1" || e2e_fail "checked controls are '$got', expected '$1'"
 }
 
 # Waits until the control with the keyboard focus is $1.
+focused_is() { got=$(atspi focused) && [ "$got" = "$1" ]; }
 wait_focused() {
-    local got=""
-    for _ in $(seq 1 50); do
-        got=$(atspi focused)
-        [ "$got" = "$1" ] && return 0
-        sleep 0.1
-    done
-    e2e_fail "the focus is on '$got', expected '$1'"
+    got=""
+    e2e_poll 20 focused_is "$1" || e2e_fail "the focus is on '$got', expected '$1'"
+}
+
+# Takes screenshot $1 and counts the white pixels of the frame around the
+# w x h picture at x, y ($2..$5) into WHITES; true when the frame is whole.
+framed() {
+    E2E_LAST_SHOT=$(e2e_shot "$1")
+    WHITES=$(frame_whites "$E2E_LAST_SHOT" "$2" "$3" "$4" "$5")
+    [ "$WHITES" -eq "$(frame_pixels 0 0 "$4" "$5")" ]
 }
 
 # Presses a key $2 times.
@@ -58,9 +52,12 @@ frame_whites() {
 frame_pixels() { echo $((2 * ($3 + 6) * 2 + 2 * ($4 + 2) * 2)); }
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# A private session bus for the accessibility bus to start on.
+e2e_start_session_bus
 e2e_start_display
 e2e_start_app
-win=$(e2e_wait_window QuorvelDraw)
+e2e_wait_main
+win=$E2E_WIN
 
 # --- Every control by name, and the canvas. ---
 expected="canvas|Drawing canvas
@@ -101,7 +98,6 @@ echo "$names" >"$E2E_SHOTS/names.txt"
 [ "$names" = "$expected" ] || e2e_fail "the panel's names differ: $(diff <(echo "$expected") <(echo "$names") | tr '\n' ' ')"
 
 # At start-up the pen is chosen by no button: nothing is checked or framed.
-sleep 1
 e2e_geometry "$win"
 shot=$(e2e_shot a11y-start)
 e2e_find_panel "$shot"
@@ -114,10 +110,8 @@ bubbles_y=$((PY + 88))
 # --- "Bubbles" through the Press action: checked, framed, and it draws. ---
 atspi press Bubbles
 wait_checked Bubbles
-sleep 0.3
-shot=$(e2e_shot a11y-bubbles-chosen)
-whites=$(frame_whites "$shot" $bubbles_x $bubbles_y 28 22)
-[ "$whites" -eq "$(frame_pixels 0 0 28 22)" ] || e2e_fail "bubbles not framed ($whites white frame pixels)"
+e2e_poll 20 framed a11y-bubbles-chosen $bubbles_x $bubbles_y 28 22 ||
+    e2e_fail "bubbles not framed ($WHITES white frame pixels)"
 
 CX=$WX
 CY=$PY
@@ -132,15 +126,18 @@ for step in 1 2 3 4 5; do
     sleep 0.05
 done
 xdotool mouseup 1
-sleep 0.8
-shot=$(e2e_shot a11y-bubbles-drawn)
-xdotool mousemove $((px + 100)) "$py" # no button: the bubbles stop
 # Discs of radius about 17 pixels within 17 pixels of the pointer, in many colours.
-colours=0
-for c in FF0000 FF8000 FFFF00 00C000 00C0C0 0000FF C000C0 000000 FFC0C0; do
-    [ "$(e2e_count "$shot" $((px - 40)) $((py - 40)) 90 90 "$c")" -ge 20 ] && colours=$((colours + 1))
-done
-[ "$colours" -ge 3 ] || e2e_fail "no bubbles after the press: discs in $colours colours"
+bubbles_drawn() {
+    local c shot
+    shot=$(e2e_shot a11y-bubbles-drawn)
+    colours=0
+    for c in FF0000 FF8000 FFFF00 00C000 00C0C0 0000FF C000C0 000000 FFC0C0; do
+        [ "$(e2e_count "$shot" $((px - 40)) $((py - 40)) 90 90 "$c")" -ge 20 ] && colours=$((colours + 1))
+    done
+    [ "$colours" -ge 3 ]
+}
+e2e_poll 20 bubbles_drawn || e2e_fail "no bubbles after the press: discs in $colours colours"
+xdotool mousemove $((px + 100)) "$py" # no button: the bubbles stop
 
 # --- The keyboard alone: Tab from the canvas in reading order, Space and Return. ---
 wait_focused "Drawing canvas"
@@ -148,10 +145,9 @@ keys Tab 23 # 15 swatches, then bubbles, blocks, thick, thin, triangles, hoops, 
 wait_focused "Star stamp"
 xdotool key space
 wait_checked "Star stamp"
-sleep 0.3
-shot=$(e2e_shot a11y-star-by-keyboard)
-whites=$(frame_whites "$shot" $((PX + 56)) $((PY + 208)) 26 25)
-[ "$whites" -eq "$(frame_pixels 0 0 26 25)" ] || e2e_fail "star not framed ($whites white frame pixels)"
+e2e_poll 20 framed a11y-star-by-keyboard $((PX + 56)) $((PY + 208)) 26 25 ||
+    e2e_fail "star not framed ($WHITES white frame pixels)"
+shot=$E2E_LAST_SHOT
 [ "$(frame_whites "$shot" $bubbles_x $bubbles_y 28 22)" -eq 0 ] || e2e_fail "bubbles still framed"
 
 keys shift+Tab 1
@@ -162,9 +158,7 @@ wait_checked "Smiley stamp"
 keys shift+Tab 13 # back over the pictures and up the swatches
 wait_focused "Background: red"
 xdotool key Return
-sleep 0.5
-shot=$(e2e_shot a11y-red-by-keyboard)
-n=$(e2e_count "$shot" "$CX" "$CY" 200 200 FF0000)
-[ "$n" -eq 40000 ] || e2e_fail "Return on the red swatch left $((40000 - n)) of 40000 canvas pixels another colour"
+red_corner() { n=$(e2e_count "$(e2e_shot a11y-red-by-keyboard)" "$CX" "$CY" 200 200 FF0000) && [ "$n" -eq 40000 ]; }
+e2e_poll 20 red_corner || e2e_fail "Return on the red swatch left $((40000 - n)) of 40000 canvas pixels another colour"
 wait_checked "Smiley stamp"
 echo "PASS"

@@ -8,6 +8,10 @@ source "$(dirname "$0")/windows.sh"
 
 e2e_start_display
 
+# Colours in the lower left corner of a screenshot of the promotion screen.
+shades_of() { convert "$1" -crop 150x150+20+550 +repage -format %k info:; }
+starry() { [ "$(shades_of "$(e2e_shot "promotion-$way")")" -gt 20 ]; }
+
 check_promotion_alone() {
     local shot=$1 ids
     ids=$(e2e_windows QuorvelDraw)
@@ -18,22 +22,23 @@ check_promotion_alone() {
     [ "$WX,$WY,$WW,$WH" = "0,0,1024,768" ] || e2e_fail "$2: promotion screen is ${WW}x${WH}+${WX}+${WY}"
     # The starry picture: many shades of blue, not one flat colour.
     local shades
-    shades=$(convert "$shot" -crop 150x150+20+550 +repage -unique-colors txt:- | wc -l)
+    shades=$(shades_of "$shot")
     [ "$shades" -gt 20 ] || e2e_fail "$2: no background picture ($shades colours)"
 }
 
 for way in close-box menu; do
     e2e_start_app
-    win=$(e2e_wait_window QuorvelDraw)
-    sleep 1.5
-    e2e_geometry "$win"
+    e2e_wait_main
+    win=$E2E_WIN
     if [ "$way" = close-box ]; then
         xdotool windowactivate --sync "$win" 2>/dev/null || true
         xdotool key alt+F4
     else
         e2e_menu File 5
     fi
-    sleep 1.5
+    e2e_wait_promotion "$(date +%s%N)" >/dev/null
+    e2e_wait_windows QuorvelDraw 1
+    e2e_poll 20 starry || true # checked and reported below
     shot=$(e2e_shot "promotion-$way")
     check_promotion_alone "$shot" "$way"
     e2e_click_ok "$shot"

@@ -14,9 +14,8 @@ set -e
 
 e2e_start_display
 e2e_start_app
-win=$(e2e_wait_window QuorvelDraw)
-sleep 1.5
-e2e_geometry "$win"
+e2e_wait_main
+win=$E2E_WIN
 shot=$(e2e_shot start)
 e2e_find_panel "$shot"
 echo "window ${WW}x${WH}+${WX}+${WY}, panel ${PW}x${PH}+${PX}+${PY}"
@@ -43,13 +42,8 @@ done
 cx=$((WX + 200))
 cy=$((WY + 300))
 [ "$(e2e_pixel "$shot" "$cx" "$cy")" = "FFFFFF" ] || e2e_fail "canvas is not white before drawing"
-xdotool mousemove "$cx" "$cy"
-sleep 0.2
-xdotool mousedown 1
-sleep 0.2
-xdotool mouseup 1
-sleep 0.3
-shot=$(e2e_shot pen-dot)
-[ "$(e2e_pixel "$shot" "$cx" "$cy")" = "000000" ] || e2e_fail "no black dot under the pointer"
+xdotool mousemove "$cx" "$cy" mousedown 1 mouseup 1
+E2E_PIXEL_SHOT=pen-dot e2e_wait_pixel_at "$cx" "$cy" is 000000
+shot=$E2E_LAST_SHOT
 [ "$(e2e_pixel "$shot" $((cx + 20)) "$cy")" = "FFFFFF" ] || e2e_fail "the dot is far too big"
 echo "PASS"

@@ -12,11 +12,11 @@ E2E_BIN=$bare/quorveldraw
 
 e2e_start_display
 e2e_start_app
-win=$(e2e_wait_window QuorvelDraw)
-sleep 1.5
-e2e_geometry "$win"
+e2e_wait_main
+win=$E2E_WIN
 e2e_click_exit
-sleep 1.5
+e2e_wait_promotion "$(date +%s%N)" >/dev/null
+e2e_wait_windows QuorvelDraw 2
 shot=$(e2e_shot promotion)
 
 ids=$(e2e_windows QuorvelDraw)

@@ -50,14 +50,16 @@ e2e_start_app
 win=$(e2e_wait_window QuorvelDraw)
 [ "$(readlink "/proc/$E2E_APP_PID/exe")" = "$root/usr/libexec/quorveldraw/quorveldraw" ] ||
     e2e_fail "the running program is $(readlink "/proc/$E2E_APP_PID/exe")"
-sleep 1.5
-e2e_geometry "$win"
+e2e_wait_main
 e2e_click_exit
-sleep 1.5
-shot=$(e2e_shot promotion)
+e2e_wait_promotion "$(date +%s%N)" >/dev/null
 # The starry background picture: many shades of blue, not the plain dark blue
 # shown when the picture is missing.
-shades=$(convert "$shot" -crop 150x150+20+550 +repage -unique-colors txt:- | wc -l)
+shades_of() { convert "$1" -crop 150x150+20+550 +repage -format %k info:; }
+starry() { [ "$(shades_of "$(e2e_shot promotion)")" -gt 20 ]; }
+e2e_poll 20 starry || true # checked and reported below
+shot=$(e2e_shot promotion)
+shades=$(shades_of "$shot")
 [ "$shades" -gt 20 ] || e2e_fail "no background picture on the promotion screen ($shades colours)"
 [ "$(e2e_pixel "$shot" 20 600)" != 0000C0 ] || e2e_fail "the promotion screen is plain dark blue"
 ! grep -qi -e qadback -e jpeg "$E2E_SHOTS/app.log" || e2e_fail "the program complained: $(cat "$E2E_SHOTS/app.log")"

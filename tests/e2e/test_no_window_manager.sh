@@ -18,26 +18,16 @@ done
 E2E_WM=none
 e2e_start_display
 e2e_start_app
-win=$(e2e_wait_window QuorvelDraw)
-for _ in $(seq 1 50); do
-    e2e_geometry "$win"
-    [ "$WX,$WY,$WW,$WH" = "0,0,1024,768" ] && break
-    sleep 0.1
-done
+e2e_wait_main
 [ "$WX,$WY,$WW,$WH" = "0,0,1024,768" ] || e2e_fail "window is ${WW}x${WH}+${WX}+${WY}, not the whole screen"
-sleep 0.5
 shot=$(e2e_shot start)
 e2e_find_panel "$shot"
 [ $((PX + PW)) -eq 1024 ] || e2e_fail "panel not on the right edge"
 [ $((PY + PH)) -le 768 ] || e2e_fail "panel runs off the screen"
 
 e2e_click_exit
-for _ in $(seq 1 30); do
-    [ "$(e2e_windows QuorvelDraw | wc -l)" -eq 2 ] && break
-    sleep 0.1
-done
-[ "$(e2e_windows QuorvelDraw | wc -l)" -eq 2 ] || e2e_fail "EXIT did not bring up the promotion screen"
-sleep 1
+e2e_wait_windows QuorvelDraw 2
+e2e_wait_promotion "$(date +%s%N)" >/dev/null
 shot=$(e2e_shot promotion)
 e2e_click_ok "$shot"
 e2e_exit_status "$E2E_APP_PID"

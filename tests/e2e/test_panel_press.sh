@@ -7,9 +7,8 @@ source "$(dirname "$0")/lib.sh" "$1" "$2"
 
 e2e_start_display
 e2e_start_app
-win=$(e2e_wait_window QuorvelDraw)
-sleep 1.5
-e2e_geometry "$win"
+e2e_wait_main
+win=$E2E_WIN
 shot=$(e2e_shot press-start)
 e2e_find_panel "$shot"
 CX=$WX
@@ -26,7 +25,6 @@ strip=$((60 * PH))
 
 # Bubbles: 120, 1320 twips on the panel.
 xdotool mousemove $((PX + 22)) $((PY + 99)) click 1
-sleep 0.3
 
 # Presses and drags towards the panel's left edge: from the grey margin left
 # of every control, and from the middle of the "Draw Size=" caption.
@@ -67,9 +65,10 @@ for step in 1 2 3; do
     sleep 0.03
 done
 xdotool mouseup 1
-sleep 0.5
+drew() {
+    n=$(e2e_count "$(e2e_shot press-on-canvas)" $((x - 40)) $((y - 40)) 80 80 FFFFFF)
+    [ "$n" -lt 6400 ]
+}
+e2e_poll 20 drew || e2e_fail "a drag on the canvas drew nothing"
 xdotool mousemove $((x - 200)) "$y"
-shot=$(e2e_shot press-on-canvas)
-n=$(e2e_count "$shot" $((x - 40)) $((y - 40)) 80 80 FFFFFF)
-[ "$n" -lt 6400 ] || e2e_fail "a drag on the canvas drew nothing"
 echo "PASS"

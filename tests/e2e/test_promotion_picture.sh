@@ -34,18 +34,9 @@ e2e_light_run() {
         } END { if (run >= 10) print top + from, run }'
 }
 
-# Waits until the pixel at $1,$2 of the screen is (or with "!" is not) $3.
+# Waits until the pixel at $1,$2 of the screen is ("is") or is not ("not") $4.
 e2e_wait_pixel() {
-    local x=$1 y=$2 op=$3 colour=$4 shot now
-    for _ in $(seq 1 50); do
-        shot=$(e2e_shot wait)
-        now=$(e2e_pixel "$shot" "$x" "$y")
-        if { [ "$op" = is ] && [ "$now" = "$colour" ]; } || { [ "$op" = not ] && [ "$now" != "$colour" ]; }; then
-            return 0
-        fi
-        sleep 0.2
-    done
-    e2e_fail "pixel $x,$y is $now, expected $op $colour"
+    E2E_PIXEL_SHOT=wait e2e_wait_pixel_at "$@"
 }
 
 # Starts the program from folder $1, leaves through File > Exit and checks
@@ -54,9 +45,8 @@ e2e_leave_with() {
     local name=$1 expect=$2 win start ms shot
     E2E_BIN=$work/$name/quorveldraw
     e2e_start_app
-    win=$(e2e_wait_window QuorvelDraw)
-    sleep 1
-    e2e_geometry "$win"
+    e2e_wait_main
+    win=$E2E_WIN
     e2e_menu File 5
     ms=$(e2e_wait_promotion "$(date +%s%N)")
     echo "$name: the promotion screen covered the screen ${ms} ms after Exit was clicked"
@@ -101,9 +91,8 @@ SW=640 SH=480
 E2E_BIN=$(e2e_folder_with small)/quorveldraw
 rm -rf "$work/small/images"
 e2e_start_app
-win=$(e2e_wait_window QuorvelDraw)
-sleep 1
-e2e_geometry "$win"
+e2e_wait_main
+win=$E2E_WIN
 e2e_menu File 5
 e2e_wait_promotion "$(date +%s%N)" >/dev/null
 e2e_wait_pixel 20 330 is 0000C0

@@ -8,9 +8,8 @@ source "$(dirname "$0")/windows.sh"
 
 e2e_start_display
 e2e_start_app
-win=$(e2e_wait_window QuorvelDraw)
-sleep 1.5
-e2e_geometry "$win"
+e2e_wait_main
+win=$E2E_WIN
 before=$(e2e_shot start)
 e2e_find_panel "$before"
 echo "window ${WW}x${WH}+${WX}+${WY}, panel ${PW}x${PH}+${PX}+${PY}"
@@ -26,19 +25,15 @@ done
 
 # The scroll bar's right arrow: the size grows, nothing else happens.
 xdotool mousemove $((PX + 83)) $((PY + 400)) click 1
-sleep 1
-after=$(e2e_shot after-scroll)
-[ "$(e2e_windows QuorvelDraw | wc -l)" -eq 1 ] || e2e_fail "a click on the scroll bar opened another window"
-a=$(convert "$before" -crop "81x17+$((PX + 8))+$((PY + 375))" +repage -depth 8 rgb:- | md5sum)
-b=$(convert "$after" -crop "81x17+$((PX + 8))+$((PY + 375))" +repage -depth 8 rgb:- | md5sum)
-[ "$a" != "$b" ] || e2e_fail "the caption did not change after the scroll bar click"
+caption_changed() {
+    [ "$(e2e_diff "$before" "$(e2e_shot after-scroll)" $((PX + 8)) $((PY + 375)) 81 17)" -gt 0 ]
+}
+e2e_poll 20 caption_changed || e2e_fail "the caption did not change after the scroll bar click"
+# A promotion screen would be up within a second of the click.
+! e2e_poll 1 e2e_count_windows_is QuorvelDraw 2 || e2e_fail "a click on the scroll bar opened another window"
 
 # "EXIT", on the right below the scroll bar, still leaves.
 xdotool mousemove $((PX + 68)) $((PY + 421)) click 1
-for _ in $(seq 1 30); do
-    [ "$(e2e_windows QuorvelDraw | wc -l)" -eq 2 ] && break
-    sleep 0.1
-done
-[ "$(e2e_windows QuorvelDraw | wc -l)" -eq 2 ] || e2e_fail "EXIT did not bring up the promotion screen"
+e2e_wait_windows QuorvelDraw 2
 e2e_shot promotion >/dev/null
 echo "PASS"

@@ -8,35 +8,14 @@ source "$(dirname "$0")/lib.sh" "$1" "$2"
 source "$(dirname "$0")/windows.sh"
 SHOTS_ROOT=$E2E_SHOTS
 
-# Sets AX AY AW AH to the work area (the whole screen where none is set).
-work_area() {
-    local wa
-    wa=$(xprop -root _NET_WORKAREA 2>/dev/null | awk -F'[=,]' 'NF >= 5 { print $2, $3, $4, $5 }')
-    if [ -n "$wa" ]; then
-        read -r AX AY AW AH <<<"$wa"
-    else
-        read -r AW AH < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
-        AX=0 AY=0
-    fi
-}
-
-# Sets FL FR FT FB to the frame around window $1 (zeros without one).
-frame_of() {
-    local f
-    f=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | awk -F'[=,]' 'NF >= 5 { print $2, $3, $4, $5 }')
-    read -r FL FR FT FB <<<"${f:-0 0 0 0}"
-}
-
-covers_work_area() {
+# About window $1 centred on the screen (its frame known, so its place is
+# the manager's final one).
+about_centred() {
     e2e_geometry "$1"
-    frame_of "$1"
-    work_area
-    [ $((WX - FL)) -le $((AX + 1)) ] && [ $((WY - FT)) -le $((AY + 1)) ] &&
-        [ $((WX + WW + FR)) -ge $((AX + AW - 1)) ] && [ $((WY + WH + FB)) -ge $((AY + AH - 1)) ] &&
-        # The client itself stays inside the work area, so nothing of the panel is hidden,
-        [ $((WX + WW)) -le $((AX + AW + 1)) ] && [ $((WY + WH)) -le $((AY + AH + 1)) ] &&
-        # and the title bar is on screen, give or take the border a manager pushes off.
-        [ $((WY - FT)) -ge $((AY - FL - FR - FB - 1)) ]
+    e2e_frame "$1"
+    cx=$(((WX - FL) * 2 + WW + FL + FR))
+    cy=$(((WY - FT) * 2 + WH + FT + FB))
+    [ $((cx - 1024)) -ge -2 ] && [ $((cx - 1024)) -le 2 ] && [ $((cy - 768)) -ge -2 ] && [ $((cy - 768)) -le 2 ]
 }
 
 # Runs of non-grey rows down the middle of the panel's lower third: the
@@ -63,17 +42,14 @@ check_one() {
         sleep 0.2
         e2e_start_wm "$wm"
     fi
-    win=$(e2e_wait_window QuorvelDraw)
-    for _ in $(seq 1 50); do
-        covers_work_area "$win" && break
-        sleep 0.1
-    done
-    covers_work_area "$win" || e2e_fail "$wm/$timing: window ${WW}x${WH}+${WX}+${WY} (frame $FL $FR $FT $FB) does not cover the work area ${AW}x${AH}+${AX}+${AY}"
-    sleep 0.5
+    e2e_wait_window QuorvelDraw >/dev/null
+    E2E_LAST_PLACE=
+    e2e_poll 30 e2e_main_ready_any || e2e_fail "$wm/$timing: window ${WW}x${WH}+${WX}+${WY} (frame $FL $FR $FT $FB) does not cover the work area ${AW}x${AH}+${AX}+${AY}"
+    win=$E2E_WIN
     shot=$(e2e_shot start)
     e2e_geometry "$win"
     e2e_find_panel "$shot"
-    echo "$wm/$timing: window ${WW}x${WH}+${WX}+${WY} frame $FL,$FR,$FT,$FB work area ${AW}x${AH}+${AX}+${AY}; panel ${PW}x${PH}+${PX}+${PY}"
+    e2e_say "$wm/$timing: window ${WW}x${WH}+${WX}+${WY} frame $FL,$FR,$FT,$FB work area ${AW}x${AH}+${AX}+${AY}; panel ${PW}x${PH}+${PX}+${PY}"
     [ $((PX + PW)) -eq $((WX + WW)) ] || e2e_fail "$wm/$timing: panel not on the right edge"
     buttons=$(lower_buttons "$shot")
     [ "$(wc -l <<<"$buttons")" -ge 2 ] || e2e_fail "$wm/$timing: no Clear and EXIT in the panel: $buttons"
@@ -82,29 +58,17 @@ check_one() {
     if [ "$timing" = ready ]; then
         e2e_menu Help 1
         about=$(e2e_wait_window "About QuorvelDraw")
-        sleep 1
-        e2e_geometry "$about"
-        frame_of "$about"
-        cx=$(((WX - FL) * 2 + WW + FL + FR))
-        cy=$(((WY - FT) * 2 + WH + FT + FB))
-        [ $((cx - 1024)) -ge -2 ] && [ $((cx - 1024)) -le 2 ] || e2e_fail "$wm: About not centred across ($cx)"
-        [ $((cy - 768)) -ge -2 ] && [ $((cy - 768)) -le 2 ] || e2e_fail "$wm: About not centred down ($cy)"
+        e2e_poll 20 about_centred "$about" || e2e_fail "$wm: About not centred (outer centre doubled: $cx, $cy)"
+        # Its "OK" takes a click once the window is painted: dark blue.
+        E2E_PIXEL_SHOT=about e2e_wait_pixel_at $((WX + 10)) $((WY + 100)) is 0000C0
         xdotool mousemove $((WX + 179 + 48)) $((WY + 320 + 12)) click 1
-        for _ in $(seq 1 30); do
-            [ -z "$(e2e_windows "About QuorvelDraw")" ] && break
-            sleep 0.1
-        done
-        [ -z "$(e2e_windows "About QuorvelDraw")" ] || e2e_fail "$wm: OK did not close the About window"
+        e2e_wait_no_window "About QuorvelDraw"
         e2e_geometry "$win"
     fi
 
     e2e_click_exit
-    for _ in $(seq 1 30); do
-        ids=$(e2e_windows QuorvelDraw)
-        [ "$(wc -l <<<"$ids")" -eq 2 ] && break
-        sleep 0.1
-    done
-    sleep 1
+    e2e_wait_windows QuorvelDraw 2
+    e2e_wait_promotion "$(date +%s%N)" >/dev/null
     ad=$(e2e_windows QuorvelDraw | grep -v "^$win\$" || true)
     [ -n "$ad" ] || e2e_fail "$wm/$timing: no promotion screen after EXIT"
     e2e_geometry "$ad"

@@ -19,10 +19,19 @@ e2e_menu() {
     local menu_x=$((WX + 20))
     [ "$1" = Edit ] && menu_x=$((WX + 55))
     [ "$1" = Help ] && menu_x=$((WX + 97))
+    local before
+    before=$(e2e_mapped_windows)
     xdotool mousemove "$menu_x" $((WY + 10)) click 1
-    sleep 0.5
+    # The menu is a window of its own: its entries take clicks once it is up.
+    e2e_poll 20 e2e_more_windows_than "$before" || e2e_fail "the $1 menu did not open"
     xdotool mousemove $((menu_x + 40)) $((WY + 29 + ($2 - 1) * 23)) click 1
 }
+
+# Number of windows on the screen that are mapped, menus included.
+e2e_mapped_windows() {
+    xdotool search --onlyvisible --class . 2>/dev/null | wc -l
+}
+e2e_more_windows_than() { [ "$(e2e_mapped_windows)" -gt "$1" ]; }
 
 # Ids of the visible windows titled exactly $1, one a line.
 e2e_windows() {

@@ -113,12 +113,14 @@ TEST_F(StartUp, StaysMaximisedWhenTakenOutOfItButNotOnceClosed)
 } // namespace
 
 namespace {
-// Runs the event loop until cond holds or a generous deadline passes.
+// Runs the event loop until cond holds or a generous deadline passes: many
+// times the two settling checks (300 ms each) the window takes, on a
+// sanitizer build of a busy machine.
 template <typename Cond> bool waitFor(Cond cond)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!cond() && clock.elapsed() < 5000)
+    while (!cond() && clock.elapsed() < 10000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     return cond();
 }
@@ -152,7 +154,9 @@ TEST(WorkArea, CoveredLikeAMaximisedWindowWithThePanelAndTitleOnScreen)
 TEST_F(StartUp, WindowPutBackOverTheWorkAreaWhenItEndsUpSmaller)
 {
     // What a manager that keeps the design size while reporting the window
-    // maximised leaves behind.
+    // maximised leaves behind. The test plays a manager that has had its
+    // time: no grace period to wait out.
+    main.setCoverGraceMs(0);
     ASSERT_TRUE(main.isMaximized());
     main.setGeometry(QRect(100, 100, 497, 492));
     const QRect area = windowmanager::workArea(&main);
