@@ -59,7 +59,7 @@ const ratios::Registrar tickDuringAutosave("tick_during_autosave_vs_idle", ratio
     std::vector<double> idle, during;
     for (int round = 0; round < 5; ++round) {
         idle.push_back(canvas.tickNanos(300));
-        store.keepInBackground(picture);
+        store.keepInBackground(0, picture);
         during.push_back(canvas.tickNanos(300)); // the encoder is busy for far longer than this
         store.waitIdle();
     }

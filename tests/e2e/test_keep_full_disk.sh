@@ -4,13 +4,10 @@
 # book says why the newest drawing could not be kept. With room again,
 # keeping goes on by itself.
 
-# A private session bus for the accessibility bus, through which the book's
-# words are read.
-if [ -z "${QD_A11Y_SESSION:-}" ]; then
-    export QD_A11Y_SESSION=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
 source "$(dirname "$0")/lib.sh" "$1" "$2"
+# A private session bus, with this test's folders, for the accessibility
+# bus the texts on screen are read over.
+e2e_start_session_bus
 source "$(dirname "$0")/windows.sh"
 
 [ "$(id -u)" -eq 0 ] || e2e_fail "mounting a small disk needs root"

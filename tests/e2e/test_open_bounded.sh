@@ -6,12 +6,10 @@
 # memory stays within the decoder's cap. A slow picture shows a progress
 # dialog whose Cancel gives control back; a real picture still opens.
 
-# A private session bus for the accessibility bus the notice is read over.
-if [ -z "${QD_A11Y_SESSION:-}" ]; then
-    export QD_A11Y_SESSION=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
 source "$(dirname "$0")/lib.sh" "$1" "$2"
+# A private session bus, with this test's folders, for the accessibility
+# bus the texts on screen are read over.
+e2e_start_session_bus
 source "$(dirname "$0")/windows.sh"
 
 work=$(mktemp -d /tmp/quorvel-open.XXXXXX)

@@ -4,12 +4,10 @@
 # beside it, and the notice gives the system's reason. A small plain picture
 # and a large noisy one behave the same.
 
-# A private session bus for the accessibility bus the notice is read over.
-if [ -z "${QD_A11Y_SESSION:-}" ]; then
-    export QD_A11Y_SESSION=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
 source "$(dirname "$0")/lib.sh" "$1" "$2"
+# A private session bus, with this test's folders, for the accessibility
+# bus the texts on screen are read over.
+e2e_start_session_bus
 source "$(dirname "$0")/windows.sh"
 
 [ "$(id -u)" -eq 0 ] || e2e_fail "mounting a small disk needs root"
