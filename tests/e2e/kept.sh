@@ -24,10 +24,8 @@ kept_start() {
     ) >"$E2E_SHOTS/app-$1.log" 2>&1 &
     E2E_APP_PID=$!
     E2E_PIDS+=($E2E_APP_PID)
-    local win
-    win=$(e2e_wait_window QuorvelDraw)
-    sleep 1.5
-    e2e_geometry "$win"
+    e2e_wait_main
+    win=$E2E_WIN
     e2e_find_panel "$(e2e_shot "start-$1")"
 }
 

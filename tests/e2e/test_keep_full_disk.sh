@@ -46,9 +46,8 @@ scribble() {
 
 e2e_start_display
 e2e_start_app
-win=$(e2e_wait_window QuorvelDraw)
-sleep 1.5
-e2e_geometry "$win"
+e2e_wait_main
+win=$E2E_WIN
 
 # A drawing, kept a moment later.
 scribble 60 100

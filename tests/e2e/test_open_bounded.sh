@@ -97,9 +97,8 @@ refused() {
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 e2e_start_display
 e2e_start_app
-win=$(e2e_wait_window QuorvelDraw)
-sleep 1.5
-e2e_geometry "$win"
+e2e_wait_main
+win=$E2E_WIN
 before_kb=$(vm_hwm)
 
 refused "a FIFO" "$HOME/x.png" "pipe"

@@ -15,9 +15,8 @@ kept() { find "$folder" -name '*.png' 2>/dev/null | wc -l; }
 
 start() {
     e2e_start_app
-    win=$(e2e_wait_window QuorvelDraw)
-    sleep 1.5
-    e2e_geometry "$win"
+    e2e_wait_main
+    win=$E2E_WIN
     e2e_find_panel "$(e2e_shot "start-$1")"
 }
 

@@ -83,9 +83,8 @@ save_over_old() {
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 e2e_start_display
 e2e_start_app
-win=$(e2e_wait_window QuorvelDraw)
-sleep 1.5
-e2e_geometry "$win"
+e2e_wait_main
+win=$E2E_WIN
 
 # --- The plain white canvas, a few kilobytes. ---
 save_over_old "a plain picture"

@@ -49,9 +49,8 @@ answer_dialog() {
 
 e2e_start_display
 e2e_start_app
-win=$(e2e_wait_window QuorvelDraw)
-sleep 1.5
-e2e_geometry "$win"
+e2e_wait_main
+win=$E2E_WIN
 start=$(e2e_shot start)
 e2e_find_panel "$start"
 canvas="$((PX - WX))x${PH}+${WX}+${PY}"

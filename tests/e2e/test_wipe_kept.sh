@@ -31,9 +31,8 @@ poll() {
 
 start() {
     e2e_start_app
-    win=$(e2e_wait_window QuorvelDraw)
-    sleep 1.5
-    e2e_geometry "$win"
+    e2e_wait_main
+    win=$E2E_WIN
     e2e_find_panel "$(e2e_shot "start-$1")"
     canvas="$((PX - WX))x${PH}+${WX}+${PY}"
 }
