@@ -2,6 +2,7 @@
 // many stay, and what happens when the folder cannot take them.
 #include "platform/KeepSchedule.h"
 #include "platform/PictureStore.h"
+#include "FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -271,30 +272,6 @@ TEST(PictureStore, AFolderInTheWayOfAFileSaysWhy)
     EXPECT_FALSE(store.canKeep());
     EXPECT_TRUE(store.pictures().empty());
 }
-
-// A disk that takes only so many bytes per file, as a full one would: the
-// write fails part-way (with SIGXFSZ ignored, as EFBIG).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = saved_;
-        lower.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 TEST(PictureStore, AFullDiskLeavesTheLastGoodPictureWholeAndSaysWhy)
 {

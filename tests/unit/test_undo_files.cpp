@@ -6,6 +6,7 @@
 #include "drawing/Brushes.h"
 #include "tools/PanelDesign.h"
 #include "windows/PictureFlow.h"
+#include "FileSizeLimit.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -318,25 +319,6 @@ TEST_F(Files, AFileThatIsNoGoodPictureIsToldAndLeavesTheCanvasAlone)
     main.mnuUndo_Click();
     EXPECT_FALSE(main.mnuUndo->isEnabled()) << "no failed open left a step behind";
 }
-
-// Writes beyond `bytes` fail as on a full disk, for as long as it lives.
-struct FileSizeLimit
-{
-    rlimit old{};
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit small = old;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-};
 
 TEST_F(Files, AFailedSaveSaysWhyAndLeavesTheFileThatWasThere)
 {
