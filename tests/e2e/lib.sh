@@ -311,6 +311,7 @@ e2e_wait_no_window() {
 
 # Waits until exactly $2 windows titled $1 are shown.
 e2e_count_windows_is() { [ "$(e2e_windows_of "$1" | wc -l)" -eq "$2" ]; }
+e2e_count_windows_at_least() { [ "$(e2e_windows_of "$1" | wc -l)" -ge "$2" ]; }
 e2e_windows_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
 e2e_wait_windows() {
     e2e_poll "${3:-20}" e2e_count_windows_is "$1" "$2" ||

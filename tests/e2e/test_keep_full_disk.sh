@@ -26,13 +26,6 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 folder=$disk/QuorvelDraw/pictures
 
-poll() {
-    for _ in $(seq 1 75); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
 one_kept() { [ "$(find "$folder" -name '*.png' | wc -l)" -eq 1 ]; }
 
 # Dots with the pen along a row starting at ($1, $2).
@@ -51,7 +44,7 @@ win=$E2E_WIN
 
 # A drawing, kept a moment later.
 scribble 60 100
-poll one_kept || e2e_fail "the drawing was not kept"
+e2e_poll 15 one_kept || e2e_fail "the drawing was not kept"
 sleep 3 # every dot of it
 file=$(find "$folder" -name '*.png')
 good=$(md5sum <"$file")
@@ -71,15 +64,19 @@ e2e_shot book-full >/dev/null
 words=$(/usr/bin/python3 "$(dirname "$0")/atspi_text.py" "Picture Book")
 grep -q "No space left on device" <<<"$words" || e2e_fail "the book does not say the disk is full: $words"
 xdotool key Escape
-for _ in $(seq 1 50); do
-    [ -z "$(e2e_windows "Picture Book")" ] && break
-    sleep 0.1
-done
+e2e_wait_no_window "Picture Book"
 
-# Room again: the next change is kept over the same file.
+# Room again: the next change is kept over the same file. The book may be
+# gone from the screen a moment before the window takes input again, so the
+# stroke is made again until it shows.
 rm -f "$disk/filler"
-scribble 60 500
+drawn_at() { e2e_pixel_check $((WX + 60)) $((WY + 500)) not FFFFFF; }
+for _ in 1 2 3; do
+    scribble 60 500
+    e2e_poll 5 drawn_at && break
+done
+drawn_at || e2e_fail "the stroke after the book closed did not draw"
 changed() { [ "$(md5sum <"$file")" != "$good" ]; }
-poll changed || e2e_fail "with room again the picture was not kept"
+e2e_poll 15 changed || e2e_fail "with room again the picture was not kept"
 [ "$(find "$folder" -name '*.png' | wc -l)" -eq 1 ] || e2e_fail "a second file appeared: $(ls -A "$folder")"
 echo "PASS"

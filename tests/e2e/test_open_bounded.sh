@@ -45,14 +45,6 @@ PY
 convert -size 200x150 xc:'#1060d0' "$HOME/blue.png"
 
 # Runs "$@" until it succeeds, for up to fifteen seconds.
-poll() {
-    for _ in $(seq 1 75); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
 count_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 
 notice_text() {
@@ -66,7 +58,7 @@ vm_hwm() { awk '/^VmHWM:/ { print $2 }' "/proc/$E2E_APP_PID/status"; }
 # Waits for a dialog titled $1, then types a path into its name box.
 answer_dialog() {
     e2e_wait_window "$1" >/dev/null
-    poll xdotool search --onlyvisible --name "^$1\$" windowfocus --sync >/dev/null 2>&1 || true
+    e2e_poll 15 xdotool search --onlyvisible --name "^$1\$" windowfocus --sync >/dev/null 2>&1 || true
     xdotool key ctrl+a
     xdotool type --delay 20 "$2"
     xdotool key Return
@@ -86,12 +78,12 @@ refused() {
     ms=$((($(date +%s%N) - start) / 1000000))
     [ "$(count_windows QuorvelDraw)" -ge 2 ] || e2e_fail "$what: no notice after $ms ms"
     echo "$what: notice after $ms ms"
-    text=$(poll notice_text) || e2e_fail "$what: the notice cannot be read"
+    text=$(e2e_poll 15 notice_text) || e2e_fail "$what: the notice cannot be read"
     echo "$what: $text" >>"$E2E_SHOTS/notices.txt"
     grep -q "The picture could not be opened." <<<"$text" || e2e_fail "$what: the notice says '$text'"
     grep -qi "$reason" <<<"$text" || e2e_fail "$what: the notice does not say why: '$text'"
     xdotool key Return
-    poll test "$(count_windows QuorvelDraw)" -eq 1 || e2e_fail "$what: the notice did not close"
+    e2e_poll 15 e2e_count_windows_is QuorvelDraw 1 || e2e_fail "$what: the notice did not close"
 }
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -116,13 +108,13 @@ xdotool mousemove $((WX + 300)) $((WY + 400)) key ctrl+o
 answer_dialog "Open Picture" "$HOME/slow.jpg"
 progress=$(e2e_wait_window "Opening Picture")
 e2e_shot progress >/dev/null
-poll xdotool windowfocus --sync "$progress" >/dev/null 2>&1 || true
+e2e_poll 15 xdotool windowfocus --sync "$progress" >/dev/null 2>&1 || true
 xdotool key Escape
-poll test "$(count_windows QuorvelDraw)" -ge 2 || e2e_fail "Cancel gave no notice"
-text=$(poll notice_text) || e2e_fail "the notice after Cancel cannot be read"
+e2e_poll 15 e2e_count_windows_at_least QuorvelDraw 2 || e2e_fail "Cancel gave no notice"
+text=$(e2e_poll 15 notice_text) || e2e_fail "the notice after Cancel cannot be read"
 grep -q "stopped" <<<"$text" || e2e_fail "the notice after Cancel says '$text'"
 xdotool key Return
-poll test "$(count_windows QuorvelDraw)" -eq 1 || e2e_fail "the notice after Cancel did not close"
+e2e_poll 15 e2e_count_windows_is QuorvelDraw 1 || e2e_fail "the notice after Cancel did not close"
 [ -z "$(e2e_windows "Opening Picture")" ] || e2e_fail "the progress dialog stayed"
 
 # --- A real picture still opens, in the top-left corner. ---
@@ -133,5 +125,5 @@ opened() {
     shot=$(e2e_shot opened)
     [ "$(e2e_count "$shot" $((WX + 20)) $((WY + 40)) 100 80 1060D0)" -eq 8000 ]
 }
-poll opened || e2e_fail "the blue picture was not opened"
+e2e_poll 15 opened || e2e_fail "the blue picture was not opened"
 echo "PASS"

@@ -32,14 +32,6 @@ dd if=/dev/zero of="$disk/filler" bs=4k 2>/dev/null || true
 [ "$(df --output=avail "$disk" | tail -n 1)" -eq 0 ] || e2e_fail "the disk is not full"
 
 # Runs "$@" until it succeeds, for up to fifteen seconds.
-poll() {
-    for _ in $(seq 1 75); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
 count_windows() { e2e_windows "$1" | wc -l; }
 at_least() { [ "$(count_windows "$1")" -ge "$2" ]; }
 
@@ -53,7 +45,7 @@ notice_text() {
 # Waits for a dialog titled $1, then types a path into its name box.
 answer_dialog() {
     e2e_wait_window "$1" >/dev/null
-    poll xdotool search --onlyvisible --name "^$1\$" windowfocus --sync >/dev/null 2>&1 || true
+    e2e_poll 15 xdotool search --onlyvisible --name "^$1\$" windowfocus --sync >/dev/null 2>&1 || true
     xdotool key ctrl+a
     xdotool type --delay 20 "$2"
     xdotool key Return
@@ -65,10 +57,10 @@ save_over_old() {
     xdotool mousemove $((WX + 300)) $((WY + 400)) key ctrl+s
     answer_dialog "Save Picture" "$disk/old.png"
     # "old.png already exists. Do you want to replace it?": Yes.
-    poll at_least "Save Picture" 2 || e2e_fail "$what: no question about replacing old.png"
+    e2e_poll 15 at_least "Save Picture" 2 || e2e_fail "$what: no question about replacing old.png"
     xdotool key alt+y
-    poll at_least QuorvelDraw 2 || e2e_fail "$what: no notice that the save failed"
-    text=$(poll notice_text) || e2e_fail "$what: the notice cannot be read"
+    e2e_poll 15 at_least QuorvelDraw 2 || e2e_fail "$what: no notice that the save failed"
+    text=$(e2e_poll 15 notice_text) || e2e_fail "$what: the notice cannot be read"
     echo "$what: $text" >>"$E2E_SHOTS/notices.txt"
     e2e_shot "notice-${what// /-}" >/dev/null
     grep -q "The picture could not be saved." <<<"$text" || e2e_fail "$what: the notice says '$text'"
@@ -77,7 +69,7 @@ save_over_old() {
     [ "$(ls -A "$disk" | sort | tr '\n' ' ')" = "filler old.png " ] ||
         e2e_fail "$what: left on the disk: $(ls -A "$disk")"
     xdotool key Return
-    poll test "$(count_windows QuorvelDraw)" -eq 1 || e2e_fail "$what: the notice did not close"
+    e2e_poll 15 e2e_count_windows_is QuorvelDraw 1 || e2e_fail "$what: the notice did not close"
 }
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

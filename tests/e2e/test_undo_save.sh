@@ -12,14 +12,6 @@ pictures=$HOME/kept
 mkdir -p "$pictures"
 
 # Runs "$@" until it succeeds, for up to fifteen seconds.
-poll() {
-    for _ in $(seq 1 75); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
 # Number of pixels that differ between two pictures, cropped alike.
 region_diff() {
     convert "$1" -crop "$3" +repage "$E2E_SHOTS/.a.png"
@@ -40,7 +32,7 @@ canvas_unlike() {
 # Waits for a dialog titled $1, then types a path into its name box.
 answer_dialog() {
     e2e_wait_window "$1" >/dev/null
-    poll xdotool search --onlyvisible --name "^$1\$" windowfocus --sync >/dev/null 2>&1 || true
+    e2e_poll 15 xdotool search --onlyvisible --name "^$1\$" windowfocus --sync >/dev/null 2>&1 || true
     e2e_shot "dialog-${1// /-}" >/dev/null
     xdotool key ctrl+a
     xdotool type --delay 20 "$2"
@@ -59,21 +51,21 @@ canvas="$((PX - WX))x${PH}+${WX}+${PY}"
 for x in $(seq 120 12 360); do
     xdotool mousemove $((WX + x)) $((WY + 150 + x / 3)) click 1
 done
-poll canvas_unlike drawn "$start" || e2e_fail "the pen drew nothing"
+e2e_poll 15 canvas_unlike drawn "$start" || e2e_fail "the pen drew nothing"
 drawn=$E2E_SHOTS/drawn.png
 
 # --- "Clear" wipes it; Ctrl+Z brings it back. ---
 screen_h=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[2] }')
 xdotool mousemove $((PX + (120 + 607) / 15)) $((PY + (screen_h * 3 / 4) + 12)) click 1
-poll canvas_like cleared "$start" || e2e_fail "Clear left the scribble"
+e2e_poll 15 canvas_like cleared "$start" || e2e_fail "Clear left the scribble"
 xdotool mousemove $((WX + 300)) $((WY + 400)) key ctrl+z
-poll canvas_like undone "$drawn" || e2e_fail "undo after Clear did not bring the picture back"
+e2e_poll 15 canvas_like undone "$drawn" || e2e_fail "undo after Clear did not bring the picture back"
 undone=$E2E_SHOTS/undone.png
 
 # --- Save Picture... through the dialog, typing a path. ---
 xdotool key ctrl+s
 answer_dialog "Save Picture" "$pictures/scribble.png"
-poll test -s "$pictures/scribble.png" || e2e_fail "no picture was saved"
+e2e_poll 15 test -s "$pictures/scribble.png" || e2e_fail "no picture was saved"
 read -r sw sh <<<"$(identify -format "%w %h" "$pictures/scribble.png")"
 canvas_top=$((WY + WH - sh))
 [ "$sw" -eq "$WW" ] || e2e_fail "the saved picture is $sw wide, the canvas $WW"
@@ -88,14 +80,14 @@ grep -q "lastFolder=$pictures" "$XDG_CONFIG_HOME/QuorvelDraw/QuorvelDraw.conf" |
 
 # --- A swatch repaints everything; Open Picture... puts the scribble back. ---
 xdotool mousemove $((PX + (360 + 127) / 15)) $((PY + (480 + 127) / 15)) click 1
-poll canvas_unlike swatched "$drawn" || e2e_fail "the swatch did not repaint the canvas"
+e2e_poll 15 canvas_unlike swatched "$drawn" || e2e_fail "the swatch did not repaint the canvas"
 swatched=$E2E_SHOTS/swatched.png
 xdotool mousemove $((WX + 300)) $((WY + 400)) key ctrl+o
 answer_dialog "Open Picture" "$pictures/scribble.png"
-poll canvas_like opened "$undone" || e2e_fail "the opened picture differs from the saved one"
+e2e_poll 15 canvas_like opened "$undone" || e2e_fail "the opened picture differs from the saved one"
 
 # --- One undo, from the Edit menu, takes the opened picture away again. ---
 source "$(dirname "$0")/windows.sh"
 e2e_menu Edit 1
-poll canvas_like back "$swatched" || e2e_fail "undo of Open did not bring back the swatch's colour"
+e2e_poll 15 canvas_like back "$swatched" || e2e_fail "undo of Open did not bring back the swatch's colour"
 echo "PASS"

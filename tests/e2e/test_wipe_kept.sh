@@ -21,14 +21,6 @@ convert -size 320x200 xc:'#3060C0' -fill '#FFD000' -draw 'circle 160 100 160 160
 
 kept() { find "$folder" -name '*.png' 2>/dev/null | wc -l; }
 
-poll() {
-    for _ in $(seq 1 75); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
 start() {
     e2e_start_app
     e2e_wait_main
@@ -91,28 +83,28 @@ start 1
 scribble 60 80 drawn-a
 a=$shot
 swatch 840 480 # red
-poll canvas_unlike swatched "$a" || e2e_fail "the swatch did not wipe the drawing"
+e2e_poll 15 canvas_unlike swatched "$a" || e2e_fail "the swatch did not wipe the drawing"
 
 scribble 80 200 drawn-b
 b=$shot
 clear_canvas
-poll canvas_unlike cleared "$b" || e2e_fail "Clear did not wipe the drawing"
+e2e_poll 15 canvas_unlike cleared "$b" || e2e_fail "Clear did not wipe the drawing"
 
 scribble 100 320 drawn-c
 c=$shot
 e2e_menu File 1
 e2e_wait_window "Open Picture" >/dev/null
-poll xdotool search --onlyvisible --name "^Open Picture\$" windowfocus --sync >/dev/null 2>&1 || true
+e2e_poll 15 xdotool search --onlyvisible --name "^Open Picture\$" windowfocus --sync >/dev/null 2>&1 || true
 xdotool key ctrl+a
 xdotool type --delay 20 "$HOME/sun.png"
 xdotool key Return
-poll canvas_unlike opened "$c" || e2e_fail "the picture opened did not replace the drawing"
+e2e_poll 15 canvas_unlike opened "$c" || e2e_fail "the picture opened did not replace the drawing"
 
 scribble 120 60 drawn-d
 d=$shot
 e2e_menu File 3
 choose_tile 0 1 # the newest: the drawing kept before the sun was opened
-poll canvas_unlike from-book "$d" || e2e_fail "the picture from the book did not replace the drawing"
+e2e_poll 15 canvas_unlike from-book "$d" || e2e_fail "the picture from the book did not replace the drawing"
 
 sleep 3 # past the keeping delay: nothing drawn is waiting any more
 e2e_click_exit
