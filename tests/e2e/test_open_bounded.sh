@@ -47,28 +47,13 @@ convert -size 200x150 xc:'#1060d0' "$HOME/blue.png"
 # Runs "$@" until it succeeds, for up to fifteen seconds.
 count_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 
-notice_text() {
-    local text
-    text=$(/usr/bin/python3 "$(dirname "$0")/atspi_notice.py" 2>/dev/null) || return 1
-    [ -n "$text" ] && echo "$text"
-}
-
 vm_hwm() { awk '/^VmHWM:/ { print $2 }' "/proc/$E2E_APP_PID/status"; }
-
-# Waits for a dialog titled $1, then types a path into its name box.
-answer_dialog() {
-    e2e_wait_window "$1" >/dev/null
-    e2e_poll 15 xdotool search --onlyvisible --name "^$1\$" windowfocus --sync >/dev/null 2>&1 || true
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$2"
-    xdotool key Return
-}
 
 # Opens $2 and expects a notice saying $3; $1 names the case.
 refused() {
     local what=$1 file=$2 reason=$3 start ms text
     xdotool mousemove $((WX + 300)) $((WY + 400)) key ctrl+o
-    answer_dialog "Open Picture" "$file"
+    e2e_answer_dialog "Open Picture" "$file"
     start=$(date +%s%N)
     # A stuck program never shows the notice; the time it took is printed.
     for _ in $(seq 1 100); do
@@ -78,7 +63,7 @@ refused() {
     ms=$((($(date +%s%N) - start) / 1000000))
     [ "$(count_windows QuorvelDraw)" -ge 2 ] || e2e_fail "$what: no notice after $ms ms"
     echo "$what: notice after $ms ms"
-    text=$(e2e_poll 15 notice_text) || e2e_fail "$what: the notice cannot be read"
+    text=$(e2e_poll 15 e2e_notice_text) || e2e_fail "$what: the notice cannot be read"
     echo "$what: $text" >>"$E2E_SHOTS/notices.txt"
     grep -q "The picture could not be opened." <<<"$text" || e2e_fail "$what: the notice says '$text'"
     grep -qi "$reason" <<<"$text" || e2e_fail "$what: the notice does not say why: '$text'"
@@ -105,13 +90,13 @@ echo "peak memory: $before_kb kB before, $after_kb kB after"
 
 # --- A slow picture: a progress dialog, and Cancel gives control back. ---
 xdotool mousemove $((WX + 300)) $((WY + 400)) key ctrl+o
-answer_dialog "Open Picture" "$HOME/slow.jpg"
+e2e_answer_dialog "Open Picture" "$HOME/slow.jpg"
 progress=$(e2e_wait_window "Opening Picture")
 e2e_shot progress >/dev/null
 e2e_poll 15 xdotool windowfocus --sync "$progress" >/dev/null 2>&1 || true
 xdotool key Escape
 e2e_poll 15 e2e_count_windows_at_least QuorvelDraw 2 || e2e_fail "Cancel gave no notice"
-text=$(e2e_poll 15 notice_text) || e2e_fail "the notice after Cancel cannot be read"
+text=$(e2e_poll 15 e2e_notice_text) || e2e_fail "the notice after Cancel cannot be read"
 grep -q "stopped" <<<"$text" || e2e_fail "the notice after Cancel says '$text'"
 xdotool key Return
 e2e_poll 15 e2e_count_windows_is QuorvelDraw 1 || e2e_fail "the notice after Cancel did not close"
@@ -119,7 +104,7 @@ e2e_poll 15 e2e_count_windows_is QuorvelDraw 1 || e2e_fail "the notice after Can
 
 # --- A real picture still opens, in the top-left corner. ---
 xdotool mousemove $((WX + 300)) $((WY + 400)) key ctrl+o
-answer_dialog "Open Picture" "$HOME/blue.png"
+e2e_answer_dialog "Open Picture" "$HOME/blue.png"
 opened() {
     local shot
     shot=$(e2e_shot opened)

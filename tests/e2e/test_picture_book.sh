@@ -32,18 +32,7 @@ canvas_of() {
 # File > Picture Book..., then Return on the newest tile.
 bring_back_newest() {
     e2e_menu File 3
-    book=$(e2e_wait_window "Picture Book")
-    sleep 1
-    e2e_shot "book-$1" >/dev/null
-    # Typed as a user would, to the book that has the focus: a key sent to a
-    # window directly can stay held down in the X server and repeat.
-    xdotool key Return
-    for _ in $(seq 1 50); do
-        [ -z "$(e2e_windows "Picture Book")" ] && break
-        sleep 0.1
-    done
-    [ -z "$(e2e_windows "Picture Book")" ] || e2e_fail "the picture book did not close"
-    sleep 0.5
+    e2e_book_choose 0 "$1"
 }
 
 e2e_start_display

@@ -35,32 +35,16 @@ dd if=/dev/zero of="$disk/filler" bs=4k 2>/dev/null || true
 count_windows() { e2e_windows "$1" | wc -l; }
 at_least() { [ "$(count_windows "$1")" -ge "$2" ]; }
 
-# What the program's message boxes say, read as a screen reader would.
-notice_text() {
-    local text
-    text=$(/usr/bin/python3 "$(dirname "$0")/atspi_notice.py" 2>/dev/null) || return 1
-    [ -n "$text" ] && echo "$text"
-}
-
-# Waits for a dialog titled $1, then types a path into its name box.
-answer_dialog() {
-    e2e_wait_window "$1" >/dev/null
-    e2e_poll 15 xdotool search --onlyvisible --name "^$1\$" windowfocus --sync >/dev/null 2>&1 || true
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$2"
-    xdotool key Return
-}
-
 # Saves over old.png on the full disk; the notice must give the reason.
 save_over_old() {
     local what=$1 text
     xdotool mousemove $((WX + 300)) $((WY + 400)) key ctrl+s
-    answer_dialog "Save Picture" "$disk/old.png"
+    e2e_answer_dialog "Save Picture" "$disk/old.png"
     # "old.png already exists. Do you want to replace it?": Yes.
     e2e_poll 15 at_least "Save Picture" 2 || e2e_fail "$what: no question about replacing old.png"
     xdotool key alt+y
     e2e_poll 15 at_least QuorvelDraw 2 || e2e_fail "$what: no notice that the save failed"
-    text=$(e2e_poll 15 notice_text) || e2e_fail "$what: the notice cannot be read"
+    text=$(e2e_poll 15 e2e_notice_text) || e2e_fail "$what: the notice cannot be read"
     echo "$what: $text" >>"$E2E_SHOTS/notices.txt"
     e2e_shot "notice-${what// /-}" >/dev/null
     grep -q "The picture could not be saved." <<<"$text" || e2e_fail "$what: the notice says '$text'"
@@ -83,9 +67,9 @@ save_over_old "a plain picture"
 
 # --- A large noisy picture, opened first. ---
 xdotool mousemove $((WX + 300)) $((WY + 400)) key ctrl+o
-answer_dialog "Open Picture" "$HOME/noise.png"
+e2e_answer_dialog "Open Picture" "$HOME/noise.png"
 sleep 1
-[ "$(count_windows QuorvelDraw)" -eq 1 ] || e2e_fail "opening the noise failed: $(notice_text)"
+[ "$(count_windows QuorvelDraw)" -eq 1 ] || e2e_fail "opening the noise failed: $(e2e_notice_text)"
 save_over_old "a noisy picture"
 
 kill -0 "$E2E_APP_PID" || e2e_fail "the program ended"

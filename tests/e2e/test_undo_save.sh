@@ -3,6 +3,7 @@
 # the canvas as shown (without the panel) through the file dialog, and File >
 # Open Picture... puts it back pixel for pixel, as one step undo takes back.
 source "$(dirname "$0")/lib.sh" "$1" "$2"
+source "$(dirname "$0")/windows.sh"
 
 # A home of its own: the pictures folder and the remembered folder live there.
 export HOME=$(mktemp -d /tmp/quorvel-home.XXXXXX)
@@ -11,7 +12,6 @@ trap 'e2e_cleanup; rm -rf "$HOME"' EXIT
 pictures=$HOME/kept
 mkdir -p "$pictures"
 
-# Runs "$@" until it succeeds, for up to fifteen seconds.
 # Number of pixels that differ between two pictures, cropped alike.
 region_diff() {
     convert "$1" -crop "$3" +repage "$E2E_SHOTS/.a.png"
@@ -27,16 +27,6 @@ canvas_like() {
 # Takes screenshot $1; true when its canvas differs from screenshot $2 in many pixels.
 canvas_unlike() {
     [ "$(region_diff "$(e2e_shot "$1")" "$2" "$canvas")" -gt 1000 ]
-}
-
-# Waits for a dialog titled $1, then types a path into its name box.
-answer_dialog() {
-    e2e_wait_window "$1" >/dev/null
-    e2e_poll 15 xdotool search --onlyvisible --name "^$1\$" windowfocus --sync >/dev/null 2>&1 || true
-    e2e_shot "dialog-${1// /-}" >/dev/null
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$2"
-    xdotool key Return
 }
 
 e2e_start_display
@@ -64,7 +54,7 @@ undone=$E2E_SHOTS/undone.png
 
 # --- Save Picture... through the dialog, typing a path. ---
 xdotool key ctrl+s
-answer_dialog "Save Picture" "$pictures/scribble.png"
+e2e_answer_dialog "Save Picture" "$pictures/scribble.png"
 e2e_poll 15 test -s "$pictures/scribble.png" || e2e_fail "no picture was saved"
 read -r sw sh <<<"$(identify -format "%w %h" "$pictures/scribble.png")"
 canvas_top=$((WY + WH - sh))
@@ -83,11 +73,10 @@ xdotool mousemove $((PX + (360 + 127) / 15)) $((PY + (480 + 127) / 15)) click 1
 e2e_poll 15 canvas_unlike swatched "$drawn" || e2e_fail "the swatch did not repaint the canvas"
 swatched=$E2E_SHOTS/swatched.png
 xdotool mousemove $((WX + 300)) $((WY + 400)) key ctrl+o
-answer_dialog "Open Picture" "$pictures/scribble.png"
+e2e_answer_dialog "Open Picture" "$pictures/scribble.png"
 e2e_poll 15 canvas_like opened "$undone" || e2e_fail "the opened picture differs from the saved one"
 
 # --- One undo, from the Edit menu, takes the opened picture away again. ---
-source "$(dirname "$0")/windows.sh"
 e2e_menu Edit 1
 e2e_poll 15 canvas_like back "$swatched" || e2e_fail "undo of Open did not bring back the swatch's colour"
 echo "PASS"

@@ -59,23 +59,6 @@ canvas_diff() {
 }
 canvas_unlike() { [ "$(canvas_diff "$(e2e_shot "$1")" "$2")" -gt 200 ]; }
 
-# The picture book is open: the tile $1 places after the newest is chosen.
-choose_tile() {
-    e2e_wait_window "Picture Book" >/dev/null
-    sleep 1
-    for _ in $(seq 1 "$1"); do
-        xdotool key Right
-    done
-    e2e_shot "book-$2" >/dev/null
-    xdotool key Return
-    for _ in $(seq 1 50); do
-        [ -z "$(e2e_windows "Picture Book")" ] && break
-        sleep 0.1
-    done
-    [ -z "$(e2e_windows "Picture Book")" ] || e2e_fail "the picture book did not close"
-    sleep 0.5
-}
-
 e2e_start_display
 
 # --- One run, four ways to wipe a drawing at once, before it was kept. ---
@@ -103,7 +86,7 @@ e2e_poll 15 canvas_unlike opened "$c" || e2e_fail "the picture opened did not re
 scribble 120 60 drawn-d
 d=$shot
 e2e_menu File 3
-choose_tile 0 1 # the newest: the drawing kept before the sun was opened
+e2e_book_choose 0 1 # the newest: the drawing kept before the sun was opened
 e2e_poll 15 canvas_unlike from-book "$d" || e2e_fail "the picture from the book did not replace the drawing"
 
 sleep 3 # past the keeping delay: nothing drawn is waiting any more
@@ -128,7 +111,7 @@ start 2
 n=0
 for want in "$d" "$c" "$b" "$a"; do
     e2e_menu File 3
-    choose_tile "$n" "back-$n"
+    e2e_book_choose "$n" "back-$n"
     diff=$(canvas_diff "$(e2e_shot "back-$n")" "$want")
     [ "$diff" -eq 0 ] || e2e_fail "picture $n of the book differs from the drawing in $diff pixels"
     n=$((n + 1))

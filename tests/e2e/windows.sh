@@ -55,3 +55,39 @@ e2e_click_ok() {
     [ -n "$top" ] || e2e_fail "no OK button found on the promotion screen"
     xdotool mousemove 512 $((top + 12)) click 1
 }
+
+# Waits for a file dialog titled $1 (Open Picture, Save Picture), then types
+# the path $2 into its name box and presses Return.
+e2e_answer_dialog() {
+    e2e_wait_window "$1" >/dev/null
+    e2e_poll 15 xdotool search --onlyvisible --name "^$1\$" windowfocus --sync >/dev/null 2>&1 || true
+    e2e_shot "dialog-${1// /-}" >/dev/null
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$2"
+    xdotool key Return
+}
+
+# The text of the notice the program shows, read over the accessibility bus
+# (the program runs with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on a bus of the
+# test's own); false while there is none.
+e2e_notice_text() {
+    local text
+    text=$(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_notice.py" 2>/dev/null) || return 1
+    [ -n "$text" ] && echo "$text"
+}
+
+# With the picture book open, moves $1 tiles on from the newest, shows it as
+# screenshot book-$2 and chooses it with Return; waits until the book is gone.
+e2e_book_choose() {
+    e2e_wait_window "Picture Book" >/dev/null
+    sleep 1 # the tiles are read in just after the book shows
+    for _ in $(seq 1 "$1"); do
+        xdotool key Right
+    done
+    e2e_shot "book-$2" >/dev/null
+    # Typed as a user would, to the book that has the focus: a key sent to a
+    # window directly can stay held down in the X server and repeat.
+    xdotool key Return
+    e2e_wait_no_window "Picture Book"
+    sleep 0.5 # the canvas takes input again once the book has let go
+}
