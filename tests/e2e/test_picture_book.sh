@@ -61,15 +61,7 @@ bring_back_newest 2
 # 3. Drawn just before "EXIT" and "OK", right away.
 swatch 120 720 # yellow
 sleep 0.2
-e2e_click_exit
-for _ in $(seq 1 30); do
-    [ "$(e2e_windows QuorvelDraw | wc -l)" -eq 2 ] && break
-    sleep 0.1
-done
-sleep 1
-e2e_click_ok "$(e2e_shot promotion)"
-e2e_exit_status "$E2E_APP_PID"
-[ "$E2E_STATUS" -eq 0 ] || e2e_fail "exit status $E2E_STATUS after OK"
+e2e_leave_by_exit_and_ok
 start 3
 bring_back_newest 3
 [ "$(e2e_pixel "$(e2e_shot yellow)" $((WX + 300)) $((WY + 300)))" = FFFF00 ] || e2e_fail "the picture left by OK was not kept"

@@ -90,15 +90,7 @@ e2e_book_choose 0 1 # the newest: the drawing kept before the sun was opened
 e2e_poll 15 canvas_unlike from-book "$d" || e2e_fail "the picture from the book did not replace the drawing"
 
 sleep 3 # past the keeping delay: nothing drawn is waiting any more
-e2e_click_exit
-for _ in $(seq 1 30); do
-    [ "$(e2e_windows QuorvelDraw | wc -l)" -eq 2 ] && break
-    sleep 0.1
-done
-sleep 1
-e2e_click_ok "$(e2e_shot promotion)"
-e2e_exit_status "$E2E_APP_PID"
-[ "$E2E_STATUS" -eq 0 ] || e2e_fail "exit status $E2E_STATUS after OK"
+e2e_leave_by_exit_and_ok
 
 # Four drawings, four files; none is a blank canvas.
 [ "$(kept)" -eq 4 ] || e2e_fail "$(kept) pictures kept, not 4: $(ls "$folder")"

@@ -91,3 +91,14 @@ e2e_book_choose() {
     e2e_wait_no_window "Picture Book"
     sleep 0.5 # the canvas takes input again once the book has let go
 }
+
+# Leaves as a child would: "EXIT", then "OK" of the promotion screen once it
+# is up; the program must end with status 0.
+e2e_leave_by_exit_and_ok() {
+    e2e_click_exit
+    e2e_poll 20 e2e_count_windows_is QuorvelDraw 2 || e2e_fail "EXIT brought up no promotion screen"
+    sleep 1 # the promotion picture is drawn just after the screen maps
+    e2e_click_ok "$(e2e_shot promotion)"
+    e2e_exit_status "$E2E_APP_PID"
+    [ "$E2E_STATUS" -eq 0 ] || e2e_fail "exit status $E2E_STATUS after OK"
+}
