@@ -7,8 +7,11 @@
 #include "Ratios.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QString>
 #include <QThread>
@@ -51,6 +54,16 @@ public:
         name_ = QStringLiteral(":") + QString::fromLatin1(out.trimmed());
         env_ = QProcessEnvironment::systemEnvironment();
         env_.insert(QStringLiteral("DISPLAY"), name_);
+        // The probe is the real window, which keeps pictures: a home of its
+        // own, so nothing lands among the user's.
+        const QDir home(home_.path());
+        env_.insert(QStringLiteral("HOME"), home.path());
+        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+            const QString folder = home.filePath(QString::fromLatin1(name).toLower());
+            QDir().mkpath(folder);
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            env_.insert(QString::fromLatin1(name), folder);
+        }
         env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         wm_.setProcessEnvironment(env_);
         wm_.start(wm, {});
@@ -83,6 +96,7 @@ public:
     const QProcessEnvironment &environment() const { return env_; }
 
 private:
+    QTemporaryDir home_;
     QProcess server_, wm_;
     QString name_;
     QProcessEnvironment env_;
