@@ -24,9 +24,7 @@ kept_start() {
     ) >"$E2E_SHOTS/app-$1.log" 2>&1 &
     E2E_APP_PID=$!
     E2E_PIDS+=($E2E_APP_PID)
-    e2e_wait_main
-    win=$E2E_WIN
-    e2e_find_panel "$(e2e_shot "start-$1")"
+    e2e_ready_main "$1"
 }
 
 # Presses on the canvas and drags the brush in use along a zigzag, ending

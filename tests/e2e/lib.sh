@@ -373,6 +373,20 @@ e2e_find_panel() {
     PW=$((WX + WW - PX))
 }
 
+# Waits until the program's main window takes input, then finds its panel:
+# sets win, WX WY WW WH and PX PY PW PH; screenshot start-$1.
+e2e_ready_main() {
+    e2e_wait_main
+    win=$E2E_WIN
+    e2e_find_panel "$(e2e_shot "start-$1")"
+}
+
+# Starts the program and waits for it as e2e_ready_main does.
+e2e_start_main() {
+    e2e_start_app
+    e2e_ready_main "$1"
+}
+
 # Waits up to thirty seconds for the program $1 to end and sets E2E_STATUS to its
 # exit status. Runs in this shell, not in $( ): only the shell that started
 # the program can collect its status.

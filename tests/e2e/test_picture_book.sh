@@ -13,12 +13,7 @@ folder=$data/QuorvelDraw/pictures
 
 kept() { find "$folder" -name '*.png' 2>/dev/null | wc -l; }
 
-start() {
-    e2e_start_app
-    e2e_wait_main
-    win=$E2E_WIN
-    e2e_find_panel "$(e2e_shot "start-$1")"
-}
+start() { e2e_start_main "$1"; }
 
 swatch() { # left top, in twips from the panel's corner
     xdotool mousemove $((PX + ($1 + 127) / 15)) $((PY + ($2 + 127) / 15)) click 1

@@ -22,10 +22,7 @@ convert -size 320x200 xc:'#3060C0' -fill '#FFD000' -draw 'circle 160 100 160 160
 kept() { find "$folder" -name '*.png' 2>/dev/null | wc -l; }
 
 start() {
-    e2e_start_app
-    e2e_wait_main
-    win=$E2E_WIN
-    e2e_find_panel "$(e2e_shot "start-$1")"
+    e2e_start_main "$1"
     canvas="$((PX - WX))x${PH}+${WX}+${PY}"
 }
 
