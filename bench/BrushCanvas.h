@@ -2,7 +2,7 @@
 // A canvas with everything a brush needs, centred pointer, for the benchmarks:
 // the mode and size to draw with, and the canvas size.
 #include "drawing/Brushes.h"
-#include "platform/DrawingSurface.h"
+#include "picture/DrawingSurface.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
 

@@ -1,7 +1,7 @@
 // How long one effect-timer tick and one drag event take per brush, on a
 // full-HD canvas in twips. At 1 ms ticks, a tick must cost well under 1 ms.
 #include "drawing/Brushes.h"
-#include "platform/DrawingSurface.h"
+#include "picture/DrawingSurface.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
 

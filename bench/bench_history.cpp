@@ -7,8 +7,8 @@
 // changes between a picture and a colour, so kept pixels are given up and
 // taken anew each way.
 #include "drawing/Brushes.h"
-#include "platform/DrawingSurface.h"
-#include "platform/History.h"
+#include "picture/DrawingSurface.h"
+#include "picture/History.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
 

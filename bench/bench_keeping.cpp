@@ -3,8 +3,8 @@
 // the same tick with nothing being written.
 //   tick_during_autosave_vs_idle
 #include "drawing/Brushes.h"
-#include "platform/DrawingSurface.h"
-#include "platform/PictureStore.h"
+#include "picture/DrawingSurface.h"
+#include "keeping/PictureStore.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
 

@@ -10,8 +10,8 @@
 //   repaint_4k_vs_1080p              that second of Spray at 2000 on 3840x2160 over 1920x1080
 //   ticks_per_second_{1,10,30}ms     ticks the effect timer delivered over the nominal rate
 #include "drawing/Brushes.h"
-#include "platform/CanvasWidget.h"
-#include "platform/DrawingSurface.h"
+#include "widgets/CanvasWidget.h"
+#include "picture/DrawingSurface.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
 

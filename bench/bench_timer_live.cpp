@@ -10,8 +10,8 @@
 //   ticks_per_paint  ticks folded into one repaint
 //   painted_share    the painted area of an average repaint, as a share of the canvas
 #include "drawing/Brushes.h"
-#include "platform/CanvasWidget.h"
-#include "platform/DrawingSurface.h"
+#include "widgets/CanvasWidget.h"
+#include "picture/DrawingSurface.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
 

@@ -3,6 +3,7 @@
 #include "platform/Display.h"
 #include "platform/QtPicturePrinter.h"
 #include "platform/QtUrlOpener.h"
+#include "widgets/QtPrompts.h"
 
 #include <QApplication>
 

@@ -6,6 +6,7 @@
 #include "app/Main.h"
 #include "platform/QtPicturePrinter.h"
 #include "platform/QtUrlOpener.h"
+#include "widgets/QtPrompts.h"
 
 #include <QApplication>
 #include <QEvent>

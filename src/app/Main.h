@@ -2,11 +2,11 @@
 // The main window: the canvas with the tool panel on its right edge, the
 // menus, the start-up sequence and the drawing state for the whole run.
 #include "drawing/BrushContext.h"
-#include "platform/CanvasWidget.h"
-#include "platform/DrawingSurface.h"
+#include "widgets/CanvasWidget.h"
+#include "picture/DrawingSurface.h"
 #include "platform/FileDialogs.h"
-#include "platform/History.h"
-#include "platform/PictureFiles.h"
+#include "picture/History.h"
+#include "keeping/PictureFiles.h"
 #include "platform/PicturePrinter.h"
 #include "platform/Prompts.h"
 #include "platform/Random.h"
@@ -15,8 +15,8 @@
 #include "tools/PanelHandlers.h"
 #include "tools/ToolPanel.h"
 
-#include "platform/KeepSchedule.h"
-#include "platform/PictureStore.h"
+#include "keeping/KeepSchedule.h"
+#include "keeping/PictureStore.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>

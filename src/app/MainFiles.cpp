@@ -1,6 +1,6 @@
 #include "app/Main.h"
 
-#include "windows/PictureFlow.h"
+#include "keeping/PictureFlow.h"
 
 #include <QAction>
 

@@ -1,8 +1,8 @@
 #include "app/Main.h"
 
 #include "platform/ExitSignals.h"
-#include "windows/PictureBook.h"
-#include "windows/PictureFlow.h"
+#include "widgets/PictureBook.h"
+#include "keeping/PictureFlow.h"
 
 #include <QApplication>
 #include <QSessionManager>

@@ -3,7 +3,7 @@
 // drawing state, the effect timer, the random source and the stamps. Brushes
 // never see a widget.
 #include "drawing/DrawingState.h"
-#include "platform/DrawingSurface.h"
+#include "picture/DrawingSurface.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
 

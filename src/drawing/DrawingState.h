@@ -1,6 +1,6 @@
 #pragma once
 // What the main window remembers about the brush for the whole run.
-#include "platform/Colour.h"
+#include "picture/Colour.h"
 
 #include <array>
 #include <cstdint>

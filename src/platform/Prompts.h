@@ -1,7 +1,7 @@
 #pragma once
 // The modal questions and notices the program puts to the user, behind an
 // interface so handlers can be driven by scripted answers in tests.
-#include "platform/Colour.h"
+#include "picture/Colour.h"
 
 #include <QString>
 #include <optional>
@@ -15,21 +15,5 @@ public:
     // A notice with an OK button; returns when it is closed.
     virtual void notify(const QString &text) = 0;
     // The colour dialog; nothing when the user cancels or closes it.
-    virtual std::optional<OleColor> pickColor(const QString &title) = 0;
-};
-
-class QWidget;
-
-class QtPrompts final : public Prompts
-{
-public:
-    explicit QtPrompts(QWidget *parent = nullptr) : parent_(parent) {}
-    void setParent(QWidget *parent) { parent_ = parent; }
-
-    bool askYesNo(const QString &text) override;
-    void notify(const QString &text) override;
-    std::optional<OleColor> pickColor(const QString &title) override;
-
-private:
-    QWidget *parent_;
+    virtual std::optional<QColor> pickColor(const QString &title) = 0;
 };

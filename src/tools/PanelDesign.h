@@ -2,7 +2,7 @@
 // Where everything in the tool panel stands, in twips from the panel's
 // top-left corner, what it shows and what it is called: the name is the
 // tooltip and what a screen reader says, in words a child's parent uses.
-#include "platform/Colour.h"
+#include "picture/Colour.h"
 
 #include <array>
 

@@ -29,7 +29,7 @@ bool EffectButton_Click(PanelContext &ctx, std::int16_t index)
         const auto chosen = ctx.prompts.pickColor(kColourDialogTitle);
         if (!chosen)
             return false;
-        ctx.state.DrawColor = *chosen;
+        ctx.state.DrawColor = fromQColor(*chosen);
     }
     std::int16_t i = index;
     if (i > 4)

@@ -2,7 +2,7 @@
 // What the tool panel's controls do. Each handler only changes the drawing
 // state, the background or the unit; the next press, drag or tick uses them.
 #include "drawing/DrawingState.h"
-#include "platform/DrawingSurface.h"
+#include "picture/DrawingSurface.h"
 #include "platform/Prompts.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 // its name as tooltip and for screen readers, Tab reaches each in reading
 // order, and the chosen effect or stamp has a frame around it. Presses on the
 // panel itself stay on the panel: they never fall through to the canvas.
-#include "platform/ClickableLabel.h"
+#include "widgets/ClickableLabel.h"
 #include "tools/PanelDesign.h"
 
 #include <QFrame>

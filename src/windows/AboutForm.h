@@ -1,7 +1,7 @@
 #pragma once
 // The About window: the program's name, who made it, the terms of use, the
 // version and a link to the maker's web page.
-#include "platform/ClickableLabel.h"
+#include "widgets/ClickableLabel.h"
 #include "platform/Prompts.h"
 #include "platform/UrlOpener.h"
 

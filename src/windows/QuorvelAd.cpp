@@ -1,7 +1,7 @@
 #include "windows/QuorvelAd.h"
 #include "platform/Fonts.h"
 
-#include "platform/PictureFile.h"
+#include "keeping/PictureFile.h"
 #include "platform/Screen.h"
 #include "windows/Maker.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the outside world, driven by a script so tests can assert
 // exact colours, offsets and answers.
+#include "picture/Colour.h"
 #include "platform/PicturePrinter.h"
 #include "platform/Prompts.h"
 #include "platform/Random.h"
@@ -59,10 +60,12 @@ public:
         if (duringNotice)
             duringNotice();
     }
-    std::optional<OleColor> pickColor(const QString &title) override
+    std::optional<QColor> pickColor(const QString &title) override
     {
         colourTitles << title;
-        return colourAnswer;
+        if (!colourAnswer)
+            return std::nullopt;
+        return toQColor(*colourAnswer);
     }
 };
 

@@ -1,7 +1,7 @@
 // A canvas holds no image until something is drawn: start-up stays quick and
 // small, and nothing about the picture may show the difference.
-#include "platform/CanvasWidget.h"
-#include "platform/DrawingSurface.h"
+#include "widgets/CanvasWidget.h"
+#include "picture/DrawingSurface.h"
 
 #include <gtest/gtest.h>
 

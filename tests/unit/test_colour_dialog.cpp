@@ -1,8 +1,8 @@
 // The pen's colour dialog as the user meets it through the Qt prompts: a
 // palette of swatches, OK and Cancel, usable from the keyboard, starting on
 // black, with nothing to mix by hand.
-#include "platform/ColourDialog.h"
-#include "platform/Prompts.h"
+#include "widgets/ColourDialog.h"
+#include "widgets/QtPrompts.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -37,9 +37,11 @@ std::optional<OleColor> pickWith(const std::function<void(ColourDialog &)> &user
             dialog->done(-1);
     });
     QtPrompts prompts;
-    const std::optional<OleColor> picked = prompts.pickColor(kTitle);
+    const std::optional<QColor> picked = prompts.pickColor(kTitle);
     EXPECT_TRUE(ran);
-    return picked;
+    if (!picked)
+        return std::nullopt;
+    return fromQColor(*picked);
 }
 
 void click(SwatchGrid *grid, int index)

@@ -1,8 +1,8 @@
 // The undo history as the surface records it: every primitive is taken back
 // and put back exactly, steps end where the next begins, and the memory the
 // history holds stays within its budget by dropping the oldest steps.
-#include "platform/DrawingSurface.h"
-#include "platform/History.h"
+#include "picture/DrawingSurface.h"
+#include "picture/History.h"
 
 #include <QRandomGenerator>
 #include <cstdio>

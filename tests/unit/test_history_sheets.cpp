@@ -2,8 +2,8 @@
 // replaces the whole picture starts a new sheet, every other step stays on
 // the sheet it changes, and undo, redo and the budget all land on the sheet
 // of the picture left on the canvas.
-#include "platform/DrawingSurface.h"
-#include "platform/History.h"
+#include "picture/DrawingSurface.h"
+#include "picture/History.h"
 
 #include <gtest/gtest.h>
 

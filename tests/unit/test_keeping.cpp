@@ -1,7 +1,7 @@
 // Pictures kept without anyone saving: when they are written, where, how
 // many stay, and what happens when the folder cannot take them.
-#include "platform/KeepSchedule.h"
-#include "platform/PictureStore.h"
+#include "keeping/KeepSchedule.h"
+#include "keeping/PictureStore.h"
 #include "FileSizeLimit.h"
 
 #include <QDir>

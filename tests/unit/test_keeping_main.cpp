@@ -3,7 +3,7 @@
 // picture book shows what was kept and skips what is damaged.
 #include "Scripted.h"
 #include "app/Main.h"
-#include "windows/PictureBook.h"
+#include "widgets/PictureBook.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // The promotion screen's background is whatever file lies beside the program:
 // only a plain file that decodes whole is shown, always at the size asked for.
-#include "platform/PictureFile.h"
+#include "keeping/PictureFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // drawing each ring in turn by the ring rule gives, wherever the rings fall.
 #include "BrushFixture.h"
 #include "drawing/Brushes.h"
-#include "platform/RingFill.h"
+#include "picture/RingFill.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "app/Main.h"
 #include "drawing/Brushes.h"
 #include "tools/PanelDesign.h"
-#include "windows/PictureFlow.h"
+#include "keeping/PictureFlow.h"
 #include "FileSizeLimit.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "platform/PictureFile.h"
+#include "keeping/PictureFile.h"
 
-#include "platform/PictureChecks.h"
-#include "platform/SafeOpen.h"
+#include "keeping/PictureChecks.h"
+#include "keeping/SafeOpen.h"
 
 #include <QByteArray>
 #include <QFile>

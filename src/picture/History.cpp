@@ -1,6 +1,6 @@
-#include "platform/History.h"
+#include "picture/History.h"
 
-#include "platform/DrawingSurface.h"
+#include "picture/DrawingSurface.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "platform/SafeOpen.h"
+#include "keeping/SafeOpen.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
-#include "windows/PictureBook.h"
+#include "widgets/PictureBook.h"
 
-#include "platform/PictureReader.h"
-#include "platform/SafeOpen.h"
+#include "keeping/PictureReader.h"
+#include "keeping/SafeOpen.h"
 
 #include <QDialogButtonBox>
 #include <QImageReader>

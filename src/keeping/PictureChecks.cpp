@@ -1,4 +1,4 @@
-#include "platform/PictureChecks.h"
+#include "keeping/PictureChecks.h"
 
 #include <zlib.h>
 

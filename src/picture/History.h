@@ -15,7 +15,7 @@
 // blocks (say a copy of the canvas being saved) splits the space they leave,
 // so the allocator grows and keeps the rest. Each step is counted as
 // allocated, spare room and rounding included.
-#include "platform/Colour.h"
+#include "picture/Colour.h"
 
 #include <QRect>
 #include <QRgb>

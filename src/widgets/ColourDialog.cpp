@@ -1,4 +1,4 @@
-#include "platform/ColourDialog.h"
+#include "widgets/ColourDialog.h"
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "platform/DrawingSurface.h"
+#include "picture/DrawingSurface.h"
 
-#include "platform/History.h"
-#include "platform/RingFill.h"
+#include "picture/History.h"
+#include "picture/RingFill.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/RingFill.h"
+#include "picture/RingFill.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "platform/Prompts.h"
+#include "widgets/QtPrompts.h"
 
-#include "platform/ColourDialog.h"
+#include "widgets/ColourDialog.h"
 
 #include <QMessageBox>
 
@@ -22,12 +22,12 @@ void QtPrompts::notify(const QString &text)
     box.exec();
 }
 
-std::optional<OleColor> QtPrompts::pickColor(const QString &title)
+std::optional<QColor> QtPrompts::pickColor(const QString &title)
 {
     // Starts from black rather than the pen's colour; the user's pick, or
     // nothing on Cancel, Escape or the close box.
     ColourDialog dialog(title, parent_);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return fromQColor(dialog.selectedColor());
+    return dialog.selectedColor();
 }

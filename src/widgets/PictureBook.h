@@ -2,7 +2,7 @@
 // File > Picture Book...: the pictures kept automatically, as large tiles with
 // their dates, newest first. One click (or Return) chooses a picture. Made for
 // a child: big tiles, no file names, no folders.
-#include "platform/PictureStore.h"
+#include "keeping/PictureStore.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "platform/PictureReader.h"
+#include "keeping/PictureReader.h"
 
-#include "platform/PictureChecks.h"
-#include "platform/SafeOpen.h"
+#include "keeping/PictureChecks.h"
+#include "keeping/SafeOpen.h"
 
 #include <QFile>
 #include <QImageReader>

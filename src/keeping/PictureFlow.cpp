@@ -1,4 +1,4 @@
-#include "windows/PictureFlow.h"
+#include "keeping/PictureFlow.h"
 
 namespace {
 void tell(Prompts &prompts, const char *what, const QString &why)

@@ -3,7 +3,7 @@
 // unit system, pen and fill settings the brushes speak in. It knows nothing of
 // widgets; it reports each changed rectangle (in logical pixels) so whoever
 // shows it can repaint just that.
-#include "platform/Colour.h"
+#include "picture/Colour.h"
 
 #include <QImage>
 #include <QRect>

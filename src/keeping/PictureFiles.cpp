@@ -1,6 +1,6 @@
-#include "platform/PictureFiles.h"
+#include "keeping/PictureFiles.h"
 
-#include "platform/AtomicFile.h"
+#include "keeping/AtomicFile.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "platform/CanvasWidget.h"
+#include "widgets/CanvasWidget.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

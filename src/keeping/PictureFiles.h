@@ -3,7 +3,7 @@
 // tested with a stand-in. The real one reads within bounds, off the GUI
 // thread, with a way to stop it, and writes atomically: a failed save leaves
 // whatever file was there untouched.
-#include "platform/PictureReader.h"
+#include "keeping/PictureReader.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "platform/PictureStore.h"
+#include "keeping/PictureStore.h"
 
-#include "platform/AtomicFile.h"
+#include "keeping/AtomicFile.h"
 
 #include <QBuffer>
 #include <QDir>

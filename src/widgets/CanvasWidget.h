@@ -1,7 +1,7 @@
 #pragma once
 // Shows the drawing surface and turns pointer events into the handlers'
 // terms: a button bit set, the shift state, and x, y in the canvas's unit.
-#include "platform/DrawingSurface.h"
+#include "picture/DrawingSurface.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
