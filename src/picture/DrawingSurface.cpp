@@ -1,6 +1,5 @@
 #include "picture/DrawingSurface.h"
 
-#include "picture/History.h"
 #include "picture/RingFill.h"
 
 #include <QPainter>
@@ -50,8 +49,8 @@ void DrawingSurface::setClientSize(QSize logicalPixels)
     p.end();
     image_ = std::move(grown);
     // A step being recorded may have kept only the old part of an edge tile.
-    if (history_)
-        history_->imageGrew();
+    if (watcher_)
+        watcher_->imageGrew();
 }
 
 void DrawingSurface::setScaleMode(int mode)
@@ -152,8 +151,19 @@ QRect DrawingSurface::devicePixels(const QRectF &logical, double margin) const
 
 void DrawingSurface::aboutToWrite(const QRect &devicePixels)
 {
-    if (history_)
-        history_->aboutToWrite(devicePixels);
+    if (watcher_)
+        watcher_->aboutToWrite(devicePixels);
+}
+
+void DrawingSurface::restore(const std::function<QRect(QImage &)> &putBack, OleColor back)
+{
+    materialise();
+    const QRect changed = putBack(image_);
+    backColor_ = back;
+    // A blit still waiting to be shown belonged to the picture that is gone.
+    pendingBlit_ = QRect();
+    if (!changed.isEmpty())
+        damage(QRectF(QPointF(changed.topLeft()) / dpr_, QSizeF(changed.width(), changed.height()) / dpr_), 0);
 }
 
 void DrawingSurface::damage(const QRectF &logical, double margin)

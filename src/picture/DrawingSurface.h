@@ -11,7 +11,20 @@
 #include <functional>
 #include <span>
 
-class History;
+// Told of every pixel write before it happens, so that whoever keeps the
+// picture's past (the history) can keep what is about to change.
+class SurfaceWatcher
+{
+public:
+    // Before any pixel in the rectangle (device pixels) changes.
+    virtual void aboutToWrite(const QRect &devicePixels) = 0;
+    // Once the image has grown (to the right and down, the new part in the
+    // background colour).
+    virtual void imageGrew() = 0;
+
+protected:
+    ~SurfaceWatcher() = default;
+};
 
 class DrawingSurface
 {
@@ -93,11 +106,17 @@ public:
     void setDamageListener(std::function<void(const QRect &)> listener) { damaged_ = std::move(listener); }
     const std::function<void(const QRect &)> &damageListener() const { return damaged_; }
 
-private:
-    friend class History; // keeps and restores the pixels and background of each step
+    // One watcher at a time hears of every write before it happens.
+    void setWatcher(SurfaceWatcher *watcher) { watcher_ = watcher; }
+    SurfaceWatcher *watcher() const { return watcher_; }
+    // Puts back pixels kept from before: `putBack` changes the image in place
+    // and returns the rectangle it changed (device pixels). This is no new
+    // change, so the watcher is not told; the background becomes `back`, as
+    // it was with those pixels, and the changed part is shown.
+    void restore(const std::function<QRect(QImage &)> &putBack, OleColor back);
 
-    // Every pixel write announces its rectangle here first, so the history
-    // can keep what is about to change.
+private:
+    // Every pixel write announces its rectangle here first.
     void aboutToWrite(const QRect &devicePixels);
     QRect devicePixels(const QRectF &logical, double margin) const;
     void damage(const QRectF &logical, double margin);
@@ -115,5 +134,5 @@ private:
     OleColor backColor_ = 0x00FFFFFF;
     QRect pendingBlit_;
     std::function<void(const QRect &)> damaged_;
-    History *history_ = nullptr;
+    SurfaceWatcher *watcher_ = nullptr;
 };

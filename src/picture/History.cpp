@@ -218,13 +218,13 @@ History::History(DrawingSurface &surface, std::size_t budgetBytes)
     , undo_(InPool<Step>(&pool_))
     , redo_(InPool<Step>(&pool_))
 {
-    surface_.history_ = this;
+    surface_.setWatcher(this);
 }
 
 History::~History()
 {
-    if (surface_.history_ == this)
-        surface_.history_ = nullptr;
+    if (surface_.watcher() == this)
+        surface_.setWatcher(nullptr);
 }
 
 std::size_t History::undoSteps() const
@@ -239,7 +239,7 @@ bool History::canRedo() const { return !redo_.empty(); }
 
 bool History::isEmpty(const Step &step) const
 {
-    return step.tiles.empty() && step.back == surface_.backColor_;
+    return step.tiles.empty() && step.back == surface_.BackColor();
 }
 
 void History::closeOpenStep()
@@ -274,7 +274,7 @@ void History::beginStep(bool newSheet)
     redo_.clear();
     Step step{decltype(Step::tiles)(InPool<Tile>(&pool_))};
     step.sheet = newSheet ? ++newestSheet_ : sheet();
-    step.back = surface_.backColor_;
+    step.back = surface_.BackColor();
     step.bytes = stepCost();
     bytes_ += step.bytes;
     undo_.push_back(std::move(step));
@@ -292,7 +292,7 @@ void History::beginStep(bool newSheet)
 // open step's kept tiles stay marked under the new grid.
 void History::fitGrid()
 {
-    const QImage &image = surface_.image_;
+    const QImage &image = surface_.image();
     const int cols = (image.width() + kTile - 1) / kTile;
     const int rows = (image.height() + kTile - 1) / kTile;
     if (cols == cols_ && rows == rows_)
@@ -306,9 +306,8 @@ void History::fitGrid()
                 marks_[std::size_t(t.ty) * std::size_t(cols) + std::size_t(t.tx)] = generation_;
 }
 
-bool History::uniform(const QRect &rect, QRgb &colour) const
+bool History::uniform(const QImage &image, const QRect &rect, QRgb &colour)
 {
-    const QImage &image = surface_.image_;
     colour = reinterpret_cast<const QRgb *>(image.constScanLine(rect.top()))[rect.left()];
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y)) + rect.left();
@@ -318,14 +317,13 @@ bool History::uniform(const QRect &rect, QRgb &colour) const
     return true;
 }
 
-History::Tile History::capture(int tx, int ty, const QRect &rect)
+History::Tile History::capture(const QImage &image, int tx, int ty, const QRect &rect)
 {
-    const QImage &image = surface_.image_;
     Tile tile;
     tile.tx = tx;
     tile.ty = ty;
     tile.rect = rect;
-    if (uniform(rect, tile.colour))
+    if (uniform(image, rect, tile.colour))
         return tile;
     tile.pixels = Slot(pool_.take(), SlotReturn{&pool_});
     QRgb *out = tile.pixels.get();
@@ -343,19 +341,19 @@ void History::aboutToWrite(const QRect &devicePixels)
     if (lost_)
         return;
     fitGrid();
-    const QRect r = devicePixels.intersected(surface_.image_.rect());
+    const QRect r = devicePixels.intersected(surface_.image().rect());
     if (r.isEmpty())
         return;
     Step &step = undo_.back();
     const bool wasEmpty = step.tiles.empty();
-    const QRect imageRect = surface_.image_.rect();
+    const QRect imageRect = surface_.image().rect();
     for (int ty = r.top() / kTile; ty <= r.bottom() / kTile; ++ty) {
         for (int tx = r.left() / kTile; tx <= r.right() / kTile; ++tx) {
             std::uint32_t &mark = marks_[std::size_t(ty) * std::size_t(cols_) + std::size_t(tx)];
             if (mark == generation_)
                 continue;
             mark = generation_;
-            Tile tile = capture(tx, ty, QRect(tx * kTile, ty * kTile, kTile, kTile).intersected(imageRect));
+            Tile tile = capture(surface_.image(), tx, ty, QRect(tx * kTile, ty * kTile, kTile, kTile).intersected(imageRect));
             step.bytes += tile.cost();
             bytes_ += tile.cost();
             const std::size_t listBefore = listCost(step);
@@ -384,12 +382,12 @@ void History::imageGrew()
     if (!open_ || lost_ || undo_.empty())
         return;
     Step &step = undo_.back();
-    const QRect imageRect = surface_.image_.rect();
+    const QRect imageRect = surface_.image().rect();
     for (Tile &tile : step.tiles) {
         const QRect whole = QRect(tile.tx * kTile, tile.ty * kTile, kTile, kTile).intersected(imageRect);
         if (whole == tile.rect)
             continue;
-        Tile grown = capture(tile.tx, tile.ty, whole);
+        Tile grown = capture(surface_.image(), tile.tx, tile.ty, whole);
         if (!grown.pixels && !tile.pixels && grown.colour == tile.colour) {
             tile.rect = whole;
             continue;
@@ -448,9 +446,8 @@ void History::enforceBudget()
 }
 
 // Both the canvas and the kept tile hold a picture: trade them in place.
-void History::tradePixels(Tile &tile)
+void History::tradePixels(QImage &image, Tile &tile)
 {
-    QImage &image = surface_.image_;
     const QRect r = tile.rect;
     QRgb *kept = tile.pixels.get();
     for (int y = r.top(); y <= r.bottom(); ++y, kept += r.width()) {
@@ -463,9 +460,8 @@ void History::tradePixels(Tile &tile)
 }
 
 // Puts the kept tile on the canvas and keeps what was there (`now`) instead.
-void History::replaceTile(Step &step, Tile &tile, Tile now)
+void History::replaceTile(QImage &image, Step &step, Tile &tile, Tile now)
 {
-    QImage &image = surface_.image_;
     const QRect r = tile.rect;
     const QRgb *kept = tile.pixels.get();
     for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -486,26 +482,28 @@ void History::replaceTile(Step &step, Tile &tile, Tile now)
 
 void History::swapWithCanvas(Step &step)
 {
-    const QRect imageRect = surface_.image_.rect();
+    const OleColor back = step.back;
+    step.back = surface_.BackColor();
+    surface_.restore([this, &step](QImage &image) { return swapTiles(image, step); }, back);
+}
+
+QRect History::swapTiles(QImage &image, Step &step)
+{
+    const QRect imageRect = image.rect();
     QRect changed;
     for (Tile &tile : step.tiles) {
         if (!imageRect.contains(tile.rect))
             continue; // the image only ever grows, so this does not happen
         QRgb colourNow = 0;
         if (!tile.pixels)
-            replaceTile(step, tile, capture(tile.tx, tile.ty, tile.rect));
-        else if (!uniform(tile.rect, colourNow))
-            tradePixels(tile);
+            replaceTile(image, step, tile, capture(image, tile.tx, tile.ty, tile.rect));
+        else if (!uniform(image, tile.rect, colourNow))
+            tradePixels(image, tile);
         else
-            replaceTile(step, tile, Tile{tile.tx, tile.ty, tile.rect, colourNow, Slot()});
+            replaceTile(image, step, tile, Tile{tile.tx, tile.ty, tile.rect, colourNow, Slot()});
         changed |= tile.rect;
     }
-    std::swap(step.back, surface_.backColor_);
-    surface_.pendingBlit_ = QRect();
-    if (!changed.isEmpty())
-        surface_.damage(QRectF(QPointF(changed.topLeft()) / surface_.dpr_,
-                               QSizeF(changed.width(), changed.height()) / surface_.dpr_),
-                        0);
+    return changed;
 }
 
 bool History::undo()

@@ -16,6 +16,7 @@
 // so the allocator grows and keeps the rest. Each step is counted as
 // allocated, spare room and rounding included.
 #include "picture/Colour.h"
+#include "picture/DrawingSurface.h"
 
 #include <QRect>
 #include <QRgb>
@@ -27,9 +28,7 @@
 #include <type_traits>
 #include <vector>
 
-class DrawingSurface;
-
-class History
+class History final : public SurfaceWatcher
 {
 public:
     static constexpr int kTile = 64; // device pixels a side
@@ -65,11 +64,9 @@ public:
     // Called whenever canUndo or canRedo may have changed.
     void onChanged(std::function<void()> listener) { changed_ = std::move(listener); }
 
-    // The surface calls this before it changes any pixel in the rectangle.
-    void aboutToWrite(const QRect &devicePixels);
-    // The surface calls this once its image has grown (to the right and
-    // down, the new part in the background colour).
-    void imageGrew();
+    // What the surface tells its watcher.
+    void aboutToWrite(const QRect &devicePixels) override;
+    void imageGrew() override;
 
 private:
     // Memory for all the history holds, mapped from the system in blocks of
@@ -161,11 +158,12 @@ private:
         int sheet = 0; // the picture the canvas shows once this step is done
     };
 
-    bool uniform(const QRect &rect, QRgb &colour) const;
-    Tile capture(int tx, int ty, const QRect &rect);
+    static bool uniform(const QImage &image, const QRect &rect, QRgb &colour);
+    Tile capture(const QImage &image, int tx, int ty, const QRect &rect);
     void swapWithCanvas(Step &step);
-    void tradePixels(Tile &tile);
-    void replaceTile(Step &step, Tile &tile, Tile now);
+    QRect swapTiles(QImage &image, Step &step);
+    static void tradePixels(QImage &image, Tile &tile);
+    void replaceTile(QImage &image, Step &step, Tile &tile, Tile now);
     static std::size_t stepCost();
     static std::size_t listCost(const Step &step);
     void recount(Step &step, std::size_t listBefore);
