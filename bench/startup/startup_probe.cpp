@@ -1,12 +1,10 @@
-// Launched by the start-up benchmark: builds either the real main window (as
-// main.cpp does) or a bare maximised QMainWindow, and once the window's
+// Launched by the start-up benchmark: starts either the program itself (as
+// main() does, through the same Program) or a bare maximised QMainWindow, and once the window's
 // central widget has been painted for the first time prints
 //     <CLOCK_MONOTONIC nanoseconds> <peak resident set in kB> <CPU milliseconds>
 // and quits. The benchmark reads the launch time on the same clock.
 #include "app/Main.h"
-#include "platform/QtPicturePrinter.h"
-#include "platform/QtUrlOpener.h"
-#include "widgets/QtPrompts.h"
+#include "app/Program.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -76,13 +74,8 @@ int main(int argc, char *argv[])
         window.showMaximized();
         return app.exec();
     }
-    ClockRandom random;
-    QtPrompts prompts;
-    QtUrlOpener urlOpener;
-    QtPicturePrinter printer;
-    Main window(Services{random, prompts, urlOpener, printer});
-    prompts.setParent(&window);
-    window.canvas().installEventFilter(&probe);
-    window.Load();
+    Program program;
+    program.window().centralWidget()->installEventFilter(&probe);
+    program.start();
     return app.exec();
 }

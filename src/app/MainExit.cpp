@@ -1,5 +1,7 @@
 #include "app/Main.h"
 
+#include "tools/ToolPanel.h"
+#include "widgets/CanvasWidget.h"
 #include "windows/AboutForm.h"
 #include "windows/Printing.h"
 #include "windows/QuorvelAd.h"
@@ -11,7 +13,7 @@
 void Main::Command2_Click()
 {
     // The program goes on under the promotion screen, but its end is near.
-    keepPictureSoon();
+    picture_->keepSoon();
     showPromotion();
 }
 

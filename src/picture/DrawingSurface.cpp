@@ -170,8 +170,11 @@ void DrawingSurface::damage(const QRectF &logical, double margin)
 {
     const QRect r = clippedToPixels(logical.normalized().adjusted(-margin, -margin, margin, margin),
                                     QRectF(imageRect()));
-    if (!r.isEmpty() && damaged_)
-        damaged_(r);
+    if (r.isEmpty())
+        return;
+    for (const DamageListener &listener : damaged_)
+        if (listener)
+            listener(r);
 }
 
 void DrawingSurface::fillAll(OleColor colour)

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <functional>
 #include <span>
+#include <vector>
 
 // Told of every pixel write before it happens, so that whoever keeps the
 // picture's past (the history) can keep what is about to change.
@@ -103,8 +104,15 @@ public:
     // asking for image()) brings the image into being.
     bool isBlank() const { return image_.isNull(); }
     QRect imageRect() const; // logical pixels
-    void setDamageListener(std::function<void(const QRect &)> listener) { damaged_ = std::move(listener); }
-    const std::function<void(const QRect &)> &damageListener() const { return damaged_; }
+    // Who hears of each changed rectangle: the widget that shows the picture,
+    // and whoever keeps it. setDamageListener replaces them all with one.
+    using DamageListener = std::function<void(const QRect &)>;
+    void addDamageListener(DamageListener listener) { damaged_.push_back(std::move(listener)); }
+    void setDamageListener(DamageListener listener)
+    {
+        damaged_.clear();
+        addDamageListener(std::move(listener));
+    }
 
     // One watcher at a time hears of every write before it happens.
     void setWatcher(SurfaceWatcher *watcher) { watcher_ = watcher; }
@@ -133,6 +141,6 @@ private:
     float userHeight_ = 0;
     OleColor backColor_ = 0x00FFFFFF;
     QRect pendingBlit_;
-    std::function<void(const QRect &)> damaged_;
+    std::vector<DamageListener> damaged_;
     SurfaceWatcher *watcher_ = nullptr;
 };

@@ -237,6 +237,20 @@ std::size_t History::undoSteps() const
 bool History::canUndo() const { return undoSteps() > 0; }
 bool History::canRedo() const { return !redo_.empty(); }
 
+const char *History::undoName() const
+{
+    if (!canUndo())
+        return nullptr;
+    // An open step that has changed nothing yet is not what undo takes back.
+    const bool openAndEmpty = open_ && isEmpty(undo_.back());
+    return undo_[undo_.size() - (openAndEmpty ? 2 : 1)].name;
+}
+
+const char *History::redoName() const
+{
+    return redo_.empty() ? nullptr : redo_.back().name;
+}
+
 bool History::isEmpty(const Step &step) const
 {
     return step.tiles.empty() && step.back == surface_.BackColor();
@@ -266,7 +280,7 @@ int History::sheet() const
     return undo_.empty() ? droppedSheet_ : undo_.back().sheet;
 }
 
-void History::beginStep(bool newSheet)
+void History::beginStep(bool newSheet, const char *name)
 {
     closeOpenStep();
     for (const Step &s : redo_)
@@ -275,6 +289,7 @@ void History::beginStep(bool newSheet)
     Step step{decltype(Step::tiles)(InPool<Tile>(&pool_))};
     step.sheet = newSheet ? ++newestSheet_ : sheet();
     step.back = surface_.BackColor();
+    step.name = name;
     step.bytes = stepCost();
     bytes_ += step.bytes;
     undo_.push_back(std::move(step));

@@ -46,12 +46,19 @@ public:
     // was drawn before it and what is drawn after it are different pictures,
     // kept apart. Any other step belongs to the sheet of the picture it
     // changes.
-    void beginStep(bool newSheet = false);
+    //
+    // `name` says what the step does ("Bubbles", "Clear"), for the Edit menu;
+    // it must live as long as the program (a string literal).
+    void beginStep(bool newSheet = false, const char *name = nullptr);
     // The sheet the picture on the canvas belongs to, after any undo or redo.
     int sheet() const;
 
     bool canUndo() const;
     bool canRedo() const;
+    // What the step undo or redo would take back or put back is called;
+    // null when there is none or it has no name (a change nobody announced).
+    const char *undoName() const;
+    const char *redoName() const;
     // Each returns false when there was nothing to undo or redo.
     bool undo();
     bool redo();
@@ -156,6 +163,7 @@ private:
         OleColor back = 0; // the background colour on the other side of the step
         std::size_t bytes = 0;
         int sheet = 0; // the picture the canvas shows once this step is done
+        const char *name = nullptr; // a literal: nothing on the heap
     };
 
     static bool uniform(const QImage &image, const QRect &rect, QRgb &colour);

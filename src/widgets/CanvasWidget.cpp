@@ -14,7 +14,7 @@ CanvasWidget::CanvasWidget(DrawingSurface &surface, QWidget *parent)
     setMouseTracking(true);
     // The image covers every pixel; no background needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    surface_.setDamageListener([this](const QRect &r) { damaged(r); });
+    surface_.addDamageListener([this](const QRect &r) { damaged(r); });
     frameTimer_.setSingleShot(true);
     frameTimer_.setTimerType(Qt::PreciseTimer);
     connect(&frameTimer_, &QTimer::timeout, this, [this] { flush(); });

@@ -1,6 +1,7 @@
 // The main window keeps the child's picture without being asked: on every
 // way out, a moment after it changes, and never when nothing was drawn; the
 // picture book shows what was kept and skips what is damaged.
+#include "MainParts.h"
 #include "Scripted.h"
 #include "app/Main.h"
 #include "widgets/PictureBook.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-class Keeping : public ::testing::Test
+class KeepingMain : public ::testing::Test
 {
 protected:
     QTemporaryDir dir;
@@ -39,22 +40,22 @@ protected:
     // A dot with the pen chosen.
     void draw(QPoint at = QPoint(120, 90))
     {
-        QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), main.canvas().mapToGlobal(QPointF(at)), Qt::LeftButton,
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), canvasOf(main).mapToGlobal(QPointF(at)), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&main.canvas(), &e);
+        QApplication::sendEvent(&canvasOf(main), &e);
     }
 
     QImage shown() const
     {
-        const QImage &image = const_cast<Main &>(main).surface().image();
-        const QSize visible = (QSizeF(const_cast<Main &>(main).surface().clientSize()) * image.devicePixelRatio()).toSize();
+        const QImage &image = const_cast<Main &>(main).picture().surface().image();
+        const QSize visible = (QSizeF(const_cast<Main &>(main).picture().surface().clientSize()) * image.devicePixelRatio()).toSize();
         return image.copy(QRect(QPoint(0, 0), visible)).convertToFormat(QImage::Format_RGB32);
     }
     QImage kept(int sheet) const { return QImage(store.fileOf(sheet)).convertToFormat(QImage::Format_RGB32); }
-    QImage kept() const { return kept(const_cast<Main &>(main).history().sheet()); }
+    QImage kept() const { return kept(const_cast<Main &>(main).picture().history().sheet()); }
 };
 
-TEST_F(Keeping, EveryWayOutKeepsWhatWasDrawnButAnUntouchedCanvasLeavesNoFile)
+TEST_F(KeepingMain, EveryWayOutKeepsWhatWasDrawnButAnUntouchedCanvasLeavesNoFile)
 {
     struct Way
     {
@@ -80,9 +81,9 @@ TEST_F(Keeping, EveryWayOutKeepsWhatWasDrawnButAnUntouchedCanvasLeavesNoFile)
             QApplication::processEvents();
             if (drawn) {
                 const QPoint at(40, 30);
-                QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), m.canvas().mapToGlobal(QPointF(at)),
+                QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), canvasOf(m).mapToGlobal(QPointF(at)),
                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(&m.canvas(), &e);
+                QApplication::sendEvent(&canvasOf(m), &e);
             }
 
             way.leave(m, own); // at once, well before the quiet spell is over
@@ -90,14 +91,14 @@ TEST_F(Keeping, EveryWayOutKeepsWhatWasDrawnButAnUntouchedCanvasLeavesNoFile)
                 EXPECT_TRUE(own.pictures().empty()) << way.name << ": nothing was drawn, nothing is kept";
                 continue;
             }
-            const QImage file(own.fileOf(m.history().sheet()));
+            const QImage file(own.fileOf(m.picture().history().sheet()));
             ASSERT_FALSE(file.isNull()) << way.name;
             EXPECT_EQ(file.pixel(40, 30) & 0xFFFFFF, 0u) << way.name << ": the black dot is in the kept picture";
             EXPECT_EQ(file.pixel(300, 200) & 0xFFFFFF, 0xFFFFFFu) << way.name;
         }
 }
 
-TEST_F(Keeping, APictureIsKeptAMomentAfterItChangesAndMatchesTheCanvas)
+TEST_F(KeepingMain, APictureIsKeptAMomentAfterItChangesAndMatchesTheCanvas)
 {
     draw();
     QElapsedTimer clock;
@@ -110,22 +111,22 @@ TEST_F(Keeping, APictureIsKeptAMomentAfterItChangesAndMatchesTheCanvas)
     EXPECT_EQ(kept(), shown());
 }
 
-TEST_F(Keeping, AWipeKeepsTheDrawingInItsFileAndUndoGoesBackToThatFile)
+TEST_F(KeepingMain, AWipeKeepsTheDrawingInItsFileAndUndoGoesBackToThatFile)
 {
     const QPoint first(120, 90), second(200, 150), third(300, 200);
     draw(first);
     main.keepPictureNow();
-    const QString drawnFile = store.fileOf(main.history().sheet());
+    const QString drawnFile = store.fileOf(main.picture().history().sheet());
     ASSERT_FALSE(drawnFile.isEmpty());
 
     // A swatch wipes the canvas: the drawing stays in its file, the new
     // picture goes to another.
-    main.Frame1().Command1[4]->click();
+    panelOf(main).Command1[4]->click();
     const QRgb colour = shown().pixel(third);
     ASSERT_NE(colour & 0xFFFFFF, 0xFFFFFFu);
     draw(second);
     main.keepPictureNow();
-    const QString wipedFile = store.fileOf(main.history().sheet());
+    const QString wipedFile = store.fileOf(main.picture().history().sheet());
     ASSERT_FALSE(wipedFile.isEmpty());
     EXPECT_NE(wipedFile, drawnFile);
     QImage onColour = QImage(wipedFile).convertToFormat(QImage::Format_RGB32);
@@ -145,13 +146,13 @@ TEST_F(Keeping, AWipeKeepsTheDrawingInItsFileAndUndoGoesBackToThatFile)
     main.mnuUndo_Click();
     draw(third);
     main.keepPictureNow();
-    EXPECT_EQ(store.fileOf(main.history().sheet()), drawnFile);
+    EXPECT_EQ(store.fileOf(main.picture().history().sheet()), drawnFile);
     EXPECT_EQ(kept(), shown());
     EXPECT_EQ(QImage(drawnFile).pixel(third) & 0xFFFFFF, 0u);
     EXPECT_EQ(QImage(wipedFile).convertToFormat(QImage::Format_RGB32), onColour);
 
     // "Clear" over it: the same again, and every drawing is kept once.
-    main.Frame1().Command3->click();
+    panelOf(main).Command3->click();
     main.keepPictureNow(); // white paper: nothing to keep
     EXPECT_EQ(store.pictures().size(), 2u);
     EXPECT_EQ(QImage(drawnFile).pixel(third) & 0xFFFFFF, 0u);

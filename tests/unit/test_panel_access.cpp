@@ -1,6 +1,7 @@
 // The tool panel for people who cannot or do not use the pointer, and for
 // the pointer that misses the controls: names, keyboard, the chosen frame,
 // and presses on the panel that must not reach the canvas under it.
+#include "MainParts.h"
 #include "MainFixture.h"
 
 #include <QAccessible>
@@ -13,7 +14,7 @@ namespace {
 class PanelAccess : public StartedMain
 {
 protected:
-    ToolPanel &panel() { return main.Frame1(); }
+    ToolPanel &panel() { return panelOf(main); }
 
     void key(QWidget *w, int k)
     {
@@ -61,7 +62,7 @@ TEST_F(PanelAccess, EveryControlHasItsNameAsTooltipAndTheCanvasSaysWhatItIs)
     EXPECT_EQ(panel().Command1[6]->accessibleName(), QStringLiteral("Background: light blue"));
     EXPECT_EQ(panel().EffectButton[8]->accessibleName(), QStringLiteral("Pen colour..."));
     EXPECT_EQ(panel().Label2->toolTip(), QStringLiteral("Draw size"));
-    EXPECT_EQ(main.canvas().accessibleName(), QStringLiteral("Drawing canvas"));
+    EXPECT_EQ(canvasOf(main).accessibleName(), QStringLiteral("Drawing canvas"));
 }
 
 // Tab goes from the canvas through the panel as it reads, top to bottom and
@@ -69,12 +70,12 @@ TEST_F(PanelAccess, EveryControlHasItsNameAsTooltipAndTheCanvasSaysWhatItIs)
 TEST_F(PanelAccess, TabVisitsThePanelInReadingOrder)
 {
     QStringList order;
-    QWidget *w = &main.canvas();
+    QWidget *w = &canvasOf(main);
     do {
         w = w->nextInFocusChain();
         if (w->focusPolicy() & Qt::TabFocus)
             order << w->accessibleName();
-    } while (w != &main.canvas() && order.size() < 100);
+    } while (w != &canvasOf(main) && order.size() < 100);
     const QStringList pictures = {"Bubbles",      "Blocks",     "Thick lines", "Thin lines",
                                   "Triangles",    "Hoops",      "Smiley stamp", "Star stamp",
                                   "Heart stamp",  "Spray",      "Rainbow rings", "Pen colour...",
@@ -103,7 +104,7 @@ TEST_F(PanelAccess, TheChosenEffectOrStampIsFramed)
     EXPECT_EQ(frameWhites(p.EffectButton[5]), framePixels(p.EffectButton[5]));
 
     p.EffectButton[8]->click(); // cancelled again
-    EXPECT_EQ(main.state().DrawMode, Spray);
+    EXPECT_EQ(main.brushes().state.DrawMode, Spray);
     EXPECT_EQ(p.chosen(), p.EffectButton[5]);
 
     prompts.colourAnswer = 0x0000C000;
@@ -115,7 +116,7 @@ TEST_F(PanelAccess, TheChosenEffectOrStampIsFramed)
 
     p.PicUfo[2]->click();
     EXPECT_EQ(p.chosen(), p.PicUfo[2]);
-    EXPECT_EQ(main.state().DrawMode, Stamp2);
+    EXPECT_EQ(main.brushes().state.DrawMode, Stamp2);
     EXPECT_EQ(frameWhites(p.PicUfo[2]), framePixels(p.PicUfo[2]));
     EXPECT_EQ(frameWhites(p.EffectButton[8]), 0);
 }
@@ -124,27 +125,27 @@ TEST_F(PanelAccess, KeysPressPicturesSwatchesAndMoveTheSize)
 {
     ToolPanel &p = panel();
     key(p.EffectButton[0], Qt::Key_Space);
-    EXPECT_EQ(main.state().DrawMode, Bubbles);
+    EXPECT_EQ(main.brushes().state.DrawMode, Bubbles);
     key(p.PicUfo[1], Qt::Key_Return);
-    EXPECT_EQ(main.state().DrawMode, Stamp1);
+    EXPECT_EQ(main.brushes().state.DrawMode, Stamp1);
     EXPECT_EQ(p.chosen(), p.PicUfo[1]);
 
     key(p.Command1[8], Qt::Key_Return);
-    EXPECT_EQ(main.surface().BackColor(), 0x000000FFu);
+    EXPECT_EQ(main.picture().surface().BackColor(), 0x000000FFu);
     key(p.Command1[11], Qt::Key_Space);
-    EXPECT_EQ(main.surface().BackColor(), 0x0000C000u);
+    EXPECT_EQ(main.picture().surface().BackColor(), 0x0000C000u);
 
     // Right and Up grow the size, Left and Down shrink it, as the bar reads.
     key(p.HScroll1, Qt::Key_Right);
     EXPECT_EQ(p.HScroll1->value(), 30);
-    EXPECT_EQ(main.state().DrawSize, 300);
+    EXPECT_EQ(main.brushes().state.DrawSize, 300);
     EXPECT_EQ(p.Label2->text(), QStringLiteral("Draw Size= 30"));
     key(p.HScroll1, Qt::Key_Up);
     key(p.HScroll1, Qt::Key_Left);
     key(p.HScroll1, Qt::Key_Left);
     EXPECT_EQ(p.HScroll1->value(), 25);
     key(p.HScroll1, Qt::Key_End);
-    EXPECT_EQ(main.state().DrawSize, 2000);
+    EXPECT_EQ(main.brushes().state.DrawSize, 2000);
 }
 
 // What an assistive tool sees of a picture button: a button with its name,
@@ -161,9 +162,9 @@ TEST_F(PanelAccess, PicturesAreButtonsThatAssistiveToolsPress)
     EXPECT_TRUE(bubbles->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
     bubbles->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(main.state().DrawMode, Pen) << "not inside the assistive tool's call";
+    EXPECT_EQ(main.brushes().state.DrawMode, Pen) << "not inside the assistive tool's call";
     QApplication::processEvents();
-    EXPECT_EQ(main.state().DrawMode, Bubbles);
+    EXPECT_EQ(main.brushes().state.DrawMode, Bubbles);
     EXPECT_TRUE(bubbles->state().checked);
 
     // A clickable label with words and no name of its own is called by them.
@@ -210,11 +211,11 @@ protected:
 // that draws on moves and one whose press arms the timer.
 TEST_P(PressOnThePanel, NeverReachesTheCanvas)
 {
-    main.state().DrawMode = GetParam().mode;
+    main.brushes().state.DrawMode = GetParam().mode;
     for (int i = 0; i < 50; ++i)
         random.push(colourPick(4));
-    const QImage before = main.surface().image().copy();
-    const float lastX = main.state().LastX;
+    const QImage before = main.picture().surface().image().copy();
+    const float lastX = main.brushes().state.LastX;
 
     const QPoint at = spot();
     send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
@@ -223,16 +224,16 @@ TEST_P(PressOnThePanel, NeverReachesTheCanvas)
     send(QEvent::MouseButtonRelease, at - QPoint(0, 20), Qt::LeftButton, Qt::NoButton);
     send(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
 
-    EXPECT_FALSE(main.CircleTimer().Enabled());
-    EXPECT_EQ(main.state().LastX, lastX);
+    EXPECT_FALSE(main.brushes().CircleTimer.Enabled());
+    EXPECT_EQ(main.brushes().state.LastX, lastX);
     EXPECT_EQ(random.drawn(), 0);
-    EXPECT_TRUE(main.surface().image() == before) << "the canvas under the panel changed";
+    EXPECT_TRUE(main.picture().surface().image() == before) << "the canvas under the panel changed";
 
     // The same press beside the panel does reach the canvas.
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(40, 40), QPointF(main.canvas().mapToGlobal(QPoint(40, 40))),
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(40, 40), QPointF(canvasOf(main).mapToGlobal(QPoint(40, 40))),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&main.canvas(), &press);
-    EXPECT_NE(main.state().LastX, lastX);
+    QApplication::sendEvent(&canvasOf(main), &press);
+    EXPECT_NE(main.brushes().state.LastX, lastX);
 }
 
 INSTANTIATE_TEST_SUITE_P(BackgroundAndCaption, PressOnThePanel,

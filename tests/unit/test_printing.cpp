@@ -1,5 +1,6 @@
 // File > Print on the real main window: the question, the panel out of the
 // way while the picture prints, and an honest word when printing fails.
+#include "MainParts.h"
 #include "MainFixture.h"
 #include "platform/QtPicturePrinter.h"
 #include "windows/Printing.h"
@@ -30,23 +31,23 @@ protected:
     {
         StartedMain::SetUp();
         // Something to print, and some of it under the panel.
-        DrawingSurface &s = main.surface();
+        DrawingSurface &s = main.picture().surface();
         s.setScaleMode(DrawingSurface::Pixels);
         s.FillStyle = 0;
         s.FillColor = kRed;
         s.Box(20, 20, 60, 60, kRed);
-        const QRect panel = main.Frame1().geometry();
+        const QRect panel = panelOf(main).geometry();
         s.Box(float(panel.left() + 10), float(panel.top() + 10), float(panel.left() + 40), float(panel.top() + 40),
               kRed);
         QApplication::processEvents();
     }
-    bool panelShown() { return main.Frame1().isVisible(); }
+    bool panelShown() { return panelOf(main).isVisible(); }
 };
 
 TEST_F(Printing, AnsweringNoLeavesEverythingAsItWas)
 {
     prompts.yesAnswer = false;
-    HideWatch watch(main.Frame1());
+    HideWatch watch(panelOf(main));
 
     main.mnuPrint_Click();
 
@@ -55,7 +56,7 @@ TEST_F(Printing, AnsweringNoLeavesEverythingAsItWas)
     EXPECT_TRUE(prompts.notices.isEmpty());
     EXPECT_EQ(watch.hides, 0);
     EXPECT_TRUE(panelShown());
-    EXPECT_EQ(main.state().DrawColor, 0u);
+    EXPECT_EQ(main.brushes().state.DrawColor, 0u);
 }
 
 TEST_F(Printing, YesPrintsTheCanvasWithoutThePanelAndBringsItBackAfterTheNotice)
@@ -63,7 +64,7 @@ TEST_F(Printing, YesPrintsTheCanvasWithoutThePanelAndBringsItBackAfterTheNotice)
     bool hiddenWhilePrinting = false, hiddenDuringNotice = false;
     printer.duringPrint = [&] { hiddenWhilePrinting = !panelShown(); };
     prompts.duringNotice = [&] { hiddenDuringNotice = !panelShown(); };
-    const QRect panel = main.Frame1().geometry();
+    const QRect panel = panelOf(main).geometry();
 
     main.mnuPrint_Click();
 
@@ -76,7 +77,7 @@ TEST_F(Printing, YesPrintsTheCanvasWithoutThePanelAndBringsItBackAfterTheNotice)
     ASSERT_EQ(printer.printed.size(), 1u);
     QImage page = printer.printed.front();
     const qreal dpr = page.devicePixelRatio();
-    EXPECT_EQ(page.size(), main.canvas().size() * dpr);
+    EXPECT_EQ(page.size(), canvasOf(main).size() * dpr);
     auto at = [&](QPoint p) { return page.pixelColor(p * dpr).rgb() & 0xFFFFFF; };
     EXPECT_EQ(at({40, 40}), 0xFF0000u);
     EXPECT_EQ(at({5, 5}), 0xFFFFFFu);

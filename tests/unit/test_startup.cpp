@@ -1,4 +1,5 @@
 // The main window right after start-up, as a user first sees it.
+#include "MainParts.h"
 #include "MainFixture.h"
 #include "drawing/Brushes.h"
 #include "platform/Screen.h"
@@ -14,37 +15,37 @@ namespace {
 class StartUp : public StartedMain
 {
 protected:
-    double twips(int pixels) { return pixels * main.surface().twipsPerPixel(); }
+    double twips(int pixels) { return pixels * main.picture().surface().twipsPerPixel(); }
 };
 
 TEST_F(StartUp, StartsWithTheBlackPenAtSize250AndTheTimerOff)
 {
     EXPECT_EQ(main.windowTitle(), QStringLiteral("QuorvelDraw"));
     EXPECT_TRUE(main.isMaximized());
-    EXPECT_EQ(main.Frame1().Label2->text(), QStringLiteral("Draw Size= 25"));
-    EXPECT_EQ(main.state().DrawSize, 250);
-    EXPECT_EQ(main.state().DrawMode, Pen);
-    EXPECT_EQ(main.state().DrawColor, 0u);
-    EXPECT_FALSE(main.CircleTimer().Enabled());
-    EXPECT_EQ(main.CircleTimer().Interval(), 10);
-    EXPECT_EQ(main.surface().DrawWidth, 5);
-    EXPECT_EQ(main.surface().FillStyle, 0);
-    EXPECT_EQ(main.surface().BackColor(), 0x00FFFFFFu);
+    EXPECT_EQ(panelOf(main).Label2->text(), QStringLiteral("Draw Size= 25"));
+    EXPECT_EQ(main.brushes().state.DrawSize, 250);
+    EXPECT_EQ(main.brushes().state.DrawMode, Pen);
+    EXPECT_EQ(main.brushes().state.DrawColor, 0u);
+    EXPECT_FALSE(main.brushes().CircleTimer.Enabled());
+    EXPECT_EQ(main.brushes().CircleTimer.Interval(), 10);
+    EXPECT_EQ(main.picture().surface().DrawWidth, 5);
+    EXPECT_EQ(main.picture().surface().FillStyle, 0);
+    EXPECT_EQ(main.picture().surface().BackColor(), 0x00FFFFFFu);
     EXPECT_EQ(random.drawn(), 0);
 }
 
 TEST_F(StartUp, CanvasSpansTheScreenSizeInTwips)
 {
     const QSizeF screen = screen::sizeInTwips();
-    EXPECT_EQ(main.surface().ScaleMode(), DrawingSurface::User);
-    EXPECT_FLOAT_EQ(main.surface().ScaleWidth(), float(screen.width()));
-    EXPECT_FLOAT_EQ(main.surface().ScaleHeight(), float(screen.height()));
+    EXPECT_EQ(main.picture().surface().ScaleMode(), DrawingSurface::User);
+    EXPECT_FLOAT_EQ(main.picture().surface().ScaleWidth(), float(screen.width()));
+    EXPECT_FLOAT_EQ(main.picture().surface().ScaleHeight(), float(screen.height()));
 }
 
 TEST_F(StartUp, PanelStandsOnTheRightEdgeWithEqualMarginsAboveAndBelow)
 {
-    const QRect panel = main.Frame1().geometry();
-    const QSize canvas = main.canvas().size();
+    const QRect panel = panelOf(main).geometry();
+    const QSize canvas = canvasOf(main).size();
     EXPECT_EQ(panel.right() + 1, canvas.width());
     EXPECT_EQ(panel.width(), 97); // 1455 twips
     EXPECT_EQ(panel.top(), 5);    // 75 twips
@@ -54,7 +55,7 @@ TEST_F(StartUp, PanelStandsOnTheRightEdgeWithEqualMarginsAboveAndBelow)
 TEST_F(StartUp, ClearAndExitSitAtThreeQuartersAndFourFifthsOfTheScreenHeight)
 {
     const double screenHeight = screen::sizeInTwips().height();
-    const ToolPanel &p = main.Frame1();
+    const ToolPanel &p = panelOf(main);
     EXPECT_NEAR(twips(p.Command3->y()), 0.75 * screenHeight, 8);
     EXPECT_NEAR(twips(p.Command2->y()), 0.80 * screenHeight, 8);
     EXPECT_NEAR(twips(p.Command2->y() - p.Command3->y()), 0.05 * screenHeight, 15);
@@ -65,7 +66,7 @@ TEST_F(StartUp, ClearAndExitSitAtThreeQuartersAndFourFifthsOfTheScreenHeight)
 
 TEST_F(StartUp, PanelHoldsEveryControlAndTheMenusTheirItems)
 {
-    const ToolPanel &p = main.Frame1();
+    const ToolPanel &p = panelOf(main);
     for (auto *b : p.Command1)
         EXPECT_EQ(b->parentWidget(), &p);
     for (auto *e : p.EffectButton)
@@ -80,14 +81,14 @@ TEST_F(StartUp, PanelHoldsEveryControlAndTheMenusTheirItems)
     for (QAction *a : main.menuBar()->actions())
         menus << a->text();
     EXPECT_EQ(menus, (QStringList{"File", "Edit", "Help"}));
-    EXPECT_EQ(main.mnuPrint->text(), QStringLiteral("Print"));
-    EXPECT_EQ(main.mnuExit->text(), QStringLiteral("Exit"));
-    EXPECT_EQ(main.mnuAbout->text(), QStringLiteral("About This Program"));
+    EXPECT_EQ(menuItem(main, "mnuPrint")->text(), QStringLiteral("Print"));
+    EXPECT_EQ(menuItem(main, "mnuExit")->text(), QStringLiteral("Exit"));
+    EXPECT_EQ(menuItem(main, "mnuAbout")->text(), QStringLiteral("About This Program"));
 }
 
 TEST_F(StartUp, FirstPressDrawsABlackDotOfRadius62AndAHalfUnitsUnderThePointer)
 {
-    DrawingSurface &s = main.surface();
+    DrawingSurface &s = main.picture().surface();
     const QPointF at = s.toUnits(QPointF(200, 150));
     MouseDown(main.brushes(), LeftButton, 0, float(at.x()), float(at.y()));
     const double r = 62.5 * s.pixelsPerUnitX(); // about 4 pixels at 96 dpi
@@ -164,7 +165,7 @@ TEST_F(StartUp, WindowPutBackOverTheWorkAreaWhenItEndsUpSmaller)
         << main.frameGeometry().width() << "x" << main.frameGeometry().height();
     // And the panel's buttons came along to the new height.
     EXPECT_TRUE(waitFor([&] {
-        return main.Frame1().geometry().bottom() > main.Frame1().Command2->geometry().bottom();
+        return panelOf(main).geometry().bottom() > panelOf(main).Command2->geometry().bottom();
     }));
 }
 } // namespace

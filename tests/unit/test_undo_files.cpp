@@ -1,6 +1,7 @@
 // Undo and redo, Save Picture... and Open Picture... in the real main window:
 // where steps begin and end, what undo brings back, what a saved picture looks
 // like when it is opened again, and what the user is told when a file fails.
+#include "MainParts.h"
 #include "Scripted.h"
 #include "app/Main.h"
 #include "drawing/Brushes.h"
@@ -48,8 +49,8 @@ protected:
 
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        QMouseEvent e(type, QPointF(at), main.canvas().mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(&main.canvas(), &e);
+        QMouseEvent e(type, QPointF(at), canvasOf(main).mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&canvasOf(main), &e);
     }
     void press(QPoint at) { mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
     void drag(QPoint to) { mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton); }
@@ -61,7 +62,7 @@ protected:
             random.push(colourPick(1));
     }
 
-    QImage picture() { return main.surface().image().copy(); }
+    QImage picture() { return main.picture().surface().image().copy(); }
     QString path(const QString &name) const { return dir.filePath(name); }
 };
 
@@ -75,20 +76,20 @@ TEST_F(Files, EditSitsBetweenFileAndHelpAndOnlyTheNewItemsHaveShortcuts)
     for (QAction *a : main.menuBar()->actions().first()->menu()->actions())
         file << a->text();
     EXPECT_EQ(file, (QStringList{"Open Picture...", "Save Picture...", "Picture Book...", "Print", "Exit"}));
-    EXPECT_EQ(main.mnuOpen->shortcut(), QKeySequence(QKeySequence::Open));
-    EXPECT_EQ(main.mnuSave->shortcut(), QKeySequence(QKeySequence::Save));
-    EXPECT_EQ(main.mnuUndo->shortcut(), QKeySequence(QKeySequence::Undo));
-    EXPECT_EQ(main.mnuRedo->shortcut(), QKeySequence(QKeySequence::Redo));
-    for (QAction *described : {main.mnuPrint, main.mnuExit, main.mnuAbout})
+    EXPECT_EQ(menuItem(main, "mnuOpen")->shortcut(), QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(menuItem(main, "mnuSave")->shortcut(), QKeySequence(QKeySequence::Save));
+    EXPECT_EQ(menuItem(main, "mnuUndo")->shortcut(), QKeySequence(QKeySequence::Undo));
+    EXPECT_EQ(menuItem(main, "mnuRedo")->shortcut(), QKeySequence(QKeySequence::Redo));
+    for (QAction *described : {menuItem(main, "mnuPrint"), menuItem(main, "mnuExit"), menuItem(main, "mnuAbout")})
         EXPECT_TRUE(described->shortcut().isEmpty()) << described->text().toStdString();
 
-    EXPECT_FALSE(main.mnuUndo->isEnabled());
-    EXPECT_FALSE(main.mnuRedo->isEnabled());
+    EXPECT_FALSE(menuItem(main, "mnuUndo")->isEnabled());
+    EXPECT_FALSE(menuItem(main, "mnuRedo")->isEnabled());
     press(QPoint(100, 100));
-    EXPECT_TRUE(main.mnuUndo->isEnabled());
-    main.mnuUndo->trigger();
-    EXPECT_FALSE(main.mnuUndo->isEnabled());
-    EXPECT_TRUE(main.mnuRedo->isEnabled());
+    EXPECT_TRUE(menuItem(main, "mnuUndo")->isEnabled());
+    menuItem(main, "mnuUndo")->trigger();
+    EXPECT_FALSE(menuItem(main, "mnuUndo")->isEnabled());
+    EXPECT_TRUE(menuItem(main, "mnuRedo")->isEnabled());
 }
 
 // A press begins a step that goes on through the drag and every tick after
@@ -104,13 +105,13 @@ TEST_F(Files, APressStepCoversItsDragAndTheTicksAfterRelease)
     scriptRandom(200);
     press(QPoint(300, 200));
     drag(QPoint(320, 210));
-    ASSERT_TRUE(main.CircleTimer().Enabled());
+    ASSERT_TRUE(main.brushes().CircleTimer.Enabled());
     for (int i = 0; i < 5; ++i) // the button is up by now; the bubbles go on
         CircleTimer_Timer(main.brushes());
     const QImage bubbles = picture();
 
     main.mnuUndo_Click();
-    EXPECT_FALSE(main.CircleTimer().Enabled()) << "undo stops the effect timer first";
+    EXPECT_FALSE(main.brushes().CircleTimer.Enabled()) << "undo stops the effect timer first";
     EXPECT_EQ(picture(), dot);
     main.mnuUndo_Click();
     EXPECT_EQ(picture(), blank);
@@ -123,23 +124,23 @@ TEST_F(Files, ASwatchStepBringsBackThePictureAndTheBackgroundColour)
 {
     press(QPoint(100, 100));
     const QImage dot = picture();
-    main.Frame1().Command1[1]->click(); // light pink
-    ASSERT_EQ(main.surface().BackColor(), kSwatches[1].colour);
-    main.Frame1().Command3->click(); // "Clear" is a step of its own
+    panelOf(main).Command1[1]->click(); // light pink
+    ASSERT_EQ(main.picture().surface().BackColor(), kSwatches[1].colour);
+    panelOf(main).Command3->click(); // "Clear" is a step of its own
     main.mnuUndo_Click();
-    EXPECT_EQ(main.surface().BackColor(), kSwatches[1].colour);
+    EXPECT_EQ(main.picture().surface().BackColor(), kSwatches[1].colour);
     main.mnuUndo_Click();
     EXPECT_EQ(picture(), dot);
-    EXPECT_EQ(main.surface().BackColor(), 0x00FFFFFFu);
+    EXPECT_EQ(main.picture().surface().BackColor(), 0x00FFFFFFu);
 
     // The random colours skip the background as it is now: white again.
     random.push({colourPick(8), colourPick(10)}); // white, then light pink
     PickRandomColor(main.brushes());
-    EXPECT_EQ(main.state().DrawColor, kSwatches[1].colour);
+    EXPECT_EQ(main.brushes().state.DrawColor, kSwatches[1].colour);
     EXPECT_EQ(random.drawn(), 2);
 
     main.mnuRedo_Click();
-    EXPECT_EQ(main.surface().BackColor(), kSwatches[1].colour);
+    EXPECT_EQ(main.picture().surface().BackColor(), kSwatches[1].colour);
 }
 
 TEST_F(Files, ASavedPictureOpensAgainPixelForPixelAsOneUndoStep)
@@ -149,7 +150,7 @@ TEST_F(Files, ASavedPictureOpensAgainPixelForPixelAsOneUndoStep)
     press(QPoint(200, 150));
     for (int i = 0; i < 10; ++i)
         CircleTimer_Timer(main.brushes());
-    main.Frame1().Command1[3]->click(); // light yellow, over the bubbles
+    panelOf(main).Command1[3]->click(); // light yellow, over the bubbles
     press(QPoint(250, 180));
     const QImage drawn = picture();
 
@@ -162,10 +163,10 @@ TEST_F(Files, ASavedPictureOpensAgainPixelForPixelAsOneUndoStep)
                     .hasMatch())
         << dialogs.suggestedNames.front().toStdString();
     const QImage saved(path("kept.png"));
-    const QSize client = main.surface().clientSize() * drawn.devicePixelRatio();
+    const QSize client = main.picture().surface().clientSize() * drawn.devicePixelRatio();
     ASSERT_EQ(saved.size(), client) << "the canvas as shown, without the rest of the image";
 
-    main.Frame1().Command3->click();
+    panelOf(main).Command3->click();
     ASSERT_NE(picture(), drawn);
     const QImage cleared = picture();
     dialogs.openPath = path("kept.png");
@@ -180,8 +181,8 @@ TEST_F(Files, ASavedPictureOpensAgainPixelForPixelAsOneUndoStep)
 // a small one lies 1:1 in the top-left corner; the rest is the background.
 TEST_F(Files, OpenedPicturesFitTheCanvasOnTheBackgroundColour)
 {
-    main.Frame1().Command1[4]->click(); // light green
-    const QSize client = main.surface().clientSize();
+    panelOf(main).Command1[4]->click(); // light green
+    const QSize client = main.picture().surface().clientSize();
     const QRgb green = toPixel(kSwatches[4].colour);
     struct Case
     {
@@ -199,7 +200,7 @@ TEST_F(Files, OpenedPicturesFitTheCanvasOnTheBackgroundColour)
         ASSERT_TRUE(red.save(path("red.png")));
         dialogs.openPath = path("red.png");
         main.mnuOpen_Click();
-        const QImage &img = main.surface().image();
+        const QImage &img = main.picture().surface().image();
         const QSize e = c.expected;
         EXPECT_EQ(img.pixel(0, 0), qRgb(255, 0, 0));
         EXPECT_EQ(img.pixel(e.width() - 1, e.height() - 1), qRgb(255, 0, 0)) << c.size.width();
@@ -317,7 +318,7 @@ TEST_F(Files, AFileThatIsNoGoodPictureIsToldAndLeavesTheCanvasAlone)
         EXPECT_EQ(picture(), before) << c.name;
     }
     main.mnuUndo_Click();
-    EXPECT_FALSE(main.mnuUndo->isEnabled()) << "no failed open left a step behind";
+    EXPECT_FALSE(menuItem(main, "mnuUndo")->isEnabled()) << "no failed open left a step behind";
 }
 
 TEST_F(Files, AFailedSaveSaysWhyAndLeavesTheFileThatWasThere)
@@ -348,9 +349,9 @@ TEST_F(Files, AFailedSaveSaysWhyAndLeavesTheFileThatWasThere)
     for (const Case &c : cases) {
         prompts.notices.clear();
         if (c.plain)
-            main.Frame1().Command3->click(); // "Clear"
+            panelOf(main).Command3->click(); // "Clear"
         else
-            main.surface().PaintPicture(noise);
+            main.picture().surface().PaintPicture(noise);
         dialogs.savePath = c.target;
         {
             const auto limit = c.limit ? std::make_unique<FileSizeLimit>(c.limit) : nullptr;

@@ -1,0 +1,31 @@
+#pragma once
+// The menu bar: File, Edit and Help. The items the program was described
+// with keep no shortcuts; the newer ones take the desktop's own keys. Undo
+// and Redo say which step they would take back or put back.
+#include <QObject>
+#include <functional>
+
+class History;
+class QAction;
+class QMainWindow;
+
+class Menus final : public QObject
+{
+public:
+    struct Handlers
+    {
+        std::function<void()> open, save, pictureBook, print, exit, undo, redo, about;
+    };
+
+    // Builds the menus on the window's menu bar; the Edit menu follows the
+    // history from now on.
+    Menus(QMainWindow &window, History &history, Handlers handlers);
+
+private:
+    QAction *add(class QMenu *menu, const char *objectName, const char *text, std::function<void()> handler);
+    void updateEdit();
+
+    History &history_;
+    QAction *undo_ = nullptr;
+    QAction *redo_ = nullptr;
+};

@@ -1,0 +1,41 @@
+#include "app/Program.h"
+
+#include "app/Main.h"
+#include "platform/Display.h"
+#include "platform/QtPicturePrinter.h"
+#include "platform/QtUrlOpener.h"
+#include "widgets/QtPrompts.h"
+
+#include <QApplication>
+
+struct Program::Parts
+{
+    ClockRandom random;
+    QtPrompts prompts;
+    QtUrlOpener urlOpener;
+    QtPicturePrinter printer;
+    Main window{Services{random, prompts, urlOpener, printer}};
+    // A display that goes away takes the program with it: the picture is
+    // kept first. Made after the window, it goes before the window does.
+    display::LostHook keepOnLoss{[this] { window.keepPictureNow(); }};
+};
+
+Program::Program()
+{
+    QApplication::setApplicationName(QStringLiteral("QuorvelDraw"));
+    QApplication::setDesktopFileName(QStringLiteral("quorveldraw"));
+    parts_ = std::make_unique<Parts>();
+    parts_->prompts.setParent(&parts_->window);
+}
+
+Program::~Program() = default;
+
+Main &Program::window()
+{
+    return parts_->window;
+}
+
+void Program::start()
+{
+    parts_->window.Load();
+}

@@ -1,0 +1,118 @@
+#include "app/WindowCover.h"
+
+#include "platform/WindowManager.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+// Long enough for a manager to answer a request, short enough not to be seen.
+constexpr int kSettleMs = 300;
+// A manager that keeps pushing the window back wins after this many tries in
+// a row, rather than the two fighting for ever.
+constexpr int kMaxForcedSizings = 5;
+} // namespace
+
+WindowCover::WindowCover(QWidget &window)
+    : QObject(&window)
+    , window_(window)
+{
+    check_.setSingleShot(true);
+    connect(&check_, &QTimer::timeout, this, [this] { coverWorkArea(); });
+    window_.installEventFilter(this);
+}
+
+void WindowCover::start()
+{
+    windowmanager::declareMaximisable(&window_);
+    window_.showMaximized();
+    sinceShown_.start();
+    started_ = true;
+    // A task bar that appears or goes changes what "the whole screen" is.
+    if (QScreen *s = window_.screen())
+        connect(s, &QScreen::availableGeometryChanged, this, [this] { scheduleCheck(kSettleMs); });
+    scheduleCheck(500);
+}
+
+bool WindowCover::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &window_) {
+        switch (event->type()) {
+        case QEvent::WindowStateChange:
+            stateChanged();
+            scheduleCheck(kSettleMs);
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            scheduleCheck(kSettleMs);
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowCover::stateChanged()
+{
+    // The window stays maximised: where the window manager still offers a way
+    // out of that state, step straight back in, once the event is handled.
+    // A window that is closing or closed is left alone.
+    auto leftMaximised = [this] {
+        return started_ && window_.isVisible() && !window_.isMaximized() && !window_.isMinimized();
+    };
+    if (leftMaximised())
+        QTimer::singleShot(0, this, [this, leftMaximised] {
+            if (leftMaximised())
+                window_.showMaximized();
+        });
+}
+
+void WindowCover::scheduleCheck(int delayMs)
+{
+    if (started_)
+        check_.start(delayMs);
+}
+
+void WindowCover::coverWorkArea()
+{
+    if (!started_ || !window_.isVisible() || window_.isMinimized())
+        return;
+    const QRect area = windowmanager::workArea(&window_);
+    if (area.isEmpty() || windowmanager::covers(window_.frameGeometry(), window_.geometry(), area)) {
+        forcedSizings_ = 0;
+        return;
+    }
+    if (!window_.isMaximized()) {
+        // A manager that has just arrived, or that let the window go: ask
+        // first, and look again once it has had time to answer.
+        window_.showMaximized();
+        scheduleCheck(kSettleMs);
+        return;
+    }
+    if (forcedSizings_ >= kMaxForcedSizings)
+        return;
+    // A manager that reports the window maximised is given a grace period
+    // after the window first shows to make it so, before the program steps in
+    // itself: a busy desktop can take its time, and stepping in early makes
+    // the window jump.
+    if (const qint64 shown = sinceShown_.elapsed(); shown < graceMs_) {
+        scheduleCheck(int(graceMs_ - shown));
+        return;
+    }
+    if (forcedSizings_++ == 0) {
+        // Reported maximised but not covering: ask once more, afresh, for a
+        // manager that missed the first request while it was starting.
+        window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized);
+        window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
+        scheduleCheck(kSettleMs);
+        return;
+    }
+    const QRect frame = window_.frameGeometry();
+    const QRect client = window_.geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    window_.setGeometry(windowmanager::clientToFill(area, margins));
+    scheduleCheck(kSettleMs);
+}

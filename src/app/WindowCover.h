@@ -1,0 +1,42 @@
+#pragma once
+// Keeping the main window maximised. Asking is not always enough: some window
+// managers keep a window at its design size while reporting it maximised,
+// one that starts after the program never maximises it, and without any
+// manager nobody does. A child must always see the whole panel, "Clear" and
+// "EXIT" included, so the window checks and, where needed, sizes itself.
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+class QWidget;
+
+class WindowCover final : public QObject
+{
+public:
+    // Watches the window from now on; nothing happens before start().
+    explicit WindowCover(QWidget &window);
+
+    // Shows the window maximised and looks again a little later: some
+    // managers take their time, some never maximise.
+    void start();
+    // How long a window manager that reports the window maximised is given
+    // to make it cover the work area before the window sizes itself
+    // (milliseconds; 2500 unless set). Tests that play such a manager set
+    // it short rather than wait it out.
+    void setGraceMs(int ms) { graceMs_ = ms; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void stateChanged();
+    void scheduleCheck(int delayMs);
+    void coverWorkArea();
+
+    QWidget &window_;
+    bool started_ = false;
+    QTimer check_;
+    int forcedSizings_ = 0;
+    int graceMs_ = 2500;
+    QElapsedTimer sinceShown_;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// The child's picture: the canvas it is drawn on, the steps that drew it
+// (which undo and redo walk through) and, once one is given, the keeper that
+// keeps it without anyone saving. Whoever changes the picture as a whole
+// (a press, a swatch, "Clear", a picture from a file) begins a step here;
+// the pixels themselves are drawn on surface().
+#include "picture/DrawingSurface.h"
+#include "picture/History.h"
+#include "picture/PictureKeeper.h"
+
+#include <QImage>
+#include <QSize>
+#include <functional>
+#include <memory>
+
+class Picture
+{
+public:
+    // As for DrawingSurface.
+    Picture(QSize clientSize, QSize imageSize, double twipsPerPixel, qreal devicePixelRatio = 1.0,
+            std::size_t historyBudget = History::kDefaultBudget);
+    ~Picture();
+    Picture(const Picture &) = delete;
+    Picture &operator=(const Picture &) = delete;
+
+    DrawingSurface &surface() { return surface_; }
+    const DrawingSurface &surface() const { return surface_; }
+    History &history() { return history_; }
+    const History &history() const { return history_; }
+
+    // Keeping starts once the canvas shows the child's picture; the keeper
+    // hears of every change from then on.
+    void setKeeper(std::unique_ptr<PictureKeeper> keeper);
+    PictureKeeper *keeper() const { return keeper_.get(); }
+
+    // A step that changes part of the picture: a press on the canvas.
+    void beginStep(const char *name);
+    // A step that replaces the whole picture. Over a drawing it keeps the
+    // drawing as it stands and starts a new sheet, kept in a file of its own.
+    void beginWipe(const char *name);
+    // Puts a picture from a file on the canvas as one step that can be
+    // undone; being in a file already, it is not kept again until drawn on.
+    void putPicture(const QImage &picture, const char *name);
+    // Each returns false when there was nothing to undo or redo. The sheet
+    // left behind is kept as it stood.
+    bool undo();
+    bool redo();
+
+    // The visible canvas at the screen's pixels: what Save writes, what is
+    // kept.
+    QImage snapshot() const;
+    // Whatever is not kept yet, handed over now; written before keepNow
+    // returns.
+    void keepSoon();
+    void keepNow();
+
+private:
+    bool moveThroughHistory(bool back);
+
+    DrawingSurface surface_;
+    History history_; // after the surface: it lets go of it first
+    std::unique_ptr<PictureKeeper> keeper_;
+};

@@ -1,0 +1,79 @@
+#include "tools/PanelLayout.h"
+
+#include "tools/LowerButtons.h"
+#include "tools/PanelHandlers.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+
+PanelLayout::PanelLayout(ToolPanel &panel, const QWidget &canvas, const DrawingSurface &surface)
+    : panel_(panel)
+    , canvas_(canvas)
+    , surface_(surface)
+    , buttonFont_(panel.Command2->font())
+{
+}
+
+void PanelLayout::atStartUp(double screenHeightTwips)
+{
+    layOut();
+    panel_.setTopTwips(panel_.Command2, float(0.8 * screenHeightTwips));
+    panel_.setTopTwips(panel_.Command3, float(0.75 * screenHeightTwips));
+    // The caption sits directly on top of the scroll bar.
+    QRect caption = panel_.Label2->geometry();
+    caption.moveTop(panel_.HScroll1->geometry().top() - caption.height());
+    panel_.Label2->setGeometry(caption);
+    panel_.Label2->setText(sizeCaption(std::int16_t(panel_.HScroll1->value())));
+    clearPlace_ = panel_.Command3->geometry();
+    exitPlace_ = panel_.Command2->geometry();
+    fitLowerButtons();
+}
+
+// Worked out in the canvas's unit, then placed in pixels. It runs again when
+// the maximised size arrives from the window manager, which on some desktops
+// comes only after the window is shown.
+void PanelLayout::layOut()
+{
+    const DrawingSurface &s = surface_;
+    const double panelWidth = panel_.width() / s.pixelsPerUnitX();
+    const double left = s.ScaleWidth() - panelWidth;
+    const double top = panel_.y() / s.pixelsPerUnitY();
+    const double height = s.ScaleHeight() - 2 * top;
+    panel_.setGeometry(int(std::lround(left * s.pixelsPerUnitX())), int(std::lround(top * s.pixelsPerUnitY())),
+                       panel_.width(), int(std::lround(height * s.pixelsPerUnitY())));
+    if (clearPlace_.isValid())
+        fitLowerButtons();
+}
+
+// "Clear" and "EXIT" at their usual places, unless on this screen those cover
+// the draw-size controls; the panel grows if they need more room below.
+void PanelLayout::fitLowerButtons()
+{
+    QPushButton *clear = panel_.Command3;
+    QPushButton *exit = panel_.Command2;
+    const int lowestRow = canvas_.height() - panel_.y() - 1;
+    const LowerButtons places = placeClearAndExit(panel_.Label2->geometry(), panel_.HScroll1->geometry(),
+                                                  clearPlace_, exitPlace_, lowestRow);
+    clear->setGeometry(places.clear);
+    exit->setGeometry(places.exit);
+
+    // Side by side each has half the width: the caption's type shrinks until
+    // both words fit.
+    QFont font = buttonFont_;
+    if (places.sideBySide) {
+        const int room = places.clear.width() - 6;
+        auto fits = [&] {
+            const QFontMetrics m(font);
+            return m.horizontalAdvance(clear->text()) <= room && m.horizontalAdvance(exit->text()) <= room;
+        };
+        while (!fits() && font.pointSizeF() > 6)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    clear->setFont(font);
+    exit->setFont(font);
+
+    const int needed = std::max(places.clear.bottom(), places.exit.bottom()) + 1;
+    if (needed > panel_.height())
+        panel_.resize(panel_.width(), needed);
+}
