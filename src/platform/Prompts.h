@@ -1,7 +1,7 @@
 #pragma once
 // The modal questions and notices the program puts to the user, behind an
 // interface so handlers can be driven by scripted answers in tests.
-#include "picture/Colour.h"
+#include <QColor>
 
 #include <QString>
 #include <optional>

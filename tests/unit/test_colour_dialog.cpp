@@ -2,6 +2,7 @@
 // palette of swatches, OK and Cancel, usable from the keyboard, starting on
 // black, with nothing to mix by hand.
 #include "widgets/ColourDialog.h"
+#include "picture/Colour.h"
 #include "widgets/QtPrompts.h"
 
 #include <QAbstractButton>

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <malloc.h>
 #include <random>
 #include <unistd.h>
@@ -126,6 +127,38 @@ TEST(History, StepsEndWhereTheNextBeginsAndANewStepDropsRedo)
     h.beginStep();
     h.undo();
     EXPECT_EQ(s.image(), blank);
+}
+
+// What the Edit menu says undo and redo would do: the name of the step they
+// would take back or put back, never that of a step that changed nothing.
+TEST(History, NamesTheStepUndoAndRedoWouldTake)
+{
+    DrawingSurface s(QSize(100, 100), QSize(100, 100), 15.0);
+    History h(s);
+    auto names = [&h] {
+        auto text = [](const char *n) { return std::string(n ? n : "-"); };
+        return text(h.undoName()) + " / " + text(h.redoName());
+    };
+    EXPECT_EQ(names(), "- / -");
+    h.beginStep(false, "Bubbles");
+    EXPECT_EQ(names(), "- / -") << "a step that has drawn nothing yet";
+    s.Circle(50, 50, 10, 0x0000FF);
+    EXPECT_EQ(names(), "Bubbles / -");
+    h.beginStep(true, "Clear");
+    EXPECT_EQ(names(), "Bubbles / -") << "the open step has changed nothing yet";
+    s.Cls();
+    EXPECT_EQ(names(), "Clear / -");
+    h.undo();
+    EXPECT_EQ(names(), "Bubbles / Clear");
+    h.undo();
+    EXPECT_EQ(names(), "- / Bubbles");
+    h.redo();
+    EXPECT_EQ(names(), "Bubbles / Clear");
+    // A change nobody announced opens a step of its own, with no name.
+    s.PSet(10, 10, 0x00FF00);
+    EXPECT_EQ(names(), "- / -");
+    h.undo();
+    EXPECT_EQ(names(), "Bubbles / -");
 }
 
 TEST(History, AChangeAfterUndoWithNoStepBegunIsStillUndoable)

@@ -92,6 +92,59 @@ TEST_F(Files, EditSitsBetweenFileAndHelpAndOnlyTheNewItemsHaveShortcuts)
     EXPECT_TRUE(menuItem(main, "mnuRedo")->isEnabled());
 }
 
+// The Edit menu says what undo would take back and redo put back, in the
+// words of the panel: the effect or stamp a press drew with, the swatch,
+// "Clear", a picture opened.
+TEST_F(Files, TheEditMenuNamesTheStepUndoAndRedoWouldTake)
+{
+    auto edit = [this] {
+        return (menuItem(main, "mnuUndo")->text() + " | " + menuItem(main, "mnuRedo")->text()).toStdString();
+    };
+    EXPECT_EQ(edit(), "Undo | Redo");
+    const QString file = path("dot.png");
+    QImage dot(20, 20, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    ASSERT_TRUE(dot.save(file));
+
+    const struct
+    {
+        const char *what;
+        std::function<void()> act;
+        const char *menu;
+    } steps[] = {
+        {"a press with the pen", [&] { press(QPoint(100, 100)); }, "Undo Pen | Redo"},
+        {"a press with bubbles",
+         [&] {
+             EffectButton_Click(main.panelContext(), 0);
+             scriptRandom(20);
+             press(QPoint(300, 200));
+         },
+         "Undo Bubbles | Redo"},
+        {"a swatch", [&] { panelOf(main).Command1[2]->click(); }, "Undo Background Colour | Redo"},
+        {"a press with the star stamp",
+         [&] {
+             PicUfo_Click(main.panelContext(), 1);
+             press(QPoint(200, 200));
+         },
+         "Undo Star Stamp | Redo"},
+        {"Clear", [&] { panelOf(main).Command3->click(); }, "Undo Clear | Redo"},
+        {"undo", [&] { main.mnuUndo_Click(); }, "Undo Star Stamp | Redo Clear"},
+        {"undo again", [&] { main.mnuUndo_Click(); }, "Undo Background Colour | Redo Star Stamp"},
+        {"redo", [&] { main.mnuRedo_Click(); }, "Undo Star Stamp | Redo Clear"},
+        {"a picture opened",
+         [&] {
+             dialogs.openPath = file;
+             main.mnuOpen_Click();
+         },
+         "Undo Open Picture | Redo"},
+    };
+    for (const auto &step : steps) {
+        step.act();
+        main.brushes().CircleTimer.setEnabled(false);
+        EXPECT_EQ(edit(), step.menu) << "after " << step.what;
+    }
+}
+
 // A press begins a step that goes on through the drag and every tick after
 // the button is let go, until the next press.
 TEST_F(Files, APressStepCoversItsDragAndTheTicksAfterRelease)
