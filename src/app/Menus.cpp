@@ -26,7 +26,12 @@ Menus::Menus(QMainWindow &window, History &history, Handlers handlers)
     open->setShortcut(QKeySequence::Open);
     save->setShortcut(QKeySequence::Save);
     undo_->setShortcut(QKeySequence::Undo);
-    redo_->setShortcut(QKeySequence::Redo);
+    // Ctrl+Y redoes too, as in most programs a family knows, beside the
+    // desktop's own key.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    redo_->setShortcuts(redoKeys);
     history_.onChanged([this] { updateEdit(); });
     updateEdit();
 }

@@ -29,6 +29,7 @@ struct Swatch
 inline constexpr const char *kSwatchNamePrefix = "Background: ";
 
 inline constexpr int kSwatchSide = 255;
+inline constexpr int kSwatchColumns = 5;
 
 inline constexpr std::array<Swatch, 15> kSwatches = {{
     {120, 240, 0x00FFFFFF, "white"},
@@ -47,6 +48,7 @@ inline constexpr std::array<Swatch, 15> kSwatches = {{
     {840, 720, 0x00800080, "purple"},
     {1080, 720, 0x00000000, "black"},
 }};
+static_assert(kSwatches.size() % kSwatchColumns == 0, "the swatches fill whole rows");
 
 // Effect buttons by index; each shows its picture at its own size except the
 // hoops picture, which is stretched to the control.

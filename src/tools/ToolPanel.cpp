@@ -33,12 +33,25 @@ class PanelButton final : public QPushButton
 public:
     using QPushButton::QPushButton;
 
+    // Where an arrow key goes from here, for buttons laid out as a grid;
+    // null keeps the button's own way (the next or previous button).
+    std::function<QWidget *(int key)> arrowTarget;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
             event->accept();
             click();
+            return;
+        }
+        const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right ||
+                           event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+        if (arrow && arrowTarget && event->modifiers() == Qt::NoModifier) {
+            // At the grid's edge the focus stays where it is.
+            if (QWidget *target = arrowTarget(event->key()))
+                target->setFocus(Qt::TabFocusReason);
+            event->accept();
             return;
         }
         QPushButton::keyPressEvent(event);
@@ -156,6 +169,22 @@ void ToolPanel::buildSwatches()
             if (events_.Command1_Click)
                 events_.Command1_Click(index);
         });
+        // The swatches stand in rows of five: the arrows move over the grid
+        // as the eye does, Down to the swatch below.
+        b->arrowTarget = [this, index](int key) -> QWidget * {
+            const int row = index / kSwatchColumns, column = index % kSwatchColumns;
+            const int rows = int(kSwatches.size()) / kSwatchColumns;
+            int to = -1;
+            if (key == Qt::Key_Left && column > 0)
+                to = index - 1;
+            else if (key == Qt::Key_Right && column < kSwatchColumns - 1)
+                to = index + 1;
+            else if (key == Qt::Key_Up && row > 0)
+                to = index - kSwatchColumns;
+            else if (key == Qt::Key_Down && row < rows - 1)
+                to = index + kSwatchColumns;
+            return to < 0 ? nullptr : Command1[std::size_t(to)];
+        };
         Command1[i] = b;
     }
 }

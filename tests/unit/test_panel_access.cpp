@@ -121,6 +121,28 @@ TEST_F(PanelAccess, TheChosenEffectOrStampIsFramed)
     EXPECT_EQ(frameWhites(p.EffectButton[8]), 0);
 }
 
+// The swatches are five across and three down: the arrows move over that
+// grid, and stop at its edges.
+TEST_F(PanelAccess, ArrowKeysMoveOverTheSwatchGrid)
+{
+    ToolPanel &p = panel();
+    const struct
+    {
+        int from, key, to;
+    } moves[] = {
+        {0, Qt::Key_Down, 5},  {5, Qt::Key_Down, 10}, {10, Qt::Key_Down, 10}, {10, Qt::Key_Right, 11},
+        {11, Qt::Key_Up, 6},   {6, Qt::Key_Up, 1},    {1, Qt::Key_Up, 1},     {1, Qt::Key_Left, 0},
+        {0, Qt::Key_Left, 0},  {4, Qt::Key_Right, 4}, {4, Qt::Key_Down, 9},   {9, Qt::Key_Left, 8},
+    };
+    for (const auto &m : moves) {
+        p.Command1[std::size_t(m.from)]->setFocus();
+        key(p.Command1[std::size_t(m.from)], m.key);
+        EXPECT_EQ(main.focusWidget(), p.Command1[std::size_t(m.to)])
+            << "from swatch " << m.from << " key " << QKeySequence(m.key).toString().toStdString();
+    }
+    EXPECT_EQ(main.picture().surface().BackColor(), 0x00FFFFFFu) << "moving over the swatches chose none";
+}
+
 TEST_F(PanelAccess, KeysPressPicturesSwatchesAndMoveTheSize)
 {
     ToolPanel &p = panel();

@@ -80,6 +80,7 @@ TEST_F(Files, EditSitsBetweenFileAndHelpAndOnlyTheNewItemsHaveShortcuts)
     EXPECT_EQ(menuItem(main, "mnuSave")->shortcut(), QKeySequence(QKeySequence::Save));
     EXPECT_EQ(menuItem(main, "mnuUndo")->shortcut(), QKeySequence(QKeySequence::Undo));
     EXPECT_EQ(menuItem(main, "mnuRedo")->shortcut(), QKeySequence(QKeySequence::Redo));
+    EXPECT_TRUE(menuItem(main, "mnuRedo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
     for (QAction *described : {menuItem(main, "mnuPrint"), menuItem(main, "mnuExit"), menuItem(main, "mnuAbout")})
         EXPECT_TRUE(described->shortcut().isEmpty()) << described->text().toStdString();
 
