@@ -10,15 +10,21 @@ LowerButtons placeClearAndExit(const QRect &caption, const QRect &scrollBar, con
     if (usualPlacesClear)
         return {clear, exit, false};
 
-    const int below = scrollBar.bottom() + 1;
+    // Moved, they keep clear of the scroll bar and of each other: a finger
+    // that slips off one lands on the panel, not on the other.
+    const int below = scrollBar.bottom() + 1 + kLowerButtonsGap;
     QRect stackedClear(clear.left(), below, clear.width(), clear.height());
-    QRect stackedExit(exit.left(), stackedClear.bottom() + 1, exit.width(), exit.height());
+    QRect stackedExit(exit.left(), stackedClear.bottom() + 1 + kLowerButtonsGap, exit.width(), exit.height());
     if (stackedExit.bottom() <= lowestRow)
         return {stackedClear, stackedExit, false};
 
-    // Side by side across the scroll bar's width, "Clear" first.
-    const int half = scrollBar.width() / 2;
-    const int height = std::max(clear.height(), exit.height());
+    // Side by side across the scroll bar's width, "Clear" first, as tall as
+    // the screen leaves room for (down to a floor the type still fits in).
+    const int half = (scrollBar.width() - kLowerButtonsGap) / 2;
+    const int height =
+        std::clamp(lowestRow - below + 1, kLowestButtonHeight, std::max(clear.height(), exit.height()));
     return {QRect(scrollBar.left(), below, half, height),
-            QRect(scrollBar.left() + half, below, scrollBar.width() - half, height), true};
+            QRect(scrollBar.left() + half + kLowerButtonsGap, below, scrollBar.width() - half - kLowerButtonsGap,
+                  height),
+            true};
 }

@@ -4,8 +4,14 @@
 // the draw-size caption and scroll bar: a tap meant for the scroll bar would
 // then open the promotion screen and end the child's picture. So where the
 // usual places overlap, the two move below the scroll bar, one under the
-// other, or side by side where the panel has no room for that.
+// other, or side by side where the panel has no room for that, always with a
+// gap around them.
 #include <QRect>
+
+// Pixels between the moved buttons, and between them and the scroll bar.
+inline constexpr int kLowerButtonsGap = 8;
+// Side by side on the shortest screens they give up height, never below this.
+inline constexpr int kLowestButtonHeight = 16;
 
 struct LowerButtons
 {

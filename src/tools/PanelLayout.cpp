@@ -58,14 +58,17 @@ void PanelLayout::fitLowerButtons()
     clear->setGeometry(places.clear);
     exit->setGeometry(places.exit);
 
-    // Side by side each has half the width: the caption's type shrinks until
-    // both words fit.
+    // Side by side each has half the width, and on the shortest screens less
+    // height: the caption's type shrinks until both words fit inside their
+    // faces.
     QFont font = buttonFont_;
     if (places.sideBySide) {
         const int room = places.clear.width() - 6;
+        const int tall = places.clear.height() - 4;
         auto fits = [&] {
             const QFontMetrics m(font);
-            return m.horizontalAdvance(clear->text()) <= room && m.horizontalAdvance(exit->text()) <= room;
+            return m.horizontalAdvance(clear->text()) <= room && m.horizontalAdvance(exit->text()) <= room &&
+                   m.height() <= tall;
         };
         while (!fits() && font.pointSizeF() > 6)
             font.setPointSizeF(font.pointSizeF() - 0.5);

@@ -16,12 +16,17 @@ echo "window ${WW}x${WH}+${WX}+${WY}, panel ${PW}x${PH}+${PX}+${PY}"
 [ $((PY + PH)) -le 480 ] || e2e_fail "panel runs off the screen"
 
 # Panel pixels at 96 DPI: caption 8,375 81x17; scroll bar 8,392 81x17; below
-# it "Clear" and "EXIT" side by side, 25 high.
+# it, 8 pixels down, "Clear" (8..43) and "EXIT" (52..88) side by side with 8
+# pixels of panel between them.
 [ "$(e2e_count "$before" $((PX + 10)) $((PY + 377)) 60 12 C0FFC0)" -gt 100 ] || e2e_fail "the light-green caption is covered"
 for x in 28 68; do
-    [ "$(e2e_pixel "$before" $((PX + x)) $((PY + 421)))" != 404040 ] || e2e_fail "no button below the scroll bar at $x"
+    [ "$(e2e_pixel "$before" $((PX + x)) $((PY + 424)))" != 404040 ] || e2e_fail "no button below the scroll bar at $x"
 done
 [ $((PY + 434)) -le 480 ] || e2e_fail "the buttons are off the screen"
+# The gaps, a full column between the buttons and full rows above them, are
+# the panel's own grey.
+[ "$(e2e_count "$before" $((PX + 44)) $((PY + 417)) 8 17 404040)" -eq 136 ] || e2e_fail "no gap between Clear and EXIT"
+[ "$(e2e_count "$before" $((PX + 8)) $((PY + 409)) 81 8 404040)" -eq 648 ] || e2e_fail "no gap above Clear and EXIT"
 
 # The scroll bar's right arrow: the size grows, nothing else happens.
 xdotool mousemove $((PX + 83)) $((PY + 400)) click 1
@@ -33,7 +38,7 @@ e2e_poll 20 caption_changed || e2e_fail "the caption did not change after the sc
 ! e2e_poll 1 e2e_count_windows_is QuorvelDraw 2 || e2e_fail "a click on the scroll bar opened another window"
 
 # "EXIT", on the right below the scroll bar, still leaves.
-xdotool mousemove $((PX + 68)) $((PY + 421)) click 1
+xdotool mousemove $((PX + 68)) $((PY + 424)) click 1
 e2e_wait_windows QuorvelDraw 2
 e2e_shot promotion >/dev/null
 echo "PASS"

@@ -25,11 +25,13 @@ TEST(LowerButtons, UsualPlacesWhereTheyFitOtherwiseBelowTheScrollBar)
         // 0.75 and 0.8 of the screen's height.
         {"1024x768", 576, 614, 720, at(576), at(614), false},
         {"800x600", 450, 480, 550, at(450), at(480), false},
-        {"640x480 with room below", 360, 384, 470, at(409), at(434), false},
-        {"640x480 under a title and menu bar", 360, 384, 433, QRect(8, 409, 40, 25), QRect(48, 409, 41, 25), true},
+        {"640x480 with room for both below", 360, 384, 480, at(417), at(450), false},
+        {"640x480 with room for one below", 360, 384, 470, QRect(8, 417, 36, 25), QRect(52, 417, 37, 25), true},
+        {"640x480 under a title and menu bar", 360, 384, 433, QRect(8, 417, 36, 17), QRect(52, 417, 37, 17), true},
+        {"no room at all", 360, 384, 420, QRect(8, 417, 36, 16), QRect(52, 417, 37, 16), true},
         // Touching the caption's top row is already covering it.
-        {"clear's last row on the caption", 351, 500, 720, at(409), at(434), false},
-        {"clear and exit on each other", 450, 460, 720, at(409), at(434), false},
+        {"clear's last row on the caption", 351, 500, 720, at(417), at(450), false},
+        {"clear and exit on each other", 450, 460, 720, at(417), at(450), false},
     };
     for (const Case &c : cases) {
         const LowerButtons b = placeClearAndExit(kCaption, kScrollBar, at(c.clearTop), at(c.exitTop), c.lowestRow);
@@ -42,6 +44,13 @@ TEST(LowerButtons, UsualPlacesWhereTheyFitOtherwiseBelowTheScrollBar)
             EXPECT_FALSE(button.intersects(kCaption)) << c.screen;
         }
         EXPECT_FALSE(b.clear.intersects(b.exit)) << c.screen;
+        // Moved, they keep a finger's slip away from the scroll bar and from
+        // each other.
+        if (b.clear != at(c.clearTop)) {
+            EXPECT_GE(b.clear.top() - kScrollBar.bottom() - 1, kLowerButtonsGap) << c.screen;
+            const int apart = b.sideBySide ? b.exit.left() - b.clear.right() - 1 : b.exit.top() - b.clear.bottom() - 1;
+            EXPECT_GE(apart, kLowerButtonsGap) << c.screen;
+        }
     }
 }
 
