@@ -33,7 +33,19 @@ QByteArray pictureFormatFor(const QString &path)
         return "JPEG";
     if (suffix == QLatin1String("bmp"))
         return "BMP";
-    return "PNG";
+    if (suffix == QLatin1String("png"))
+        return "PNG";
+    return {};
+}
+
+QString writableKindsNotice(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    const QString asked = suffix.isEmpty() ? QStringLiteral("A name without an ending")
+                                           : QStringLiteral("\".%1\"").arg(suffix);
+    return QStringLiteral("%1 is not a kind of picture this program writes. Pictures are saved as PNG (.png), "
+                          "JPEG (.jpg) or BMP (.bmp): end the name with one of these.")
+        .arg(asked);
 }
 
 bool QtPictureFiles::save(const QImage &picture, const QString &path, QString *why)
@@ -42,13 +54,16 @@ bool QtPictureFiles::save(const QImage &picture, const QString &path, QString *w
         return fail(why, QStringLiteral("There is no picture to save."), false);
     if (QFileInfo(path).isDir())
         return fail(why, QStringLiteral("\"%1\" is a folder.").arg(path), false);
+    const QByteArray format = pictureFormatFor(path);
+    if (format.isEmpty())
+        return fail(why, writableKindsNotice(path), false);
 
     // Made ready in memory first, so nothing touches the disk unless the
     // whole picture can be written.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter encoder(&buffer, pictureFormatFor(path));
+    QImageWriter encoder(&buffer, format);
     if (encoder.format() == "JPEG")
         encoder.setQuality(95);
     if (!encoder.write(picture))

@@ -17,8 +17,9 @@ class PictureFiles
 {
 public:
     virtual ~PictureFiles() = default;
-    // Writes PNG, or JPEG or BMP when the name ends so. False, with the reason
-    // in *why, when the file could not be written.
+    // Writes PNG, JPEG or BMP as the name ends. False, with the reason in
+    // *why, when the file could not be written or the name asks for a kind
+    // of picture the program does not write.
     virtual bool save(const QImage &picture, const QString &path, QString *why) = 0;
     // The picture, or nothing with the reason in *why.
     virtual std::optional<QImage> load(const QString &path, QString *why) = 0;
@@ -47,5 +48,9 @@ private:
     std::vector<std::weak_ptr<Read>> reads_;
 };
 
-// What a name's extension asks for: "PNG", "JPEG" or "BMP"; PNG for any other.
+// What a name's extension asks for: "PNG", "JPEG" or "BMP", whatever its
+// case; empty for any other extension, or none: the program writes only
+// those three, and never one kind of picture under another kind's name.
 QByteArray pictureFormatFor(const QString &path);
+// Tells which kinds the program writes, for a name that asks for another.
+QString writableKindsNotice(const QString &path);

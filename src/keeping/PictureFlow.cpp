@@ -1,5 +1,7 @@
 #include "keeping/PictureFlow.h"
 
+#include <QFileInfo>
+
 namespace {
 void tell(Prompts &prompts, const char *what, const QString &why)
 {
@@ -12,14 +14,26 @@ void tell(Prompts &prompts, const char *what, const QString &why)
 
 QString suggestedPictureName(const QDateTime &now)
 {
-    return QStringLiteral("QuorvelDraw %1.png").arg(now.toString(QStringLiteral("yyyy-MM-dd HH-mm")));
+    return QStringLiteral("QuorvelDraw %1.png").arg(now.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
 }
 
 bool savePicture(const PictureJob &job, const QImage &picture, const QDateTime &now)
 {
-    const QString path = job.dialogs.askSavePath(suggestedPictureName(now));
+    QString path = job.dialogs.askSavePath(suggestedPictureName(now));
     if (path.isEmpty())
         return false;
+    if (QFileInfo(path).suffix().isEmpty() && !QFileInfo(path).fileName().isEmpty()) {
+        path += path.endsWith(QLatin1Char('.')) ? QStringLiteral("png") : QStringLiteral(".png");
+        // The dialog asked about the name as typed, not this one.
+        if (QFileInfo::exists(path) &&
+            !job.prompts.askYesNo(QStringLiteral("\"%1\" already exists.\nDo you want to replace it?")
+                                      .arg(QFileInfo(path).fileName())))
+            return false;
+    }
+    if (pictureFormatFor(path).isEmpty()) {
+        tell(job.prompts, pictureFlow::kSaveFailed, writableKindsNotice(path));
+        return false;
+    }
     QString why;
     if (job.files.save(picture, path, &why))
         return true;

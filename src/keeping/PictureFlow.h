@@ -17,10 +17,14 @@ struct PictureJob
     PictureFiles &files;
 };
 
-// The name the save dialog suggests, e.g. "QuorvelDraw 2026-12-14 15-04.png".
+// The name the save dialog suggests, e.g. "QuorvelDraw 2026-12-14 15-04-05.png":
+// to the second, so that two saves in a minute are not offered one name.
 QString suggestedPictureName(const QDateTime &now);
 
-// Returns true when the picture was written.
+// Returns true when the picture was written. A name without an ending gets
+// ".png" (asking first before it replaces a file of that name); a name that
+// asks for a kind of picture the program does not write is refused, and the
+// user is told which kinds it writes.
 bool savePicture(const PictureJob &job, const QImage &picture, const QDateTime &now);
 
 // The picture the user chose, or nothing when they cancelled or it could not

@@ -13,6 +13,10 @@ public:
     virtual QString askOpenPath() = 0;
 };
 
+// The name, or else "name 2.png", "name 3.png" ... the first one the folder
+// does not hold yet: a suggestion never offers to write over a file.
+QString freeNameIn(const QString &folder, const QString &name);
+
 class QWidget;
 
 // Qt's own dialog, started in the folder last used (remembered between runs)

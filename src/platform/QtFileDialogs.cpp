@@ -22,6 +22,18 @@ QString run(QFileDialog &dialog)
 }
 } // namespace
 
+QString freeNameIn(const QString &folder, const QString &name)
+{
+    const QDir dir(folder);
+    const QFileInfo asked(name);
+    const QString base = asked.completeBaseName();
+    const QString ending = asked.suffix().isEmpty() ? QString() : QStringLiteral(".") + asked.suffix();
+    QString candidate = name;
+    for (int n = 2; dir.exists(candidate) && n < 10000; ++n)
+        candidate = QStringLiteral("%1 %2%3").arg(base).arg(n).arg(ending);
+    return candidate;
+}
+
 QString QtFileDialogs::startFolder() const
 {
     QSettings settings(kSettingsName, kSettingsName);
@@ -44,7 +56,8 @@ void QtFileDialogs::remember(const QString &chosenPath)
 
 QString QtFileDialogs::askSavePath(const QString &suggestedName)
 {
-    QFileDialog dialog(parent_, QStringLiteral("Save Picture"), startFolder());
+    const QString folder = startFolder();
+    QFileDialog dialog(parent_, QStringLiteral("Save Picture"), folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({QStringLiteral("PNG picture (*.png)"), QStringLiteral("JPEG picture (*.jpg *.jpeg)"),
@@ -56,7 +69,7 @@ QString QtFileDialogs::askSavePath(const QString &suggestedName)
                                 : filter.contains(QLatin1String("*.bmp")) ? QStringLiteral("bmp")
                                                                           : QStringLiteral("png"));
     });
-    dialog.selectFile(suggestedName);
+    dialog.selectFile(freeNameIn(folder, suggestedName));
     const QString path = run(dialog);
     remember(path);
     return path;

@@ -212,7 +212,7 @@ TEST_F(Files, ASavedPictureOpensAgainPixelForPixelAsOneUndoStep)
     main.mnuSave_Click();
     ASSERT_TRUE(prompts.notices.isEmpty()) << prompts.notices.join(' ').toStdString();
     ASSERT_EQ(dialogs.suggestedNames.size(), 1);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^QuorvelDraw \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d\\.png$"))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^QuorvelDraw \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.png$"))
                     .match(dialogs.suggestedNames.front())
                     .hasMatch())
         << dialogs.suggestedNames.front().toStdString();
@@ -430,22 +430,91 @@ TEST_F(Files, AFailedSaveSaysWhyAndLeavesTheFileThatWasThere)
     EXPECT_TRUE(prompts.notices.isEmpty());
 }
 
-TEST(PictureFiles, FormatFollowsTheExtension)
+TEST(PictureFiles, FormatFollowsTheExtensionAndOnlyKindsItWritesAreWritten)
 {
     QTemporaryDir dir;
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(qRgb(10, 200, 30));
     QtPictureFiles files;
-    for (const auto &[name, format] : {std::pair{"a.png", "png"}, {"b.JPG", "jpeg"}, {"c.jpeg", "jpeg"},
-                                      {"d.bmp", "bmp"}, {"e.picture", "png"}}) {
-        const QString p = dir.filePath(QString::fromLatin1(name));
+    const struct
+    {
+        const char *name;
+        const char *format; // null: refused, nothing written
+    } cases[] = {
+        {"a.png", "png"},       {"b.JPG", "jpeg"},      {"c.jpeg", "jpeg"},  {"d.bmp", "bmp"},
+        {"e.JPEG", "jpeg"},     {"f.PnG", "png"},       {"g.gif", nullptr},  {"h.xyz", nullptr},
+        {"my.drawing", nullptr}, {"no-ending", nullptr},
+    };
+    for (const auto &c : cases) {
+        const QString p = dir.filePath(QString::fromLatin1(c.name));
         QString why;
-        ASSERT_TRUE(files.save(img, p, &why)) << why.toStdString();
-        EXPECT_EQ(QImageReader(p).format(), QByteArray(format)) << name;
+        const bool saved = files.save(img, p, &why);
+        if (!c.format) {
+            EXPECT_FALSE(saved) << c.name;
+            EXPECT_TRUE(why.contains(QStringLiteral("PNG (.png), JPEG (.jpg) or BMP (.bmp)"))) << why.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(p)) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(saved) << c.name << ": " << why.toStdString();
+        EXPECT_EQ(QImageReader(p).format(), QByteArray(c.format)) << c.name;
         const auto back = files.load(p, &why);
         ASSERT_TRUE(back) << why.toStdString();
         EXPECT_EQ(back->size(), img.size());
     }
+}
+
+// Save as the user meets it: a name typed without an ending is a PNG, asked
+// about first if that would replace a file; a kind the program cannot write
+// is refused with the kinds it can.
+TEST_F(Files, SaveAddsPngToANameWithoutEndingAndRefusesKindsItCannotWrite)
+{
+    press(QPoint(100, 100));
+    dialogs.savePath = path("drawing");
+    main.mnuSave_Click();
+    EXPECT_TRUE(prompts.notices.isEmpty()) << prompts.notices.join(' ').toStdString();
+    EXPECT_TRUE(prompts.questions.isEmpty()) << "nothing to replace yet";
+    EXPECT_EQ(QImageReader(path("drawing.png")).format(), QByteArray("png"));
+    EXPECT_FALSE(QFileInfo::exists(path("drawing")));
+
+    auto bytes = [this] {
+        QFile f(path("drawing.png"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    ASSERT_FALSE(before.isEmpty());
+    panelOf(main).Command1[8]->click(); // red: a different picture
+    prompts.yesAnswer = false;
+    main.mnuSave_Click();
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_TRUE(prompts.questions.front().contains(QStringLiteral("\"drawing.png\" already exists")));
+    EXPECT_EQ(bytes(), before) << "No keeps the file as it was";
+
+    for (const char *name : {"drawing.gif", "drawing.xyz"}) {
+        prompts.notices.clear();
+        dialogs.savePath = path(QString::fromLatin1(name));
+        main.mnuSave_Click();
+        ASSERT_EQ(prompts.notices.size(), 1) << name;
+        EXPECT_TRUE(prompts.notices.front().contains(QStringLiteral("PNG (.png), JPEG (.jpg) or BMP (.bmp)")));
+        EXPECT_FALSE(QFileInfo::exists(path(QString::fromLatin1(name)))) << name;
+    }
+}
+
+// The save dialog never offers a name already taken: to the second, and
+// numbered where the folder holds it already.
+TEST(PictureFiles, SuggestedNamesNeverRepeat)
+{
+    const QDateTime at(QDate(2026, 12, 14), QTime(15, 4, 5));
+    EXPECT_EQ(suggestedPictureName(at), QStringLiteral("QuorvelDraw 2026-12-14 15-04-05.png"));
+    EXPECT_NE(suggestedPictureName(at), suggestedPictureName(at.addSecs(1)));
+
+    QTemporaryDir dir;
+    const QString name = suggestedPictureName(at);
+    EXPECT_EQ(freeNameIn(dir.path(), name), name);
+    for (const QString &taken : {name, QStringLiteral("QuorvelDraw 2026-12-14 15-04-05 2.png")}) {
+        QFile f(QDir(dir.path()).filePath(taken));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(freeNameIn(dir.path(), name), QStringLiteral("QuorvelDraw 2026-12-14 15-04-05 3.png"));
 }
 
 } // namespace
