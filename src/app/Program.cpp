@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/ApplicationAccess.h"
 #include "app/Main.h"
 #include "platform/Display.h"
 #include "platform/QtPicturePrinter.h"
@@ -24,6 +25,7 @@ Program::Program()
 {
     QApplication::setApplicationName(QStringLiteral("QuorvelDraw"));
     QApplication::setDesktopFileName(QStringLiteral("quorveldraw"));
+    applicationaccess::describe();
     parts_ = std::make_unique<Parts>();
     parts_->prompts.setParent(&parts_->window);
 }

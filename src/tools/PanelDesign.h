@@ -1,7 +1,10 @@
 #pragma once
 // Where everything in the tool panel stands, in twips from the panel's
-// top-left corner, what it shows and what it is called: the name is the
-// tooltip and what a screen reader says, in words a child's parent uses.
+// top-left corner, what it shows, what it is called and what a press on it
+// does: the name is what a screen reader says, in words a child's parent
+// uses; the tooltip is the name and what it does ("Clear — wipes the
+// picture"), and what it does is the control's description to a screen
+// reader too.
 #include "picture/Colour.h"
 
 #include <array>
@@ -11,11 +14,13 @@ struct TwipsRect
     int left, top, width, height;
 };
 
-// A control's place with its name.
+// A control's place with its name and what a press on it does (none for a
+// caption).
 struct NamedTwipsRect
 {
     int left, top, width, height;
     const char *name;
+    const char *does = nullptr;
 };
 
 struct Swatch
@@ -27,6 +32,7 @@ struct Swatch
 
 // A swatch is named by the background it gives.
 inline constexpr const char *kSwatchNamePrefix = "Background: ";
+inline constexpr const char *kSwatchDoes = "wipes the picture in this colour";
 
 inline constexpr int kSwatchSide = 255;
 inline constexpr int kSwatchColumns = 5;
@@ -53,30 +59,31 @@ static_assert(kSwatches.size() % kSwatchColumns == 0, "the swatches fill whole r
 // Effect buttons by index; each shows its picture at its own size except the
 // hoops picture, which is stretched to the control.
 inline constexpr std::array<NamedTwipsRect, 10> kEffectButtons = {{
-    {120, 1320, 420, 330, "Bubbles"},
-    {840, 1320, 315, 345, "Blocks"},
-    {240, 1920, 405, 345, "Thick lines"},
-    {840, 1920, 255, 315, "Thin lines"},
-    {240, 2520, 300, 315, "Triangles"},
-    {840, 3720, 435, 420, "Spray"},
-    {240, 4320, 435, 420, "Rainbow rings"},
-    {240, 4920, 480, 480, "Eraser"},
-    {840, 4320, 480, 480, "Pen colour..."}, // the colour dialog, then the pen
-    {840, 2520, 405, 315, "Hoops"},
+    {120, 1320, 420, 330, "Bubbles", "draws bubbles where you drag"},
+    {840, 1320, 315, 345, "Blocks", "draws blocks where you drag"},
+    {240, 1920, 405, 345, "Thick lines", "draws bursts of thick lines where you drag"},
+    {840, 1920, 255, 315, "Thin lines", "draws bursts of thin lines where you drag"},
+    {240, 2520, 300, 315, "Triangles", "draws triangles where you drag"},
+    {840, 3720, 435, 420, "Spray", "sprays dots where you drag"},
+    {240, 4320, 435, 420, "Rainbow rings", "draws rainbow rings where you drag"},
+    {240, 4920, 480, 480, "Eraser", "rubs out where you drag"},
+    {840, 4320, 480, 480, "Pen colour...", "chooses a colour, then draws with the pen"}, // the colour dialog, then the pen
+    {840, 2520, 405, 315, "Hoops", "draws hoops where you drag"},
 }};
 inline constexpr int kStretchedEffectButton = 9;
 
 inline constexpr std::array<NamedTwipsRect, 3> kStampButtons = {{
-    {240, 3120, 390, 375, "Smiley stamp"},
-    {840, 3120, 390, 375, "Star stamp"},
-    {240, 3720, 390, 375, "Heart stamp"},
+    {240, 3120, 390, 375, "Smiley stamp", "stamps smileys where you click"},
+    {840, 3120, 390, 375, "Star stamp", "stamps stars where you click"},
+    {240, 3720, 390, 375, "Heart stamp", "stamps hearts where you click"},
 }};
 
 inline constexpr TwipsRect kPanelAtDesign = {120, 75, 1455, 6615};
 inline constexpr NamedTwipsRect kSizeCaption = {120, 5280, 1215, 255, "Draw size"};   // Label2
-inline constexpr NamedTwipsRect kClearButton = {120, 5520, 1215, 375, "Clear"};       // Command3
-inline constexpr NamedTwipsRect kSizeScrollBar = {120, 5880, 1215, 255, "Draw size"}; // HScroll1
-inline constexpr NamedTwipsRect kExitButton = {120, 6120, 1215, 375, "EXIT"};         // Command2
+inline constexpr NamedTwipsRect kClearButton = {120, 5520, 1215, 375, "Clear", "wipes the picture"}; // Command3
+inline constexpr NamedTwipsRect kSizeScrollBar = {120, 5880, 1215, 255, "Draw size",
+                                                  "makes what you draw bigger or smaller"}; // HScroll1
+inline constexpr NamedTwipsRect kExitButton = {120, 6120, 1215, 375, "EXIT", "ends the program"}; // Command2
 
 // What the panel and the canvas beside it are called.
 inline constexpr const char *kPanelName = "Tools";

@@ -1,6 +1,8 @@
 #include "tools/ToolPanel.h"
 #include "platform/Fonts.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -20,10 +22,17 @@ QString cssColour(OleColor c)
 // the keyboard is in use.
 constexpr Qt::FocusPolicy kPanelFocus = Qt::TabFocus;
 
-void name(QWidget *w, const QString &text)
+void name(QWidget *w, const char *text, const char *does)
 {
-    w->setToolTip(text);
-    w->setAccessibleName(text);
+    const QString name = QString::fromUtf8(text);
+    w->setAccessibleName(name);
+    if (!does) {
+        w->setToolTip(name);
+        return;
+    }
+    const QString what = QString::fromUtf8(does);
+    w->setToolTip(QStringLiteral("%1 \u2014 %2").arg(name, what));
+    w->setAccessibleDescription(what);
 }
 
 // A push button that Return presses too, as Space does, and that shows a
@@ -122,10 +131,27 @@ constexpr int kChosenGap = 1;
 constexpr int kChosenLine = 2;
 } // namespace
 
+namespace {
+// To a screen reader the panel is a tool bar, not a plain frame: that is
+// what it holds, and how a reader lets its user jump to it.
+QAccessibleInterface *panelAsToolBar(const QString &, QObject *object)
+{
+    if (object && object->isWidgetType() && object->objectName() == QLatin1String("Frame1") &&
+        dynamic_cast<ToolPanel *>(object))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::ToolBar);
+    return nullptr;
+}
+} // namespace
+
 ToolPanel::ToolPanel(double twipsPerPixel, const std::array<QImage, 3> &stampPictures, QWidget *parent)
     : QFrame(parent)
     , twipsPerPixel_(twipsPerPixel)
 {
+    static const bool toolBarRole = [] {
+        QAccessible::installFactory(panelAsToolBar);
+        return true;
+    }();
+    Q_UNUSED(toolBarRole);
     setObjectName(QStringLiteral("Frame1"));
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
@@ -158,7 +184,8 @@ void ToolPanel::buildSwatches()
         auto *b = new PanelButton(this);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
         b->setFocusPolicy(kPanelFocus);
-        name(b, QString::fromUtf8(kSwatchNamePrefix) + QString::fromUtf8(kSwatches[i].colourName));
+        const QByteArray swatchName = QByteArray(kSwatchNamePrefix) + kSwatches[i].colourName;
+        name(b, swatchName.constData(), kSwatchDoes);
         // A plain coloured face with a thin bevel, like a paint pot lid.
         b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #202020; }"
                                         "QPushButton:pressed { border: 2px inset #808080; }")
@@ -195,7 +222,7 @@ void ToolPanel::buildEffectButtons()
         const NamedTwipsRect &r = kEffectButtons[i];
         auto *label = new ClickableLabel(this);
         label->setObjectName(QStringLiteral("EffectButton_%1").arg(i));
-        name(label, QString::fromUtf8(r.name));
+        name(label, r.name, r.does);
         label->setFocusPolicy(kPanelFocus);
         label->setChosen(false);
         placeTwips(label, r.left, r.top, r.width, r.height);
@@ -225,7 +252,7 @@ void ToolPanel::buildStamps(const std::array<QImage, 3> &pictures)
         const NamedTwipsRect &r = kStampButtons[i];
         auto *label = new ClickableLabel(this);
         label->setObjectName(QStringLiteral("PicUfo_%1").arg(i));
-        name(label, QString::fromUtf8(r.name));
+        name(label, r.name, r.does);
         label->setFocusPolicy(kPanelFocus);
         label->setChosen(false);
         // Sized to the picture, no border.
@@ -262,7 +289,7 @@ void ToolPanel::buildSizeAndButtons()
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setFont(timesBold(15.75));
     Command3->setFocusPolicy(kPanelFocus);
-    name(Command3, QString::fromUtf8(kClearButton.name));
+    name(Command3, kClearButton.name, kClearButton.does);
     placeTwips(Command3, kClearButton.left, kClearButton.top, kClearButton.width, kClearButton.height);
     connect(Command3, &QPushButton::clicked, this, [this] {
         if (events_.Command3_Click)
@@ -271,7 +298,7 @@ void ToolPanel::buildSizeAndButtons()
 
     HScroll1 = new SizeScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    name(HScroll1, QString::fromUtf8(kSizeScrollBar.name));
+    name(HScroll1, kSizeScrollBar.name, kSizeScrollBar.does);
     HScroll1->setRange(1, 200);
     HScroll1->setSingleStep(5);
     HScroll1->setPageStep(25);
@@ -288,7 +315,7 @@ void ToolPanel::buildSizeAndButtons()
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setFont(timesBold(15.75));
     Command2->setFocusPolicy(kPanelFocus);
-    name(Command2, QString::fromUtf8(kExitButton.name));
+    name(Command2, kExitButton.name, kExitButton.does);
     placeTwips(Command2, kExitButton.left, kExitButton.top, kExitButton.width, kExitButton.height);
     connect(Command2, &QPushButton::clicked, this, [this] {
         if (events_.Command2_Click)

@@ -7,6 +7,8 @@ reader does, over the AT-SPI bus.
   atspi_panel.py press N   runs the "Press" action of the control named N
   atspi_panel.py focused   the name of the control with the keyboard focus
   atspi_panel.py checked   the names of the controls reported as checked
+  atspi_panel.py about     app|description of the application, panel|role of
+                           the panel, then name|description of each control
 """
 import sys
 import time
@@ -73,6 +75,14 @@ def main(argv):
     elif command == "focused":
         everything = [tools.parent] + controls(tools)
         print("\n".join(c.name for c in everything if has_state(c, pyatspi.STATE_FOCUSED)))
+    elif command == "about":
+        app = tools
+        while app.parent is not None and app.getRoleName() != "application":
+            app = app.parent
+        print(f"app|{app.description}")
+        print(f"panel|{tools.getRoleName()}")
+        for c in controls(tools):
+            print(f"{c.name}|{c.description}")
     elif command == "checked":
         print("\n".join(c.name for c in controls(tools) if has_state(c, pyatspi.STATE_CHECKED)))
     else:

@@ -97,6 +97,16 @@ names=$(atspi names | LC_ALL=C sort)
 echo "$names" >"$E2E_SHOTS/names.txt"
 [ "$names" = "$expected" ] || e2e_fail "the panel's names differ: $(diff <(echo "$expected") <(echo "$names") | tr '\n' ' ')"
 
+# --- What the program and its panel are, and what each control does. ---
+about=$(atspi about)
+echo "$about" >"$E2E_SHOTS/about.txt"
+grep -qx 'app|Bright, simple drawing for children' <<<"$about" || e2e_fail "the program's description: $(head -1 <<<"$about")"
+grep -qx 'panel|tool bar' <<<"$about" || e2e_fail "the panel's role: $(sed -n 2p <<<"$about")"
+grep -qx 'Clear|wipes the picture' <<<"$about" || e2e_fail "Clear does not say it wipes the picture"
+grep -qx 'Background: red|wipes the picture in this colour' <<<"$about" || e2e_fail "a swatch does not say what it does"
+undescribed=$(tail -n +3 <<<"$about" | grep -v '^Draw Size= ' | grep '|$' || true)
+[ -z "$undescribed" ] || e2e_fail "controls without a description: $(tr '\n' ' ' <<<"$undescribed")"
+
 # At start-up the pen is chosen by no button: nothing is checked or framed.
 e2e_geometry "$win"
 shot=$(e2e_shot a11y-start)

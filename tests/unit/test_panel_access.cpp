@@ -47,16 +47,24 @@ protected:
     }
 };
 
-TEST_F(PanelAccess, EveryControlHasItsNameAsTooltipAndTheCanvasSaysWhatItIs)
+// Each control's tooltip is its name and, in a few plain words, what a press
+// on it does; a screen reader hears the same as the name and description.
+TEST_F(PanelAccess, EveryControlHasItsNameAndWhatItDoesAsTooltipAndTheCanvasSaysWhatItIs)
 {
     QStringList names;
     for (QWidget *w : panel().findChildren<QWidget *>()) {
         if (w->focusPolicy() == Qt::NoFocus)
             continue;
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
-        EXPECT_EQ(w->toolTip(), w->accessibleName()) << w->objectName().toStdString();
+        EXPECT_FALSE(w->accessibleDescription().isEmpty()) << w->objectName().toStdString();
+        EXPECT_EQ(w->toolTip(), w->accessibleName() + QStringLiteral(" \u2014 ") + w->accessibleDescription())
+            << w->objectName().toStdString();
         names << w->accessibleName();
     }
+    EXPECT_EQ(panel().Command3->toolTip(), QStringLiteral("Clear \u2014 wipes the picture"));
+    EXPECT_EQ(panel().Command1[1]->toolTip(),
+              QStringLiteral("Background: light pink \u2014 wipes the picture in this colour"));
+    EXPECT_EQ(panel().Command2->accessibleDescription(), QStringLiteral("ends the program"));
     EXPECT_EQ(names.size(), 15 + 10 + 3 + 3);
     EXPECT_EQ(names.removeDuplicates(), 0) << "two controls share a name";
     EXPECT_EQ(panel().Command1[6]->accessibleName(), QStringLiteral("Background: light blue"));

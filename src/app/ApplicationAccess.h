@@ -1,0 +1,9 @@
+#pragma once
+// What a screen reader says the program is: its name and, as its
+// description, a few words of what it is for (the toolkit would give the
+// path of the binary).
+namespace applicationaccess {
+inline constexpr const char *kDescription = "Bright, simple drawing for children";
+// Before the accessibility bus first asks about the application.
+void describe();
+} // namespace applicationaccess
