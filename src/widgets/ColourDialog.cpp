@@ -1,5 +1,7 @@
 #include "widgets/ColourDialog.h"
 
+#include "widgets/SwatchGridAccess.h"
+
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +24,7 @@ SwatchGrid::SwatchGrid(std::vector<QColor> colours, int columns, QWidget *parent
 {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    swatchgridaccess::install();
 }
 
 void SwatchGrid::setCurrent(int index)
@@ -33,6 +36,7 @@ void SwatchGrid::setCurrent(int index)
     current_ = index;
     if (current_ >= 0) {
         update(swatchRect(current_).adjusted(-kMargin, -kMargin, kMargin, kMargin));
+        swatchgridaccess::announceCurrent(this);
         emit currentChanged(current_);
     }
 }
@@ -133,6 +137,9 @@ void SwatchGrid::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     update();
+    // A screen reader follows the keys to the swatch they move, not just to
+    // the grid.
+    swatchgridaccess::announceCurrent(this);
 }
 
 void SwatchGrid::focusOutEvent(QFocusEvent *event)
@@ -155,6 +162,20 @@ const std::array<QRgb, 48> &ColourDialog::basicPalette()
     return palette;
 }
 
+std::vector<QString> ColourDialog::basicNames()
+{
+    static const char *const families[] = {"red", "orange", "yellow", "green", "cyan", "blue", "purple"};
+    static const char *const shades[] = {"pale", "light", "bright", "strong", "dark", "deep"};
+    static const char *const greys[] = {"white", "very light grey", "light grey", "grey", "dark grey", "black"};
+    std::vector<QString> names;
+    for (const char *shade : shades) {
+        for (const char *family : families)
+            names.push_back(QStringLiteral("%1 %2").arg(QLatin1String(shade), QLatin1String(family)));
+        names.push_back(QLatin1String(greys[names.size() / 8]));
+    }
+    return names;
+}
+
 ColourDialog::ColourDialog(const QString &title, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ColourDialog"));
@@ -170,10 +191,15 @@ ColourDialog::ColourDialog(const QString &title, QWidget *parent) : QDialog(pare
     basic_ = new SwatchGrid(std::move(basic), 8, this);
     basic_->setObjectName(QStringLiteral("BasicColours"));
     basic_->setAccessibleName(QStringLiteral("Basic colors"));
+    basic_->setNames(basicNames());
     // Nobody defines colours of their own here, so the custom row stays white.
     custom_ = new SwatchGrid(std::vector<QColor>(kCustomCount, Qt::white), 8, this);
     custom_->setObjectName(QStringLiteral("CustomColours"));
     custom_->setAccessibleName(QStringLiteral("Custom colors"));
+    std::vector<QString> customNames;
+    for (int i = 1; i <= kCustomCount; ++i)
+        customNames.push_back(QStringLiteral("custom colour %1, white").arg(i));
+    custom_->setNames(std::move(customNames));
 
     QLabel *basicLabel = new QLabel(QStringLiteral("&Basic colors:"), this);
     basicLabel->setBuddy(basic_);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QRgb>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -21,6 +22,12 @@ public:
     int count() const { return int(colours_.size()); }
     int columns() const { return columns_; }
     QColor colour(int index) const { return colours_.at(std::size_t(index)); }
+    // What each swatch is called, for screen readers: its colour in words.
+    void setNames(std::vector<QString> names) { names_ = std::move(names); }
+    QString name(int index) const
+    {
+        return std::size_t(index) < names_.size() ? names_[std::size_t(index)] : colour(index).name();
+    }
     // -1 when no swatch of this grid is the current one.
     int current() const { return current_; }
     void setCurrent(int index);
@@ -43,6 +50,7 @@ private:
     int indexAt(const QPoint &p) const;
 
     std::vector<QColor> colours_;
+    std::vector<QString> names_;
     int columns_;
     int current_ = -1;
 };
@@ -62,6 +70,8 @@ public:
     // Six rows of eight: each column a family of colours from pale to deep,
     // the last one white through greys to black.
     static const std::array<QRgb, 48> &basicPalette();
+    // Their names, in the same order: "pale red" ... "black".
+    static std::vector<QString> basicNames();
 
 private:
     void choose(SwatchGrid *grid, int index);

@@ -6,6 +6,7 @@
 #include "widgets/QtPrompts.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractSpinBox>
 #include <QDialogButtonBox>
 #include <QApplication>
@@ -166,4 +167,42 @@ TEST(ColourDialog, CancelEscapeAndTheCloseBoxChooseNothing)
               std::nullopt);
 }
 
+} // namespace
+
+namespace {
+// To a screen reader each grid is a list of colours by name, the chosen one
+// selected, and pressing an item chooses it.
+TEST(ColourDialog, EverySwatchIsANamedSelectableItemForScreenReaders)
+{
+    ColourDialog dialog(QStringLiteral("Pen Colour"));
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(dialog.basicColours());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 48);
+    QStringList names;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *item = list->child(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_TRUE(item->state().selectable);
+        EXPECT_EQ(list->indexOfChild(item), i);
+        names << item->text(QAccessible::Name);
+    }
+    EXPECT_EQ(names.removeDuplicates(), 0) << "two swatches share a name";
+    EXPECT_EQ(names.at(0), QStringLiteral("pale red"));
+    EXPECT_EQ(names.at(18), QStringLiteral("bright yellow"));
+    EXPECT_EQ(names.at(47), QStringLiteral("black"));
+    EXPECT_TRUE(list->child(47)->state().selected) << "the dialog starts on black";
+
+    QAccessibleActionInterface *press = list->child(18)->actionInterface();
+    ASSERT_NE(press, nullptr);
+    press->doAction(QStringLiteral("Press"));
+    EXPECT_TRUE(list->child(18)->state().selected);
+    EXPECT_FALSE(list->child(47)->state().selected);
+    EXPECT_EQ(dialog.selectedColor(), QColor(0xFFFF00));
+
+    QAccessibleInterface *custom = QAccessible::queryAccessibleInterface(dialog.customColours());
+    ASSERT_EQ(custom->childCount(), 8);
+    EXPECT_EQ(custom->child(0)->text(QAccessible::Name), QStringLiteral("custom colour 1, white"));
+}
 } // namespace
