@@ -3,6 +3,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSplitter>
+#include <QTreeView>
+#include <algorithm>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -16,6 +21,23 @@ QString run(QFileDialog &dialog)
 {
     // Qt's own dialog looks and behaves the same on every desktop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Wide enough that its columns ("11.2 KiB", "PNG Image") are read whole,
+    // never wider than the screen leaves room for; the columns other than
+    // the name take what their texts need.
+    const QRect area = dialog.screen() ? dialog.screen()->availableGeometry() : QRect(0, 0, 800, 600);
+    dialog.resize(std::min(820, area.width() * 9 / 10), std::min(520, area.height() * 9 / 10));
+    if (auto *details = dialog.findChild<QTreeView *>()) {
+        QHeaderView *header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    // The places on the left wide enough for a folder's name, and no wider
+    // than a small screen can spare from the files.
+    if (auto *split = dialog.findChild<QSplitter *>(); split && split->count() == 2) {
+        const int places = std::min(180, dialog.width() / 5);
+        split->setSizes({places, dialog.width() - places});
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
