@@ -5,8 +5,11 @@
 #include "platform/Screen.h"
 #include "windows/Maker.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFont>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QThread>
@@ -66,8 +69,27 @@ const std::array<Product, 4> &products()
 }
 } // namespace
 
+namespace {
+// To a screen reader a product panel is a group of its picture and words,
+// not a window's frame.
+QAccessibleInterface *productPanelAsGroup(const QString &, QObject *object)
+{
+    if (object && object->isWidgetType() && dynamic_cast<ProductPanel *>(object))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+    return nullptr;
+}
+} // namespace
+
 ProductPanel::ProductPanel(const QString &title, QWidget *parent) : QFrame(parent), title_(title)
 {
+    static const bool grouped = [] {
+        QAccessible::installFactory(productPanelAsGroup);
+        return true;
+    }();
+    Q_UNUSED(grouped);
+    // The title is painted into the border, where a screen reader cannot
+    // see it: it is the panel's name too.
+    setAccessibleName(title);
     setFont(timesBold(14.25));
 }
 
@@ -110,6 +132,7 @@ QuorvelAd::QuorvelAd(QWidget *parent)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
+    Image1->setAccessibleName(QStringLiteral("A starry night sky"));
     place(Image1, {-45, 0, 7665, 7065});
 
     Label8 = new QLabel(QStringLiteral("More fun from %1!").arg(maker::name()), this);
@@ -128,6 +151,9 @@ QuorvelAd::QuorvelAd(QWidget *parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(timesBold(14.25));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    // Return and Enter press "OK" as Space does: in a window that is no
+    // dialog a button takes only Space by itself.
+    Command1->installEventFilter(this);
 
     buildPanels();
 
@@ -151,6 +177,7 @@ void QuorvelAd::buildPanels()
         QLabel *picture = new QLabel(panel);
         picture->setScaledContents(true);
         picture->setPixmap(QPixmap(product.picture));
+        picture->setAccessibleName(QStringLiteral("Picture of %1").arg(product.title));
         place(picture, product.pictureAt);
 
         for (const Blurb *b : {&product.top, &product.bottom}) {
@@ -244,6 +271,18 @@ void QuorvelAd::present()
     raise();
     activateWindow();
     Command1->setFocus();
+}
+
+bool QuorvelAd::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Command1 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
+            Command1->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void QuorvelAd::Command1_Click()

@@ -64,6 +64,9 @@ public:
     QPushButton *Command1 = nullptr;
     std::array<ProductPanel *, 4> Frame{};
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildPanels();
     void readPicture();
