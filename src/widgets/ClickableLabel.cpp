@@ -18,6 +18,8 @@ public:
 
     ClickableLabel *label() const { return static_cast<ClickableLabel *>(widget()); }
 
+    QAccessible::Role role() const override { return label()->isLink() ? QAccessible::Link : QAccessible::Button; }
+
     // Unnamed, a label with words is called by them, as a plain label is.
     QString text(QAccessible::Text t) const override
     {

@@ -22,6 +22,9 @@ public:
     void setChosen(bool chosen);
     bool isChosen() const { return chosen_; }
     bool isChoosable() const { return choosable_; }
+    // A link to a web page rather than a button, to a screen reader.
+    void setLink(bool link) { link_ = link; }
+    bool isLink() const { return link_; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override { event->accept(); }
@@ -33,6 +36,7 @@ private:
     std::function<void()> clicked_;
     bool chosen_ = false;
     bool choosable_ = false;
+    bool link_ = false;
 };
 
 // A dashed rectangle, light and dark in turn so that it shows on any colour,

@@ -4,10 +4,13 @@
 #include "platform/Screen.h"
 #include "windows/Maker.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QIcon>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 constexpr float kOuterWidth = 6825; // twips, border and title bar included
@@ -29,6 +32,50 @@ QIcon aboutIcon()
 }
 } // namespace
 
+namespace {
+// The title's black shadow is a second label under the yellow one; a screen
+// reader would read the title twice, so the window leaves the shadow out of
+// what it shows one.
+class AccessibleAbout final : public QAccessibleWidget
+{
+public:
+    explicit AccessibleAbout(AboutForm *about)
+        : QAccessibleWidget(about, QAccessible::Dialog)
+    {
+    }
+    int childCount() const override { return int(shown().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const std::vector<QAccessibleInterface *> all = shown();
+        return index >= 0 && std::size_t(index) < all.size() ? all[std::size_t(index)] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const std::vector<QAccessibleInterface *> all = shown();
+        const auto at = std::find(all.begin(), all.end(), child);
+        return at == all.end() ? -1 : int(at - all.begin());
+    }
+
+private:
+    std::vector<QAccessibleInterface *> shown() const
+    {
+        const auto *about = static_cast<const AboutForm *>(widget());
+        std::vector<QAccessibleInterface *> all;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+            if (QAccessibleInterface *c = QAccessibleWidget::child(i); c && c->object() != about->Label1)
+                all.push_back(c);
+        return all;
+    }
+};
+
+QAccessibleInterface *aboutWithoutShadow(const QString &, QObject *object)
+{
+    if (auto *about = dynamic_cast<AboutForm *>(object))
+        return new AccessibleAbout(about);
+    return nullptr;
+}
+} // namespace
+
 AboutForm::AboutForm(UrlOpener &urlOpener, Prompts &prompts, QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint)
@@ -36,6 +83,8 @@ AboutForm::AboutForm(UrlOpener &urlOpener, Prompts &prompts, QWidget *owner)
     , prompts_(prompts)
     , tpp_(screen::twipsPerPixel())
 {
+    static const bool shadowLeftOut = (QAccessible::installFactory(aboutWithoutShadow), true);
+    (void)shadowLeftOut;
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("About QuorvelDraw"));
     setWindowIcon(aboutIcon());
@@ -81,6 +130,10 @@ AboutForm::AboutForm(UrlOpener &urlOpener, Prompts &prompts, QWidget *owner)
     Label2->move(px(1725), px(3720));
     Label2->resize(Label2->sizeHint());
     Label2->onClick([this] { Label2_Click(); });
+    // Reached with Tab like any link, before OK, and said to be one.
+    Label2->setFocusPolicy(Qt::TabFocus);
+    Label2->setLink(true);
+    Label2->setAccessibleDescription(QStringLiteral("opens the maker's web page"));
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -88,6 +141,9 @@ AboutForm::AboutForm(UrlOpener &urlOpener, Prompts &prompts, QWidget *owner)
     Command1->setGeometry(px(2685), px(4800), px(1455), px(375));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    // OK has the keys when the window opens, so that Return closes it; the
+    // link, first in Tab order, would take them otherwise.
+    Command1->setFocus(Qt::OtherFocusReason);
 
     Label5 = addLabel(QStringLiteral("Version 1.2"), 240, 5160, 1140, 285, 12, kLightYellow, true);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Every named thing in QuorvelDraw's windows, read over the AT-SPI bus from
-outside the program as a screen reader would: one role|name a line.
+outside the program as a screen reader would: one role|name a line, and '*'
+after the one with the keyboard focus.
 """
 import pyatspi
 
@@ -12,7 +13,8 @@ def walk(node, depth=0):
         return
     try:
         if node.name:
-            yield f"{node.getRoleName()}|{node.name}"
+            focused = "*" if node.getState().contains(pyatspi.STATE_FOCUSED) else ""
+            yield f"{node.getRoleName()}|{node.name}{focused}"
         children = list(node)
     except Exception:  # a window closing while it is read
         return

@@ -4,7 +4,9 @@
 #include "platform/Screen.h"
 #include "windows/AboutForm.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -52,6 +54,40 @@ TEST_F(About, OpensCentredEachTimeAndOkClosesIt)
         EXPECT_FALSE(about.isVisible());
         EXPECT_EQ(about.result(), QDialog::Accepted);
     }
+}
+
+// For the keyboard and screen readers: Tab reaches the link before OK, the
+// link says it is one, and the title is read once, without its shadow.
+TEST_F(About, TheLinkIsReachedWithTabAndTheTitleIsReadOnce)
+{
+    AboutForm about(urlOpener, prompts);
+    about.Load();
+    about.show();
+    QApplication::processEvents();
+    EXPECT_EQ(about.Label2->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    EXPECT_EQ(about.Label2->nextInFocusChain(), about.Command1) << "the link comes just before OK";
+    EXPECT_EQ(about.focusWidget(), about.Command1) << "OK has the keys when the window opens";
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(about.Command1, &tab);
+    EXPECT_EQ(about.focusWidget(), about.Label2) << "Tab from OK goes to the link";
+
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&about);
+    ASSERT_NE(window, nullptr);
+    int titles = 0;
+    bool linkSeen = false;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *c = window->child(i);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(window->indexOfChild(c), i);
+        EXPECT_NE(c->object(), about.Label1) << "the shadow is left out";
+        titles += c->text(QAccessible::Name) == QStringLiteral("QuorvelDraw");
+        if (c->object() == about.Label2) {
+            linkSeen = true;
+            EXPECT_EQ(c->role(), QAccessible::Link);
+        }
+    }
+    EXPECT_EQ(titles, 1);
+    EXPECT_TRUE(linkSeen);
 }
 
 struct OpenerCase
