@@ -17,7 +17,9 @@ constexpr int kMaxForcedSizings = 5;
 WindowCover::WindowCover(QWidget &window)
     : QObject(&window)
     , window_(window)
+    , managerRunning_(windowmanager::managerRunning)
 {
+    setObjectName(QStringLiteral("windowCover"));
     check_.setSingleShot(true);
     connect(&check_, &QTimer::timeout, this, [this] { coverWorkArea(); });
     window_.installEventFilter(this);
@@ -32,7 +34,9 @@ void WindowCover::start()
     // A task bar that appears or goes changes what "the whole screen" is.
     if (QScreen *s = window_.screen())
         connect(s, &QScreen::availableGeometryChanged, this, [this] { scheduleCheck(kSettleMs); });
-    scheduleCheck(500);
+    // With no manager at all there is nobody to wait for: the window covers
+    // the screen itself at once.
+    scheduleCheck(managerRunning_() ? 500 : 0);
 }
 
 bool WindowCover::eventFilter(QObject *watched, QEvent *event)
@@ -93,6 +97,12 @@ void WindowCover::coverWorkArea()
     }
     if (forcedSizings_ >= kMaxForcedSizings)
         return;
+    // Nobody to ask and nobody to wait for: no grace, no second request.
+    if (!managerRunning_()) {
+        ++forcedSizings_;
+        fill();
+        return;
+    }
     // A manager that reports the window maximised is given a grace period
     // after the window first shows to make it so, before the program steps in
     // itself: a busy desktop can take its time, and stepping in early makes
@@ -109,10 +119,15 @@ void WindowCover::coverWorkArea()
         scheduleCheck(kSettleMs);
         return;
     }
+    fill();
+}
+
+void WindowCover::fill()
+{
     const QRect frame = window_.frameGeometry();
     const QRect client = window_.geometry();
     const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                            frame.bottom() - client.bottom());
-    window_.setGeometry(windowmanager::clientToFill(area, margins));
+    window_.setGeometry(windowmanager::clientToFill(windowmanager::workArea(&window_), margins));
     scheduleCheck(kSettleMs);
 }

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 class QWidget;
 
@@ -24,6 +25,9 @@ public:
     // (milliseconds; 2500 unless set). Tests that play such a manager set
     // it short rather than wait it out.
     void setGraceMs(int ms) { graceMs_ = ms; }
+    // Whether a window manager runs, asked afresh at each check (one may
+    // start later); tests play a desktop without one.
+    void setManagerRunning(std::function<bool()> running) { managerRunning_ = std::move(running); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -32,6 +36,8 @@ private:
     void stateChanged();
     void scheduleCheck(int delayMs);
     void coverWorkArea();
+    // Sizes the window so that its frame fills the work area.
+    void fill();
 
     QWidget &window_;
     bool started_ = false;
@@ -39,4 +45,5 @@ private:
     int forcedSizings_ = 0;
     int graceMs_ = 2500;
     QElapsedTimer sinceShown_;
+    std::function<bool()> managerRunning_;
 };

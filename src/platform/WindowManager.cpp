@@ -80,6 +80,37 @@ void declareMaximisable(QWidget *window)
 #endif
 }
 
+bool managerRunning()
+{
+#ifdef QD_USE_XCB
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return true;
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    if (check == XCB_ATOM_NONE)
+        return false;
+    // The root names a window of the manager's, which names itself back:
+    // a name left behind by a manager that has gone names a window no more.
+    auto named = [&](xcb_window_t on) -> xcb_window_t {
+        xcb_get_property_reply_t *reply =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, on, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        xcb_window_t w = XCB_WINDOW_NONE;
+        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= int(sizeof w))
+            std::memcpy(&w, xcb_get_property_value(reply), sizeof w);
+        std::free(reply);
+        return w;
+    };
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t manager = named(root);
+    return manager != XCB_WINDOW_NONE && named(manager) == manager;
+#else
+    return true;
+#endif
+}
+
 QRect workArea(const QWidget *window)
 {
     const QScreen *s = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();

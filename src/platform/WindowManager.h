@@ -14,6 +14,11 @@ namespace windowmanager {
 // Does nothing where the platform has no such hints.
 void declareMaximisable(QWidget *window);
 
+// Whether a window manager runs: one that follows the desktop's conventions
+// names itself on the root window. Where the platform cannot tell (anything
+// but X11), one is taken to run.
+bool managerRunning();
+
 // The part of the window's screen that windows may cover (the screen less any
 // task bars), in logical pixels.
 QRect workArea(const QWidget *window);

@@ -18,7 +18,12 @@ done
 E2E_WM=none
 e2e_start_display
 e2e_start_app
+e2e_wait_window QuorvelDraw >/dev/null
+appeared=$(date +%s%N)
 e2e_wait_main
+# With nobody to wait for the window covers the screen at once; how long it
+# took is printed for whoever reads the log, not held against a clock.
+echo "covered the screen $((($(date +%s%N) - appeared) / 1000000)) ms after it appeared"
 [ "$WX,$WY,$WW,$WH" = "0,0,1024,768" ] || e2e_fail "window is ${WW}x${WH}+${WX}+${WY}, not the whole screen"
 shot=$(e2e_shot start)
 e2e_find_panel "$shot"

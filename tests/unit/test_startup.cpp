@@ -1,6 +1,7 @@
 // The main window right after start-up, as a user first sees it.
 #include "MainParts.h"
 #include "MainFixture.h"
+#include "app/WindowCover.h"
 #include "drawing/Brushes.h"
 #include "platform/Screen.h"
 #include "platform/WindowManager.h"
@@ -167,5 +168,20 @@ TEST_F(StartUp, WindowPutBackOverTheWorkAreaWhenItEndsUpSmaller)
     EXPECT_TRUE(waitFor([&] {
         return panelOf(main).geometry().bottom() > panelOf(main).Command2->geometry().bottom();
     }));
+}
+
+// With no window manager at all there is nobody to give time to: a window
+// left smaller covers the work area again without waiting out the grace
+// meant for a slow manager (a minute here, far past the wait below).
+TEST_F(StartUp, WithNoWindowManagerTheWindowCoversTheScreenWithoutWaiting)
+{
+    auto *cover = static_cast<WindowCover *>(main.findChild<QObject *>(QStringLiteral("windowCover")));
+    ASSERT_NE(cover, nullptr);
+    cover->setManagerRunning([] { return false; });
+    main.setCoverGraceMs(60000);
+    main.setGeometry(QRect(100, 100, 497, 492));
+    const QRect area = windowmanager::workArea(&main);
+    EXPECT_TRUE(waitFor([&] { return windowmanager::covers(main.frameGeometry(), main.geometry(), area); }))
+        << main.frameGeometry().width() << "x" << main.frameGeometry().height();
 }
 } // namespace
