@@ -25,23 +25,21 @@ void appendChunk(QByteArray &out, const char type[4], const unsigned char *data,
 }
 
 // One row as PNG wants it: the filter byte (1, "Sub": each byte less the one
-// a pixel to its left), then the bytes.
+// a pixel to its left), then the bytes. Each pixel is taken against its
+// neighbour in the source row, so the loop carries nothing from one pixel to
+// the next.
 void filterRow(const QRgb *pixels, int width, unsigned char *out)
 {
     out[0] = 1;
     unsigned char *p = out + 1;
-    unsigned char lr = 0, lg = 0, lb = 0;
-    for (int x = 0; x < width; ++x) {
-        const QRgb c = pixels[x];
-        const auto r = static_cast<unsigned char>(qRed(c));
-        const auto g = static_cast<unsigned char>(qGreen(c));
-        const auto b = static_cast<unsigned char>(qBlue(c));
-        *p++ = static_cast<unsigned char>(r - lr);
-        *p++ = static_cast<unsigned char>(g - lg);
-        *p++ = static_cast<unsigned char>(b - lb);
-        lr = r;
-        lg = g;
-        lb = b;
+    p[0] = static_cast<unsigned char>(qRed(pixels[0]));
+    p[1] = static_cast<unsigned char>(qGreen(pixels[0]));
+    p[2] = static_cast<unsigned char>(qBlue(pixels[0]));
+    for (int x = 1; x < width; ++x) {
+        const QRgb c = pixels[x], left = pixels[x - 1];
+        p[3 * x] = static_cast<unsigned char>(qRed(c) - qRed(left));
+        p[3 * x + 1] = static_cast<unsigned char>(qGreen(c) - qGreen(left));
+        p[3 * x + 2] = static_cast<unsigned char>(qBlue(c) - qBlue(left));
     }
 }
 } // namespace
@@ -69,7 +67,10 @@ QByteArray fastpng::encode(const QImage &picture, int level)
     appendChunk(out, "IHDR", ihdr, sizeof ihdr);
 
     z_stream z{};
-    if (deflateInit2(&z, level, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    // Filtered, a drawing's flat colours are runs of zeros: matching runs
+    // alone finds nearly all there is to find, far sooner than searching
+    // for earlier strings, and the file comes out no bigger.
+    if (deflateInit2(&z, level, Z_DEFLATED, 15, 9, Z_RLE) != Z_OK)
         return {};
     std::vector<unsigned char> row(std::size_t(width) * 3 + 1);
     std::vector<unsigned char> chunk(kChunkBytes);

@@ -25,9 +25,10 @@ class SnapshotCopy
 {
 public:
     static constexpr int kBandRows = 16;
-    // Buffers kept for use again: one being written, one waiting, one being
-    // filled.
-    static constexpr std::size_t kBuffers = 3;
+    // Buffers kept for use again: one being written while the next is
+    // filled. Should both still be held (a keep waiting behind a slow write),
+    // the copy goes to a buffer of its own that is let go afterwards.
+    static constexpr std::size_t kBuffers = 2;
 
     // Starts a copy of `area` (device pixels) of the canvas.
     void begin(const QImage &canvas, const QRect &area);
