@@ -49,7 +49,8 @@ double cpuMs()
 }
 
 // A screenful a child has been busy on for a long while: thousands of
-// strokes, dots and discs in many colours over a coloured background.
+// strokes and discs in many colours over a coloured background, sprayed
+// over with single dots.
 QImage busyDrawing(QSize size, quint32 seed = 7)
 {
     QImage img(size, QImage::Format_RGB32);
@@ -69,6 +70,10 @@ QImage busyDrawing(QSize size, quint32 seed = 7)
         p.setBrush(colour());
         p.drawEllipse(at(), 3 + gen.bounded(40), 3 + gen.bounded(40));
     }
+    p.end();
+    const int dots = size.width() * size.height() / 20;
+    for (int i = 0; i < dots; ++i)
+        img.setPixel(int(gen.bounded(size.width())), int(gen.bounded(size.height())), gen.generate() | 0xFF000000u);
     return img;
 }
 
