@@ -157,7 +157,11 @@ const ratios::Registrar keepGui8k("keep_gui_ms_8k_vs_frame", ratios::Goal::AtMos
     KeptPicture k(k8k);
     // The first keep takes fresh buffers, the others reuse them: both count.
     const double ms = longestTurnMs(k, 3);
-    std::printf("keep at 7680x4320: the screen waited at most %.1f ms in one turn of the event loop\n", ms);
+    // For comparison, what a copy of the whole canvas at once costs.
+    const double whole = ratios::nanos([&] { (void)k.picture.snapshot(); }) / 1e6;
+    std::printf("keep at 7680x4320: the screen waited at most %.1f ms in one turn of the event loop "
+                "(a whole copy at once: %.1f ms)\n",
+                ms, whole);
     return ms / kFrameMs;
 });
 
