@@ -5,6 +5,7 @@
 #include "keeping/SafeOpen.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -101,6 +102,7 @@ QImage thumbnails::read(const QString &picturePath, QString *why)
         if (!fresh.isNull())
             return fresh;
     }
+    const QDateTime pictureTime = QFileInfo(picturePath).lastModified();
     QFile file;
     if (!safeopen::openRegularFile(picturePath, file, kMaxPictureBytes, why, safeopen::Links::Refuse))
         return {};
@@ -113,8 +115,9 @@ QImage thumbnails::read(const QString &picturePath, QString *why)
         return {};
     const QImage small = scaledFrom(picture);
     // For next time; a folder that cannot be written to only costs the
-    // decode again.
-    if (folderUsable(picturePath, true)) {
+    // decode again. A picture kept again meanwhile has had its own
+    // thumbnail written with it, which this older one must not replace.
+    if (QFileInfo(picturePath).lastModified() == pictureTime && folderUsable(picturePath, true)) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
