@@ -203,9 +203,11 @@ const ratios::Registrar tickDuringAutosave("tick_during_autosave_vs_idle", ratio
 
 const ratios::Registrar keepCpu4k("keep_cpu_4k_vs_zlib_default", ratios::Goal::AtMost, 0.25, [] {
     KeptPicture k(k4k);
-    k.store.keepNow(0, busyDrawing(k4k, 1)); // fresh buffers and a file in place
+    // A file in place and the copy's buffers made, as for every keep but a
+    // run's first.
+    k.picture.keepNow();
     std::vector<double> kept, plain;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         k.picture.beginStep("Busy");
         k.picture.surface().PaintPicture(busyDrawing(k4k, quint32(round + 11)));
         k.picture.surface().Refresh();
@@ -228,7 +230,7 @@ const ratios::Registrar keepCpu4k("keep_cpu_4k_vs_zlib_default", ratios::Goal::A
     }
     std::sort(kept.begin(), kept.end());
     std::sort(plain.begin(), plain.end());
-    return kept[1] / plain[1];
+    return kept[2] / plain[2];
 });
 
 const ratios::Registrar bookOf60("book_60x4k_all_tiles_vs_one_decode", ratios::Goal::AtMost, 3.0, [] {
