@@ -1,9 +1,9 @@
 // Start-up: launch to the window mapped and first painted, under Xvfb with a
 // window manager, for the real program and for a bare maximised QMainWindow
-// started the same way in the same run (see startup/startup_probe.cpp), and
-// the program's peak resident memory at 1920x1080.
-//   startup_vs_bare_qt   median launch-to-first-paint, program over bare window
-//   startup_peak_rss_mb  median peak resident set of the program, in MB
+// in a program linking Qt Widgets alone, started the same way in the same
+// run (see startup/), and the program's peak resident memory at 1920x1080.
+//   startup_vs_qtwidgets_only  median launch-to-first-paint, program over bare window
+//   startup_peak_rss_mb        median peak resident set of the program, in MB
 #include "Ratios.h"
 
 #include <QByteArray>
@@ -114,7 +114,7 @@ std::optional<Launch> launch(const Display &display, bool bare)
     QProcess probe;
     probe.setProcessEnvironment(display.environment());
     const std::int64_t start = monotonicNs();
-    probe.start(QStringLiteral(QD_STARTUP_PROBE), bare ? QStringList{QStringLiteral("--bare")} : QStringList{});
+    probe.start(bare ? QStringLiteral(QD_BARE_PROBE) : QStringLiteral(QD_STARTUP_PROBE), QStringList{});
     if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
         return std::nullopt;
     long long paintedNs = 0;
@@ -173,7 +173,8 @@ const Startup &startup()
     return result;
 }
 
-const ratios::Registrar startupRatio("startup_vs_bare_qt", ratios::Goal::AtMost, 1.3, [] { return startup().ratio; });
-const ratios::Registrar startupRss("startup_peak_rss_mb", ratios::Goal::AtMost, 45, [] { return startup().rssMb; });
+const ratios::Registrar startupRatio("startup_vs_qtwidgets_only", ratios::Goal::AtMost, 1.2,
+                                     [] { return startup().ratio; });
+const ratios::Registrar startupRss("startup_peak_rss_mb", ratios::Goal::AtMost, 40, [] { return startup().rssMb; });
 
 } // namespace

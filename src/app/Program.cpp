@@ -3,7 +3,7 @@
 #include "app/ApplicationAccess.h"
 #include "app/Main.h"
 #include "platform/Display.h"
-#include "platform/QtPicturePrinter.h"
+#include "platform/LoadedPrinter.h"
 #include "platform/QtUrlOpener.h"
 #include "widgets/QtPrompts.h"
 
@@ -14,7 +14,7 @@ struct Program::Parts
     ClockRandom random;
     QtPrompts prompts;
     QtUrlOpener urlOpener;
-    QtPicturePrinter printer;
+    LoadedPrinter printer;
     Main window{Services{random, prompts, urlOpener, printer}};
     // A display that goes away takes the program with it: the picture is
     // kept first. Made after the window, it goes before the window does.

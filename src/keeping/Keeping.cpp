@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <algorithm>
 
-Keeping::Keeping(const Picture &picture, PictureStore *store)
+Keeping::Keeping(Picture &picture, PictureStore *store)
     : picture_(picture)
     , store_(store)
 {
@@ -14,6 +14,8 @@ Keeping::Keeping(const Picture &picture, PictureStore *store)
     clock_.start();
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { keepIfDue(); });
+    slicer_.setInterval(0);
+    connect(&slicer_, &QTimer::timeout, this, [this] { copySlice(); });
 }
 
 Keeping::~Keeping() = default;
@@ -29,27 +31,52 @@ void Keeping::changed()
 void Keeping::keepIfDue()
 {
     const qint64 now = clock_.elapsed();
-    if (schedule_.due(now))
-        keepSoon();
-    else if (const std::optional<qint64> due = schedule_.dueAt())
+    if (schedule_.due(now)) {
+        // Copied a slice at a time between frames; what is drawn meanwhile
+        // goes into the copy too.
+        schedule_.taken();
+        if (!picture_.snapshotUnderway())
+            picture_.beginSnapshot();
+        slicer_.start();
+    } else if (const std::optional<qint64> due = schedule_.dueAt()) {
         timer_.start(int(std::max<qint64>(0, *due - now)));
+    }
+}
+
+void Keeping::copySlice()
+{
+    if (!picture_.snapshotUnderway()) {
+        slicer_.stop();
+        return;
+    }
+    if (picture_.continueSnapshot(sliceNs_))
+        handOver();
+}
+
+void Keeping::handOver()
+{
+    slicer_.stop();
+    const Snapshot s = picture_.takeSnapshot();
+    store_->keepInBackground(picture_.history().sheet(), s.picture, s.blank);
 }
 
 void Keeping::keepSoon()
 {
-    if (!schedule_.pending())
+    // Now, not between frames: the canvas is about to show another sheet.
+    if (!schedule_.pending() && !picture_.snapshotUnderway())
         return;
     schedule_.taken();
-    // A copy taken now; the writing thread encodes it while drawing goes on.
-    store_->keepInBackground(picture_.history().sheet(), picture_.snapshot());
+    handOver();
 }
 
 void Keeping::keepNow()
 {
     // Every sheet still waiting is written before this returns.
-    if (schedule_.pending()) {
+    if (schedule_.pending() || picture_.snapshotUnderway()) {
         schedule_.taken();
-        store_->keepNow(picture_.history().sheet(), picture_.snapshot());
+        slicer_.stop();
+        const Snapshot s = picture_.takeSnapshot();
+        store_->keepNow(picture_.history().sheet(), s.picture, s.blank);
     } else {
         store_->waitIdle();
     }
@@ -62,15 +89,19 @@ bool Keeping::aboutToWipe()
     // drawing to keep, but the file holding that drawing is not to be
     // written over by what comes next either.
     const bool holdsDrawing = store_->holdsDrawing(sheet);
-    const bool pending = schedule_.pending();
-    // The copy is only needed to look at or to keep.
-    const QImage before = !holdsDrawing || pending ? picture_.snapshot() : QImage();
-    const bool replacesDrawing = holdsDrawing || !PictureStore::isBlank(before);
-    if (replacesDrawing && pending) {
+    const bool pending = schedule_.pending() || picture_.snapshotUnderway();
+    if (pending) {
+        // The drawing is about to go: copied now, whatever is left of it.
         schedule_.taken();
-        store_->keepInBackground(sheet, before);
+        slicer_.stop();
+        const Snapshot s = picture_.takeSnapshot();
+        const bool replacesDrawing = holdsDrawing || !s.blank;
+        if (replacesDrawing)
+            store_->keepInBackground(sheet, s.picture, s.blank);
+        return replacesDrawing;
     }
-    return replacesDrawing;
+    // Nothing to keep: only a look at whether anything is drawn.
+    return holdsDrawing || !picture_.isBlank();
 }
 
 void Keeping::nothingNew()

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <cstdint>
 #include <memory>
 
 class Keeping final : public QObject, public PictureKeeper
@@ -20,7 +21,7 @@ class Keeping final : public QObject, public PictureKeeper
 public:
     // store: where the pictures go; left out, the user's data folder, or
     // nowhere (and the Picture Book says why) when there is no real home.
-    Keeping(const Picture &picture, PictureStore *store = nullptr);
+    Keeping(Picture &picture, PictureStore *store = nullptr);
     ~Keeping() override;
 
     PictureStore &store() { return *store_; }
@@ -31,13 +32,27 @@ public:
     void keepSoon() override;
     void keepNow() override;
 
-private:
-    void keepIfDue();
+    // How long one slice of the copy may take; a test takes one band at a
+    // time to see what happens between slices.
+    void setSliceNs(std::int64_t ns) { sliceNs_ = ns; }
 
-    const Picture &picture_;
+private:
+    // A slice of the copy, well within a frame, at a time: a keep at any
+    // screen size never holds up drawing for longer than that.
+    static constexpr std::int64_t kSliceNs = 4'000'000;
+    std::int64_t sliceNs_ = kSliceNs;
+
+    void keepIfDue();
+    void copySlice();
+    // Hands the picture as it stands to the writing thread, finishing a copy
+    // under way at once.
+    void handOver();
+
+    Picture &picture_;
     std::unique_ptr<PictureStore> ownStore_;
     PictureStore *store_;
     KeepSchedule schedule_;
     QElapsedTimer clock_;
     QTimer timer_;
+    QTimer slicer_; // copies a slice whenever nothing else waits
 };

@@ -1,6 +1,8 @@
 #include "keeping/PictureStore.h"
 
 #include "keeping/AtomicFile.h"
+#include "keeping/FastPng.h"
+#include "keeping/Thumbnails.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -12,7 +14,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <set>
+#include <sys/resource.h>
 #include <tuple>
+#include <unistd.h>
 
 namespace {
 const char *const kTimeFormat = "yyyy-MM-dd HH-mm-ss.zzz";
@@ -136,13 +140,27 @@ bool PictureStore::accept(int sheet, const QImage &picture, bool blank)
         s.drawn = true;
     }
     s.handed = true;
-    waiting_[sheet] = picture;
+    // Only the newest picture of a sheet matters: one still waiting is let
+    // go unwritten.
+    auto [it, added] = waiting_.insert_or_assign(sheet, picture);
+    if (!added)
+        ++overtaken_;
     return true;
+}
+
+int PictureStore::overtaken() const
+{
+    std::lock_guard lock(mutex_);
+    return overtaken_;
 }
 
 void PictureStore::keepInBackground(int sheet, const QImage &picture)
 {
-    const bool blank = isBlank(picture);
+    keepInBackground(sheet, picture, isBlank(picture));
+}
+
+void PictureStore::keepInBackground(int sheet, const QImage &picture, bool blank)
+{
     {
         std::lock_guard lock(mutex_);
         if (!accept(sheet, picture, blank))
@@ -153,7 +171,11 @@ void PictureStore::keepInBackground(int sheet, const QImage &picture)
 
 bool PictureStore::keepNow(int sheet, const QImage &picture)
 {
-    const bool blank = isBlank(picture);
+    return keepNow(sheet, picture, isBlank(picture));
+}
+
+bool PictureStore::keepNow(int sheet, const QImage &picture, bool blank)
+{
     std::unique_lock lock(mutex_);
     const bool wanted = accept(sheet, picture, blank);
     // Everything still waiting is written here and now, this picture with
@@ -202,6 +224,9 @@ bool PictureStore::writeNext(std::unique_lock<std::mutex> &lock, int *sheetWritt
 
 void PictureStore::run()
 {
+    // Encoding a screenful takes a while; a drawing child's screen and
+    // anything else the user runs come first.
+    setpriority(PRIO_PROCESS, id_t(gettid()), 19);
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return !busy_ && (stopping_ || !waiting_.empty()); });
@@ -219,16 +244,10 @@ bool PictureStore::write(int sheet, const QImage &picture)
         return false;
     // The whole picture is encoded before the file is touched, so nothing
     // half-made ever takes a kept picture's name.
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "PNG");
-        if (!writer.write(picture)) {
-            setProblem(
-                QStringLiteral("the picture could not be written (%1)").arg(plainReason(writer.errorString())));
-            return false;
-        }
+    const QByteArray bytes = fastpng::encode(picture);
+    if (bytes.isEmpty()) {
+        setProblem(QStringLiteral("the picture could not be written (it could not be compressed)"));
+        return false;
     }
     if (!QDir().mkpath(folder_)) {
         setProblem(QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder_)));
@@ -254,6 +273,9 @@ bool PictureStore::write(int sheet, const QImage &picture)
         return false;
     }
     setProblem(QString());
+    // The book shows it from here on without decoding the whole picture; a
+    // thumbnail not written is made again when the book needs it.
+    thumbnails::write(path, picture);
     prune();
     return true;
 }
@@ -345,6 +367,7 @@ void PictureStore::prune()
             bytes += e.bytes;
             continue;
         }
-        QFile::remove(e.path);
+        if (QFile::remove(e.path))
+            thumbnails::remove(e.path);
     }
 }

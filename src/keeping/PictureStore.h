@@ -69,10 +69,19 @@ public:
     // picture handed over while another of the same sheet waits replaces it:
     // only the newest matters. A blank picture is let go when the sheet
     // holds a drawing, and blank white paper never starts a file.
+    //
+    // The writing thread runs at the lowest priority and uses zlib's
+    // fastest level: a drawing child's screen comes first. A thumbnail is
+    // written beside each picture (see Thumbnails.h).
     void keepInBackground(int sheet, const QImage &picture);
+    // As above, for a caller that already knows whether the picture is
+    // blank (the copy of the canvas learns it while copying): the picture is
+    // not read through again on the caller's thread.
+    void keepInBackground(int sheet, const QImage &picture, bool blank);
     // Writes the picture now, with every other one still waiting, after any
     // write under way; true when the sheet's file holds what it should.
     bool keepNow(int sheet, const QImage &picture);
+    bool keepNow(int sheet, const QImage &picture, bool blank);
     // Waits until nothing is being written or waits to be.
     void waitIdle();
 
@@ -85,8 +94,12 @@ public:
     // links), newest first in the order they were written.
     std::vector<Entry> pictures() const;
     // Removes the oldest kept pictures beyond kMaxPictures or kMaxBytes,
-    // whichever comes first; never one of this run's own.
+    // whichever comes first; never one of this run's own. Their thumbnails
+    // go with them.
     void prune();
+    // How many waiting pictures were let go for a newer one of the same sheet
+    // before being written.
+    int overtaken() const;
 
 private:
     struct Sheet
@@ -116,6 +129,7 @@ private:
     bool createdAny_ = false;
     qint64 lastSequence_ = 0;
     bool busy_ = false;
+    int overtaken_ = 0;
     bool stopping_ = false;
     QString problem_;
     std::thread worker_;

@@ -1,5 +1,7 @@
 #include "picture/Picture.h"
 
+#include <algorithm>
+
 Picture::Picture(QSize clientSize, QSize imageSize, double twipsPerPixel, qreal devicePixelRatio,
                  std::size_t historyBudget)
     : surface_(clientSize, imageSize, twipsPerPixel, devicePixelRatio)
@@ -14,7 +16,15 @@ void Picture::setKeeper(std::unique_ptr<PictureKeeper> keeper)
     keeper_ = std::move(keeper);
     // Whatever changes the picture shows as a changed rectangle.
     if (keeper_)
-        surface_.addDamageListener([k = keeper_.get()](const QRect &) { k->changed(); });
+        surface_.addDamageListener([this, k = keeper_.get()](const QRect &logical) {
+            // A copy under way takes what changed again.
+            if (copy_.underway()) {
+                const qreal dpr = surface_.image().devicePixelRatio();
+                copy_.changed(QRectF(QPointF(logical.topLeft()) * dpr, QSizeF(logical.size()) * dpr)
+                                  .toAlignedRect());
+            }
+            k->changed();
+        });
 }
 
 void Picture::beginStep(const char *name)
@@ -62,13 +72,55 @@ bool Picture::moveThroughHistory(bool back)
     return moved;
 }
 
-QImage Picture::snapshot() const
+QRect Picture::visibleDevicePixels() const
 {
     const QImage &image = surface_.image();
     const QSize visible = (QSizeF(surface_.clientSize()) * image.devicePixelRatio()).toSize();
-    QImage picture = image.copy(QRect(QPoint(0, 0), visible).intersected(image.rect()));
+    return QRect(QPoint(0, 0), visible).intersected(image.rect());
+}
+
+QImage Picture::snapshot() const
+{
+    QImage picture = surface_.image().copy(visibleDevicePixels());
     picture.setDevicePixelRatio(1);
     return picture;
+}
+
+bool Picture::isBlank() const
+{
+    if (surface_.isBlank())
+        return true;
+    const QImage &image = surface_.image();
+    const QRect area = visibleDevicePixels();
+    if (area.isEmpty())
+        return true;
+    const QRgb colour = image.pixel(area.topLeft());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y)) + area.left();
+        if (!std::all_of(row, row + area.width(), [colour](QRgb p) { return p == colour; }))
+            return false;
+    }
+    return true;
+}
+
+void Picture::beginSnapshot()
+{
+    copy_.begin(surface_.image(), visibleDevicePixels());
+}
+
+bool Picture::continueSnapshot(std::int64_t budgetNs)
+{
+    // The window changed size meanwhile: what is kept is what shows.
+    if (copy_.underway() && copy_.area() != visibleDevicePixels())
+        beginSnapshot();
+    return copy_.step(surface_.image(), budgetNs);
+}
+
+Snapshot Picture::takeSnapshot()
+{
+    if (!copy_.underway() || copy_.area() != visibleDevicePixels())
+        beginSnapshot();
+    return copy_.finish(surface_.image());
 }
 
 void Picture::keepSoon()

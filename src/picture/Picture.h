@@ -7,6 +7,7 @@
 #include "picture/DrawingSurface.h"
 #include "picture/History.h"
 #include "picture/PictureKeeper.h"
+#include "picture/SnapshotCopy.h"
 
 #include <QImage>
 #include <QSize>
@@ -46,9 +47,21 @@ public:
     bool undo();
     bool redo();
 
-    // The visible canvas at the screen's pixels: what Save writes, what is
-    // kept.
+    // The visible canvas at the screen's pixels: what Save writes.
     QImage snapshot() const;
+    // The same, for keeping, taken a slice at a time between frames so that
+    // the screen never waits for a copy of all of it: begin, then continue
+    // while the program is idle until it says the copy is done, then take
+    // it. What is drawn meanwhile is copied too: the picture taken is the
+    // canvas as it stands when the copy is done. takeSnapshot finishes at
+    // once whatever is left (for a keep that cannot wait).
+    void beginSnapshot();
+    bool snapshotUnderway() const { return copy_.underway(); }
+    bool continueSnapshot(std::int64_t budgetNs);
+    Snapshot takeSnapshot();
+    // One colour all over, as shown: nothing drawn on it. Looked at in
+    // place, without a copy.
+    bool isBlank() const;
     // Whatever is not kept yet, handed over now; written before keepNow
     // returns.
     void keepSoon();
@@ -56,8 +69,10 @@ public:
 
 private:
     bool moveThroughHistory(bool back);
+    QRect visibleDevicePixels() const;
 
     DrawingSurface surface_;
     History history_; // after the surface: it lets go of it first
     std::unique_ptr<PictureKeeper> keeper_;
+    SnapshotCopy copy_;
 };

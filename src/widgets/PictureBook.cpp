@@ -1,24 +1,19 @@
 #include "widgets/PictureBook.h"
 
-#include "keeping/PictureReader.h"
-#include "keeping/SafeOpen.h"
+#include "keeping/Thumbnails.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
+#include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
-// A kept picture is at most a screen's worth; anything claiming far more is
-// not one of ours and is not decoded.
-constexpr int kAllocationLimitMiB = 256;
-constexpr qint64 kMaxBytes = picturereader::Limits{}.maxBytes;
-
 QString dateOf(const QDateTime &when)
 {
     const QLocale locale;
@@ -32,7 +27,9 @@ QPixmap tileFrom(const QImage &picture)
     QPixmap tile(PictureBook::kTileWidth, PictureBook::kTileHeight);
     tile.fill(QColor(0xE8, 0xE8, 0xE8));
     QPainter p(&tile);
-    const QImage scaled = picture.scaled(tile.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled = picture.size() == picture.size().scaled(tile.size(), Qt::KeepAspectRatio)
+                              ? picture
+                              : picture.scaled(tile.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     p.drawImage((tile.width() - scaled.width()) / 2, (tile.height() - scaled.height()) / 2, scaled);
     return tile;
 }
@@ -49,33 +46,6 @@ QPixmap damagedTile()
     p.drawLine(c + QPointF(-30, -30), c + QPointF(30, 30));
     p.drawLine(c + QPointF(30, -30), c + QPointF(-30, 30));
     return tile;
-}
-
-// Only the plain file of that name, opened without waiting: a FIFO or a
-// link put among the pictures can neither hold the book up nor show what is
-// not ours.
-QImage readThumbnail(const QString &path, QString *why)
-{
-    QFile file;
-    if (!safeopen::openRegularFile(path, file, kMaxBytes, why, safeopen::Links::Refuse))
-        return {};
-    if (file.size() == 0) {
-        *why = QStringLiteral("the file is empty");
-        return {};
-    }
-    QImageReader reader(&file);
-    reader.setAllocationLimit(kAllocationLimitMiB);
-    const QSize size = reader.size();
-    if (size.isValid())
-        reader.setScaledSize(size.scaled(QSize(PictureBook::kTileWidth, PictureBook::kTileHeight), Qt::KeepAspectRatio));
-    QImage picture;
-    if (!reader.read(&picture)) {
-        *why = reader.errorString();
-        if (why->isEmpty() || why->startsWith(QStringLiteral("Unknown error")))
-            *why = QStringLiteral("it is not a whole picture");
-        return {};
-    }
-    return picture;
 }
 
 QPixmap waitingTile()
@@ -134,23 +104,37 @@ PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QStrin
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    loader_ = new QTimer(this);
-    loader_->setInterval(0);
-    connect(loader_, &QTimer::timeout, this, [this] { loadNextThumbnail(); });
-    if (!pictures_.empty())
-        loader_->start();
     resize(4 * (kTileWidth + 24) + 40, 2 * (kTileHeight + 48) + 140);
+
+    // Read away from the window, which answers the child meanwhile: a tile
+    // shows as soon as its thumbnail is read (or made again from the
+    // picture, when it is missing or older than the picture).
+    const int readers = std::clamp(QThread::idealThreadCount(), 1, 2);
+    for (int i = 0; i < readers && i < int(pictures_.size()); ++i)
+        readers_.emplace_back([this] { readThumbnails(); });
 }
 
-void PictureBook::loadNextThumbnail()
+PictureBook::~PictureBook()
 {
-    if (nextThumbnail_ >= int(pictures_.size())) {
-        loader_->stop();
-        return;
+    closing_ = true;
+    for (std::thread &t : readers_)
+        t.join();
+}
+
+void PictureBook::readThumbnails()
+{
+    for (int row = nextToRead_++; row < int(pictures_.size()) && !closing_; row = nextToRead_++) {
+        QString why;
+        const QImage picture = thumbnails::read(pictures_[std::size_t(row)].path, &why);
+        // Shown by the window's own thread; dropped if the window is gone.
+        QMetaObject::invokeMethod(
+            this, [this, row, picture, why] { showThumbnail(row, picture, why); }, Qt::QueuedConnection);
     }
-    const int row = nextThumbnail_++;
-    QString why;
-    const QImage picture = readThumbnail(pictures_[std::size_t(row)].path, &why);
+}
+
+void PictureBook::showThumbnail(int row, const QImage &picture, const QString &why)
+{
+    ++loaded_;
     QListWidgetItem *item = tiles_->item(row);
     if (picture.isNull()) {
         // Damaged: shown, so the child sees it is there, but not chosen; the
@@ -166,9 +150,8 @@ void PictureBook::loadNextThumbnail()
 
 void PictureBook::loadAllThumbnails()
 {
-    while (nextThumbnail_ < int(pictures_.size()))
-        loadNextThumbnail();
-    loader_->stop();
+    while (loaded_ < int(pictures_.size()))
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
 }
 
 void PictureBook::choose(int row)

@@ -5,12 +5,15 @@
 #include "keeping/PictureStore.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QString>
+#include <atomic>
+#include <memory>
+#include <thread>
 #include <vector>
 
 class QLabel;
 class QListWidget;
-class QTimer;
 
 class PictureBook : public QDialog
 {
@@ -20,24 +23,31 @@ public:
 
     // whyNotKept: empty when pictures can be kept, else the reason they cannot.
     PictureBook(std::vector<PictureStore::Entry> pictures, const QString &whyNotKept, QWidget *parent = nullptr);
+    ~PictureBook() override;
 
     // The file of the picture chosen; empty if none was.
     QString chosen() const { return chosen_; }
 
     QListWidget *tiles() const { return tiles_; }
     QLabel *note() const { return note_; }
-    // Loads every thumbnail still waiting (the window loads them one by one
-    // while it shows, so it opens at once however many there are).
+    // Waits until every tile shows its picture (the thumbnails are read on
+    // threads of their own while the window shows, so it opens at once
+    // however many there are).
     void loadAllThumbnails();
+    // How many tiles show their picture (or that it is damaged) so far.
+    int tilesLoaded() const { return loaded_; }
 
 private:
-    void loadNextThumbnail();
+    void readThumbnails();
+    void showThumbnail(int row, const QImage &picture, const QString &why);
     void choose(int row);
 
     std::vector<PictureStore::Entry> pictures_;
     QListWidget *tiles_ = nullptr;
     QLabel *note_ = nullptr;
-    QTimer *loader_ = nullptr;
-    int nextThumbnail_ = 0;
+    int loaded_ = 0;
     QString chosen_;
+    std::atomic<int> nextToRead_{0};
+    std::atomic<bool> closing_{false};
+    std::vector<std::thread> readers_;
 };

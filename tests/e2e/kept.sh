@@ -43,7 +43,7 @@ kept_stroke() {
 
 # The pictures kept so far.
 kept_files() {
-    find "$KEPT_FOLDER" -name '*.png' 2>/dev/null | sort
+    find "$KEPT_FOLDER" -maxdepth 1 -name '*.png' 2>/dev/null | sort
 }
 
 # Fails unless picture $1 is the canvas of screenshot $2 where the canvas

@@ -26,7 +26,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 folder=$disk/QuorvelDraw/pictures
 
-one_kept() { [ "$(find "$folder" -name '*.png' | wc -l)" -eq 1 ]; }
+one_kept() { [ "$(find "$folder" -maxdepth 1 -name '*.png' | wc -l)" -eq 1 ]; }
 
 # Dots with the pen along a row starting at ($1, $2).
 scribble() {
@@ -46,7 +46,7 @@ win=$E2E_WIN
 scribble 60 100
 e2e_poll 15 one_kept || e2e_fail "the drawing was not kept"
 sleep 3 # every dot of it
-file=$(find "$folder" -name '*.png')
+file=$(find "$folder" -maxdepth 1 -name '*.png')
 good=$(md5sum <"$file")
 
 # The disk fills up; more is drawn, and the keeping delay passes.
@@ -55,7 +55,11 @@ dd if=/dev/zero of="$disk/filler" bs=4k 2>/dev/null || true
 scribble 60 300
 sleep 4
 [ "$(md5sum <"$file")" = "$good" ] || e2e_fail "the kept picture changed on a full disk"
-[ "$(ls -A "$folder")" = "$(basename "$file")" ] || e2e_fail "left beside the picture: $(ls -A "$folder")"
+# Beside it only its thumbnail, in a folder of their own.
+[ "$(ls -A "$folder")" = "$(printf '%s\nthumbnails' "$(basename "$file")")" ] ||
+    e2e_fail "left beside the picture: $(ls -A "$folder")"
+[ "$(ls -A "$folder/thumbnails")" = "$(basename "$file")" ] ||
+    e2e_fail "left beside the thumbnail: $(ls -A "$folder/thumbnails")"
 
 # The book says why.
 e2e_menu File 3
@@ -78,5 +82,5 @@ done
 drawn_at || e2e_fail "the stroke after the book closed did not draw"
 changed() { [ "$(md5sum <"$file")" != "$good" ]; }
 e2e_poll 15 changed || e2e_fail "with room again the picture was not kept"
-[ "$(find "$folder" -name '*.png' | wc -l)" -eq 1 ] || e2e_fail "a second file appeared: $(ls -A "$folder")"
+[ "$(find "$folder" -maxdepth 1 -name '*.png' | wc -l)" -eq 1 ] || e2e_fail "a second file appeared: $(ls -A "$folder")"
 echo "PASS"

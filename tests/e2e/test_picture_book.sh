@@ -11,7 +11,7 @@ trap 'e2e_cleanup; rm -rf "$data"' EXIT
 export XDG_DATA_HOME=$data
 folder=$data/QuorvelDraw/pictures
 
-kept() { find "$folder" -name '*.png' 2>/dev/null | wc -l; }
+kept() { find "$folder" -maxdepth 1 -name '*.png' 2>/dev/null | wc -l; }
 
 start() { e2e_start_main "$1"; }
 

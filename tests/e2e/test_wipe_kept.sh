@@ -19,7 +19,7 @@ folder=$XDG_DATA_HOME/QuorvelDraw/pictures
 # A picture of our own to open: a yellow sun on blue.
 convert -size 320x200 xc:'#3060C0' -fill '#FFD000' -draw 'circle 160 100 160 160' "$HOME/sun.png"
 
-kept() { find "$folder" -name '*.png' 2>/dev/null | wc -l; }
+kept() { find "$folder" -maxdepth 1 -name '*.png' 2>/dev/null | wc -l; }
 
 start() {
     e2e_start_main "$1"

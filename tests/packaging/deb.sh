@@ -7,7 +7,7 @@
 source "$(dirname "$0")/common.sh"
 build=$1
 work=$2
-need cpack dpkg-deb dpkg-shlibdeps fakeroot lintian appstreamcli
+need cpack dpkg-deb dpkg-shlibdeps fakeroot lintian appstreamcli objdump
 version=$(project_version "$build")
 rm -rf "$work"
 mkdir -p "$work"
@@ -30,7 +30,8 @@ for f in ./usr/bin/quorveldraw ./usr/share/applications/quorveldraw.desktop \
     ./usr/share/metainfo/example.quorvelkids.quorveldraw.metainfo.xml \
     ./usr/share/man/man6/quorveldraw.6.gz ./usr/share/doc/quorveldraw/copyright \
     ./usr/share/doc/quorveldraw/changelog.gz ./usr/share/icons/hicolor/scalable/apps/quorveldraw.svg \
-    ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/quorveldraw.png; do
+    ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/quorveldraw.png \
+    ./usr/libexec/quorveldraw/libquorveldraw-print.so; do
     grep -qx "$f" <<<"$contents" || fail "the package lacks $f"
 done
 ! dpkg-deb -c "$deb" | awk '$2 != "root/root"' | grep . || fail "files not owned by root"
@@ -49,6 +50,12 @@ dpkg-deb -x "$deb" "$root"
 real=$(readlink -f "$root/usr/bin/quorveldraw")
 [ "$real" = "$root/usr/libexec/quorveldraw/quorveldraw" ] || fail "bin/quorveldraw leads to $real"
 [ -f "$(dirname "$real")/images/qadback.jpg" ] || fail "no promotion picture beside the program"
+# Printing comes in on the first print, from the module beside the program:
+# the program itself does not load its libraries at start.
+needed=$(objdump -p "$real" | awk '$1 == "NEEDED" { print $2 }')
+! grep -Eq 'PrintSupport|libcups' <<<"$needed" || fail "the program loads printing at start: $needed"
+grep -q libQt6PrintSupport <<<"$(objdump -p "$(dirname "$real")/libquorveldraw-print.so")" ||
+    fail "the printing module does not bring printing with it"
 # The metainfo together with the desktop entry and icons it refers to.
 out=$(appstreamcli validate-tree --no-net --no-color "$root" 2>&1) || fail "appstreamcli validate-tree failed: $out"
 ! grep -Eq '^ *[EW]: ' <<<"$out" || fail "appstreamcli validate-tree reports errors or warnings: $out"

@@ -107,8 +107,13 @@ TEST(PictureStore, EachSheetIsKeptInAFileOfItsOwnNamedWhenBegunAndWrittenWhole)
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].path, store.fileOf(1));
     EXPECT_EQ(kept[0].sequence, 2);
-    // Nothing but the pictures: no temporary file left beside them.
-    EXPECT_EQ(QDir(store.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+    // Nothing but the pictures and their thumbnails: no temporary file left
+    // beside them.
+    const QStringList names{QFileInfo(store.fileOf(0)).fileName(), QFileInfo(store.fileOf(1)).fileName()};
+    EXPECT_EQ(QDir(store.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              QStringList(names + QStringList{"thumbnails"}));
+    EXPECT_EQ(QDir(store.folder() + "/thumbnails").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              names);
 }
 
 TEST(PictureStore, ABlankCanvasIsNeverKeptOverADrawingAndBlankPaperStartsNoFile)
@@ -154,10 +159,11 @@ TEST(PictureStore, KeepsTheNewestSixtyOrThreeHundredMegabytesAndNothingElse)
         QTemporaryDir dir;
         const QString folder = dir.filePath("pictures");
         QDir().mkpath(folder);
+        QDir().mkpath(folder + "/thumbnails");
         for (int i = 0; i < c.earlier; ++i) {
-            const QDateTime when = at(0).addSecs(60 * i);
-            touch(QDir(folder).filePath(when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss.zzz")) + ".png"),
-                  c.bytesEach);
+            const QString name = at(0).addSecs(60 * i).toString(QStringLiteral("yyyy-MM-dd HH-mm-ss.zzz")) + ".png";
+            touch(QDir(folder).filePath(name), c.bytesEach);
+            touch(QDir(folder).filePath("thumbnails/" + name));
         }
         // The user's own pictures in the same folder are never touched.
         for (const char *own : {"my drawing.png", "QuorvelDraw 2026-12-14 08-00.png", "notes.txt"})
@@ -172,6 +178,13 @@ TEST(PictureStore, KeepsTheNewestSixtyOrThreeHundredMegabytesAndNothingElse)
         EXPECT_EQ(left.back().drawn, at(0).addSecs(60 * (c.earlier - c.kept))) << c.what;
         for (const char *own : {"my drawing.png", "QuorvelDraw 2026-12-14 08-00.png", "notes.txt"})
             EXPECT_TRUE(QFile::exists(QDir(folder).filePath(own))) << c.what << ": " << own;
+        // A thumbnail goes with its picture, and only then; none is ever
+        // taken for a picture.
+        QStringList pictures;
+        for (const PictureStore::Entry &e : left)
+            pictures << QFileInfo(e.path).fileName();
+        pictures.sort();
+        EXPECT_EQ(QDir(folder + "/thumbnails").entryList(QDir::Files, QDir::Name), pictures) << c.what;
     }
 }
 
@@ -296,8 +309,9 @@ TEST(PictureStore, AFullDiskLeavesTheLastGoodPictureWholeAndSaysWhy)
     EXPECT_FALSE(store.canKeep());
     EXPECT_TRUE(store.whyNot().contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << store.whyNot().toStdString();
     // Nothing half-written left behind, not even hidden.
-    EXPECT_EQ(QDir(store.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{QFileInfo(store.fileOf(0)).fileName()});
+    const QStringList names{QFileInfo(store.fileOf(0)).fileName()};
+    EXPECT_EQ(QDir(store.folder()).entryList(QDir::Files | QDir::Hidden), names);
+    EXPECT_EQ(QDir(store.folder() + "/thumbnails").entryList(QDir::Files | QDir::Hidden), names);
 
     // Room again: the next write lands and the reason goes.
     EXPECT_TRUE(store.keepNow(1, noisy));

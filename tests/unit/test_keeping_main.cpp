@@ -4,6 +4,7 @@
 #include "MainParts.h"
 #include "Scripted.h"
 #include "app/Main.h"
+#include "keeping/Keeping.h"
 #include "widgets/PictureBook.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -156,6 +158,30 @@ TEST_F(KeepingMain, AWipeKeepsTheDrawingInItsFileAndUndoGoesBackToThatFile)
     main.keepPictureNow(); // white paper: nothing to keep
     EXPECT_EQ(store.pictures().size(), 2u);
     EXPECT_EQ(QImage(drawnFile).pixel(third) & 0xFFFFFF, 0u);
+}
+
+TEST_F(KeepingMain, AWipeWhileAKeepIsBeingCopiedKeepsTheDrawingWhole)
+{
+    auto *keeping = dynamic_cast<Keeping *>(main.picture().keeper());
+    ASSERT_NE(keeping, nullptr);
+    keeping->setSliceNs(1); // a band at a time
+    draw();
+    // The keep comes due and its copy starts between frames; the swatch
+    // comes before the copy is done.
+    QElapsedTimer clock;
+    clock.start();
+    while (!main.picture().snapshotUnderway() && clock.elapsed() < 15000) {
+        QApplication::processEvents();
+        QThread::msleep(2);
+    }
+    QApplication::processEvents(); // a slice or two copied
+    ASSERT_TRUE(main.picture().snapshotUnderway());
+    const QImage drawing = shown();
+    const int drawn = main.picture().history().sheet();
+    panelOf(main).Command1[4]->click();
+    main.keepPictureNow();
+    EXPECT_EQ(kept(drawn), drawing) << "the drawing's file holds the drawing, not the colour that wiped it";
+    EXPECT_NE(main.picture().history().sheet(), drawn);
 }
 
 TEST(PictureBookWindow, NewestFirstDamagedOnesSkippedAndOneClickChooses)

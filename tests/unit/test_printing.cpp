@@ -2,10 +2,12 @@
 // way while the picture prints, and an honest word when printing fails.
 #include "MainParts.h"
 #include "MainFixture.h"
+#include "platform/LoadedPrinter.h"
 #include "platform/QtPicturePrinter.h"
 #include "windows/Printing.h"
 
 #include <QApplication>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,6 +132,32 @@ TEST(NoPrintService, TheNoticeSaysPrintingIsNotAvailableHere)
     EXPECT_EQ(prompts.notices, QStringList{QStringLiteral("The picture could not be printed.\n\n"
                                                           "Printing is not available on this computer.")});
     EXPECT_TRUE(panel);
+}
+
+// The printer is a module loaded on the first print, never at start; a
+// program installed without it says printing is not available.
+TEST(LoadedPrinter, TheModuleComesInOnTheFirstPrintAndItsAbsenceIsSaidPlainly)
+{
+    qputenv("CUPS_SERVER", "/nonexistent/quorvel-no-cups.sock");
+    const auto mapped = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(LoadedPrinter::kModuleName);
+    };
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QString unavailable = QString::fromLatin1(printing::kUnavailable);
+
+    LoadedPrinter missing(QStringLiteral("/nonexistent/") + QLatin1String(LoadedPrinter::kModuleName));
+    QString why;
+    EXPECT_FALSE(missing.print(picture, &why));
+    EXPECT_EQ(why, unavailable);
+
+    LoadedPrinter printer(QStringLiteral(QD_PRINT_MODULE));
+    EXPECT_FALSE(mapped()) << "loaded before anyone printed";
+    why.clear();
+    EXPECT_FALSE(printer.print(picture, &why)); // no print service here
+    EXPECT_TRUE(mapped());
+    EXPECT_EQ(why, unavailable);
 }
 
 } // namespace

@@ -1,0 +1,110 @@
+#include "keeping/FastPng.h"
+
+#include <QtEndian>
+#include <cstring>
+#include <vector>
+#include <zlib.h>
+
+namespace {
+constexpr std::size_t kChunkBytes = std::size_t(1) << 20;
+
+void appendChunk(QByteArray &out, const char type[4], const unsigned char *data, std::size_t size)
+{
+    unsigned char head[8];
+    qToBigEndian<quint32>(quint32(size), head);
+    std::memcpy(head + 4, type, 4);
+    out.append(reinterpret_cast<const char *>(head), 8);
+    if (size)
+        out.append(reinterpret_cast<const char *>(data), qsizetype(size));
+    uLong crc = crc32(0L, head + 4, 4);
+    if (size)
+        crc = crc32(crc, data, uInt(size));
+    unsigned char tail[4];
+    qToBigEndian<quint32>(quint32(crc), tail);
+    out.append(reinterpret_cast<const char *>(tail), 4);
+}
+
+// One row as PNG wants it: the filter byte (1, "Sub": each byte less the one
+// a pixel to its left), then the bytes. Each pixel is taken against its
+// neighbour in the source row, so the loop carries nothing from one pixel to
+// the next.
+void filterRow(const QRgb *pixels, int width, unsigned char *out)
+{
+    out[0] = 1;
+    unsigned char *p = out + 1;
+    p[0] = static_cast<unsigned char>(qRed(pixels[0]));
+    p[1] = static_cast<unsigned char>(qGreen(pixels[0]));
+    p[2] = static_cast<unsigned char>(qBlue(pixels[0]));
+    for (int x = 1; x < width; ++x) {
+        const QRgb c = pixels[x], left = pixels[x - 1];
+        p[3 * x] = static_cast<unsigned char>(qRed(c) - qRed(left));
+        p[3 * x + 1] = static_cast<unsigned char>(qGreen(c) - qGreen(left));
+        p[3 * x + 2] = static_cast<unsigned char>(qBlue(c) - qBlue(left));
+    }
+}
+} // namespace
+
+QByteArray fastpng::encode(const QImage &picture, int level)
+{
+    if (picture.isNull())
+        return {};
+    const QImage rgb = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
+                           ? picture
+                           : picture.convertToFormat(QImage::Format_RGB32);
+    const int width = rgb.width();
+    const int height = rgb.height();
+
+    QByteArray out;
+    out.append("\x89PNG\r\n\x1a\n", 8);
+    unsigned char ihdr[13];
+    qToBigEndian<quint32>(quint32(width), ihdr);
+    qToBigEndian<quint32>(quint32(height), ihdr + 4);
+    ihdr[8] = 8;  // bits per channel
+    ihdr[9] = 2;  // RGB
+    ihdr[10] = 0; // deflate
+    ihdr[11] = 0; // adaptive filtering, one filter per row
+    ihdr[12] = 0; // not interlaced
+    appendChunk(out, "IHDR", ihdr, sizeof ihdr);
+
+    z_stream z{};
+    // Filtered, a drawing's flat colours are runs of zeros: matching runs
+    // alone finds nearly all there is to find, far sooner than searching
+    // for earlier strings, and the file comes out no bigger.
+    if (deflateInit2(&z, level, Z_DEFLATED, 15, 9, Z_RLE) != Z_OK)
+        return {};
+    std::vector<unsigned char> row(std::size_t(width) * 3 + 1);
+    std::vector<unsigned char> chunk(kChunkBytes);
+    z.next_out = chunk.data();
+    z.avail_out = uInt(chunk.size());
+    bool ok = true;
+    for (int y = 0; y <= height && ok; ++y) {
+        const bool last = y == height;
+        if (!last) {
+            filterRow(reinterpret_cast<const QRgb *>(rgb.constScanLine(y)), width, row.data());
+            z.next_in = row.data();
+            z.avail_in = uInt(row.size());
+        }
+        for (;;) {
+            const int r = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            if (r == Z_STREAM_ERROR) {
+                ok = false;
+                break;
+            }
+            if (z.avail_out == 0) {
+                appendChunk(out, "IDAT", chunk.data(), chunk.size());
+                z.next_out = chunk.data();
+                z.avail_out = uInt(chunk.size());
+                continue;
+            }
+            if (last ? r == Z_STREAM_END : z.avail_in == 0)
+                break;
+        }
+    }
+    if (ok && z.avail_out < chunk.size())
+        appendChunk(out, "IDAT", chunk.data(), chunk.size() - z.avail_out);
+    deflateEnd(&z);
+    if (!ok)
+        return {};
+    appendChunk(out, "IEND", nullptr, 0);
+    return out;
+}
