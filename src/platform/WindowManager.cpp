@@ -80,6 +80,14 @@ void declareMaximisable(QWidget *window)
 #endif
 }
 
+bool seesPlacement()
+{
+    // The offscreen platform places windows itself, as an X server does, and
+    // reports their geometry faithfully.
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform == QLatin1String("offscreen");
+}
+
 QRect workArea(const QWidget *window)
 {
     const QScreen *s = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();

@@ -93,7 +93,7 @@ trap 'exit 143' TERM HUP
 trap 'exit 130' INT
 
 # The window manager the tests run under: openbox unless E2E_WM names
-# another (icewm, metacity, xfwm4) or "none".
+# another (icewm, metacity, xfwm4, mutter, kwin) or "none".
 E2E_WM=${E2E_WM:-openbox}
 
 # Starts window manager $1 on $DISPLAY and waits until it has taken charge.
@@ -102,14 +102,21 @@ E2E_WM=${E2E_WM:-openbox}
 e2e_start_wm() {
     local attempt wm_pid
     [ "$1" = none ] && return 0
-    # xfwm4 reads its settings over the session bus, and gives up without one.
-    if [ "$1" = xfwm4 ] && [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-        e2e_start_session_bus
-    fi
+    # xfwm4 reads its settings over the session bus, and gives up without one;
+    # GNOME's and KDE's managers register themselves on it.
+    case $1 in
+    xfwm4 | mutter | kwin)
+        [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || e2e_start_session_bus
+        ;;
+    esac
     for attempt in 1 2 3; do
         case $1 in
         metacity) metacity --compositor=none >"$E2E_SHOTS/wm.log" 2>&1 & ;;
         xfwm4) xfwm4 --compositor=off >"$E2E_SHOTS/wm.log" 2>&1 & ;;
+        # GNOME's manager as an X11 manager (it always composites, here in
+        # software); KDE's X11 manager.
+        mutter) mutter --x11 --replace >"$E2E_SHOTS/wm.log" 2>&1 & ;;
+        kwin) kwin_x11 --replace >"$E2E_SHOTS/wm.log" 2>&1 & ;;
         *) "$1" >"$E2E_SHOTS/wm.log" 2>&1 & ;;
         esac
         wm_pid=$!
