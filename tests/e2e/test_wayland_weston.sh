@@ -12,7 +12,6 @@ source "$(dirname "$0")/wayland.sh"
 
 command -v weston >/dev/null || e2e_fail "weston is not installed (scripts/install-deps.sh installs it)"
 e2e_start_weston
-read -r SW SH < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
 e2e_start_wayland_app
 
 # The main window, found in the screenshot as a Wayland client cannot be
@@ -36,7 +35,8 @@ wayland_main_ready() {
     e2e_find_panel "$shot"
 }
 e2e_poll 30 wayland_main_ready || e2e_fail "no main window with its panel on the right edge of the output"
-shot=$(e2e_shot start)
+start=$(e2e_shot start)
+shot=$start
 e2e_say "weston: canvas and panel ${WW}x${WH}+${WX}+${WY}, panel ${PW}x${PH}+${PX}+${PY}"
 # Maximised: across the whole width and down to the bottom of the output,
 # but for the toolkit's thin border, the top just below the shell's panel,
@@ -114,13 +114,15 @@ xdotool key Return # "OK" is its default button
 about_gone() { [ "$(e2e_count "$(e2e_shot about-gone)" $((SW / 2 - 100)) $((SH / 2 - 50)) 200 100 0000C0)" -eq 0 ]; }
 e2e_poll 20 about_gone || e2e_fail "the About window did not close"
 
-# EXIT: the closing screen over the whole output, the shell's panel included.
+# EXIT: the closing screen over the whole output, the shell's panel and the
+# window's border included.
 e2e_click_exit
 promotion_up() {
     local shot
     shot=$(e2e_shot promotion)
     [ "$(e2e_count "$shot" $((SW / 2 - 200)) 0 400 31 FFFF00)" -gt 100 ] &&
-        [ "$(e2e_count "$shot" 0 0 "$SW" 2 404040)" -eq 0 ]
+        [ "$(e2e_diff "$start" "$shot" 0 0 "$SW" 32)" -gt $((SW * 32 * 9 / 10)) ] &&
+        [ "$(e2e_diff "$start" "$shot" 0 $((SH - 3)) "$SW" 3)" -gt $((SW * 3 * 9 / 10)) ]
 }
 e2e_poll 20 promotion_up || e2e_fail "no closing screen over the whole output after EXIT"
 sleep 1 # its picture is drawn just after it shows

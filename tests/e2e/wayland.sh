@@ -29,29 +29,28 @@ e2e_wait_compositor() {
 }
 
 # Starts Weston, with its desktop shell (a panel along the top) and its X11
-# backend: its output is a window of the test's Xvfb screen, at the screen's
-# top left and of the screen's size, so a pixel of a screenshot is a pixel of
-# the output and xdotool's pointer and keys reach the Wayland clients there.
-# E2E_WL_OUTPUT is that window.
+# backend: its output, of E2E_WL_SIZE (1024x768 unless set), is a window at
+# the top left of the test's Xvfb screen, so a pixel of a screenshot is a
+# pixel of the output and xdotool's pointer and keys reach the Wayland
+# clients there. The screen is a little taller than the output: the pointer
+# starts below the output and enters it once Weston is up, or Weston would
+# miss where it is. E2E_WL_OUTPUT is the output's window; SW SH its size.
 e2e_start_weston() {
-    local w h
-    E2E_WM=none e2e_start_display
-    read -r w h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+    read -r SW SH <<<"${E2E_WL_SIZE:-1024x768}"
+    read -r SW SH <<<"${SW/x/ }"
+    E2E_SCREEN="${SW}x$((SH + 32))x24" E2E_WM=none e2e_start_display
+    xdotool mousemove $((SW / 2)) $((SH + 16))
     weston --backend=x11-backend.so --shell=desktop-shell.so --no-config --idle-time=0 \
-        --width="$w" --height="$h" --socket="$E2E_WL_SOCKET" >"$E2E_SHOTS/weston.log" 2>&1 &
+        --width="$SW" --height="$SH" --socket="$E2E_WL_SOCKET" >"$E2E_SHOTS/weston.log" 2>&1 &
     E2E_PIDS+=($!)
     e2e_wait_compositor weston $! "$E2E_SHOTS/weston.log"
     e2e_poll 20 e2e_weston_output || e2e_fail "no window of weston's output on the screen"
     # Keys typed with xdotool go to the window that has the X focus: the output's.
     xdotool windowfocus --sync "$E2E_WL_OUTPUT"
-    # The compositor's pointer starts at the output's corner, on the shell's
-    # launcher: move it into the middle before anything is clicked.
-    xdotool mousemove $((w / 2)) $((h / 2))
-    sleep 0.2
-    xdotool mousemove $((w / 2 + 10)) $((h / 2 + 10))
     # The shell's panel is drawn by a client of its own, a moment later: the
     # program is started once it shows, so that it is maximised below it.
     e2e_poll 20 e2e_weston_panel_up || e2e_fail "weston's panel did not show"
+    xdotool mousemove $((SW / 2)) $((SH / 2))
 }
 # The panel is dark grey (not the black of an output not yet drawn) over the
 # lighter grey background.
