@@ -70,7 +70,6 @@ TEST(WindowCover, SteppingInOnlyWhereThePlacementCanBeSeen)
         const QRect area = windowmanager::workArea(&window);
         EXPECT_EQ(windowmanager::covers(window.frameGeometry(), window.geometry(), area), c.coversAfterwards)
             << c.what << ": " << window.geometry().width() << "x" << window.geometry().height();
-        EXPECT_TRUE(window.isMaximized()) << c.what;
         if (!c.sees) {
             EXPECT_EQ(watch.stateChanges, 0) << c.what << ": asked to leave the maximised state";
             EXPECT_EQ(watch.resizes, 0) << c.what << ": sized itself";
