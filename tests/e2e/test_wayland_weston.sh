@@ -4,15 +4,19 @@
 # window is maximised below the shell's panel with the tool panel on its right
 # edge; a drag with Bubbles draws bubbles under the pointer, Ctrl+Z and
 # Edit > Undo take them back; the About window opens as a dialog of the main
-# window and closes with "OK"; "EXIT" brings up the closing screen over the
-# whole output, and its "OK" ends the program with status 0.
+# window (its parent named to the compositor) and closes with "OK"; "EXIT"
+# brings up the closing screen, asked for full screen, over the whole output,
+# and its "OK" ends the program with status 0.
 source "$(dirname "$0")/lib.sh" "$1" "$2"
 source "$(dirname "$0")/windows.sh"
 source "$(dirname "$0")/wayland.sh"
 
 command -v weston >/dev/null || e2e_fail "weston is not installed (scripts/install-deps.sh installs it)"
 e2e_start_weston
-e2e_start_wayland_app
+# With its protocol traced: what the program asks of the compositor for the
+# About window and the closing screen, which it cannot place itself.
+e2e_start_wayland_app WAYLAND_DEBUG=1
+trace=$E2E_SHOTS/app.log
 
 # The main window, found in the screenshot as a Wayland client cannot be
 # looked up from X: the tool panel's dark grey across the middle row, the
@@ -113,6 +117,10 @@ e2e_poll 20 about_up || e2e_fail "no About window in the middle of the output"
 xdotool key Return # "OK" is its default button
 about_gone() { [ "$(e2e_count "$(e2e_shot about-gone)" $((SW / 2 - 100)) $((SH / 2 - 50)) 200 100 0000C0)" -eq 0 ]; }
 e2e_poll 20 about_gone || e2e_fail "the About window did not close"
+# A dialog of the main window: a toplevel whose parent is the main window's.
+main_toplevel=$(grep -oE 'get_toplevel\(new id xdg_toplevel@[0-9]+' "$trace" | head -n 1 | grep -oE '[0-9]+$')
+grep -qE " -> xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@$main_toplevel\)" "$trace" ||
+    e2e_fail "the About window is not a dialog of the main window (no set_parent to xdg_toplevel@$main_toplevel)"
 
 # EXIT: the closing screen over the whole output, the shell's panel and the
 # window's border included.
@@ -125,6 +133,8 @@ promotion_up() {
         [ "$(e2e_diff "$start" "$shot" 0 $((SH - 3)) "$SW" 3)" -gt $((SW * 3 * 9 / 10)) ]
 }
 e2e_poll 20 promotion_up || e2e_fail "no closing screen over the whole output after EXIT"
+grep -qE ' -> xdg_toplevel@[0-9]+\.set_fullscreen\(' "$trace" || e2e_fail "the closing screen did not ask to be full screen"
+! grep -qE ' -> xdg_toplevel@[0-9]+\.unset_maximized\(' "$trace" || e2e_fail "the main window un-maximised itself"
 sleep 1 # its picture is drawn just after it shows
 e2e_click_ok "$(e2e_shot promotion)"
 e2e_exit_status "$E2E_APP_PID"
