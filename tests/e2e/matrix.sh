@@ -1,8 +1,9 @@
 # The window-manager matrix: under a manager started before the program or
 # just after it (as at the start of a desktop session), the main window
 # covers the work area with the panel on its right edge and "Clear" and
-# "EXIT" on screen; the About window is centred; "EXIT" gives a full-screen
-# promotion screen whose "OK" ends the program with status 0.
+# "EXIT" on screen; Ctrl+Z takes back a dot; the About window is centred;
+# "EXIT" gives a full-screen promotion screen whose "OK" ends the program
+# with status 0.
 # Source after lib.sh and windows.sh; run_matrix names the managers.
 SHOTS_ROOT=$E2E_SHOTS
 
@@ -54,6 +55,12 @@ check_one() {
     ! grep -q open <<<"$buttons" || e2e_fail "$wm/$timing: a button runs off the panel: $buttons"
 
     if [ "$timing" = ready ]; then
+        # The keyboard reaches the window the manager gave the focus: the
+        # start-up pen's dot, taken back with Ctrl+Z.
+        xdotool mousemove $((WX + 200)) $((WY + 300)) click 1
+        E2E_PIXEL_SHOT=dot e2e_wait_pixel_at $((WX + 200)) $((WY + 300)) is 000000
+        xdotool mousemove $((WX + 400)) $((WY + 300)) key ctrl+z
+        E2E_PIXEL_SHOT=undone e2e_wait_pixel_at $((WX + 200)) $((WY + 300)) is FFFFFF
         e2e_menu Help 1
         about=$(e2e_wait_window "About QuorvelDraw")
         e2e_poll 20 about_centred "$about" || e2e_fail "$wm: About not centred (outer centre doubled: $cx, $cy)"
