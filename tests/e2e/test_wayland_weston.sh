@@ -107,20 +107,45 @@ e2e_click 95 $((menu_y + 19))
 e2e_poll 20 canvas_white_there undone-by-menu || e2e_fail "Edit > Undo left the bubbles on the canvas"
 
 # Help > About This Program: a dialog of the main window, over it, that
-# "OK" closes. Its dark blue shows in the middle of the output.
+# "OK" closes. Its dark blue shows wherever the compositor puts it: Weston's
+# desktop shell places a new window where it likes, a dialog included.
 before=$(e2e_shot about-closed)
 e2e_click 97 "$menu_y"
 sleep 0.3
 e2e_click 130 $((menu_y + 19))
-about_up() { [ "$(e2e_count "$(e2e_shot about)" $((SW / 2 - 100)) $((SH / 2 - 50)) 200 100 0000C0)" -gt 5000 ]; }
-e2e_poll 20 about_up || e2e_fail "no About window in the middle of the output"
+about_up() { [ "$(e2e_count "$(e2e_shot about)" 0 0 "$SW" "$SH" 0000C0)" -gt 80000 ]; }
+e2e_poll 20 about_up || e2e_fail "no About window on the output"
 xdotool key Return # "OK" is its default button
-about_gone() { [ "$(e2e_count "$(e2e_shot about-gone)" $((SW / 2 - 100)) $((SH / 2 - 50)) 200 100 0000C0)" -eq 0 ]; }
+# Left of it: the dark blue swatch of the panel.
+about_gone() { [ "$(e2e_count "$(e2e_shot about-gone)" 0 0 "$SW" "$SH" 0000C0)" -lt 2000 ]; }
 e2e_poll 20 about_gone || e2e_fail "the About window did not close"
 # A dialog of the main window: a toplevel whose parent is the main window's.
 main_toplevel=$(grep -oE 'get_toplevel\(new id xdg_toplevel@[0-9]+' "$trace" | head -n 1 | grep -oE '[0-9]+$')
 grep -qE " -> xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@$main_toplevel\)" "$trace" ||
     e2e_fail "the About window is not a dialog of the main window (no set_parent to xdg_toplevel@$main_toplevel)"
+
+# A screenshot once the output stands still (Weston fades a closed window
+# out); STILL is its file.
+still() {
+    local next
+    next=$(e2e_shot "$1-next")
+    [ -n "${STILL:-}" ] && [ "$(e2e_diff "$STILL" "$next" 0 0 "$SW" "$SH")" -eq 0 ] && return 0
+    STILL=$(e2e_shot "$1")
+    return 1
+}
+
+# The pen's colour dialog (the pen button, 840, 4320 twips into the panel):
+# a dialog of the main window too, and Escape closes it.
+parents() { grep -cE " -> xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@$main_toplevel\)" "$trace" || true; }
+STILL=
+e2e_poll 20 still colour-closed || e2e_fail "the output does not stand still"
+before=$STILL
+e2e_click $((PX + 72)) $((PY + 304))
+colour_up() { [ "$(parents)" -ge 2 ] && [ "$(e2e_diff "$before" "$(e2e_shot colour)" 0 0 "$SW" "$SH")" -gt 20000 ]; }
+e2e_poll 20 colour_up || e2e_fail "no colour dialog of the main window after the pen button"
+xdotool key Escape
+colour_gone() { [ "$(e2e_diff "$before" "$(e2e_shot colour-gone)" 0 "$WY" $((PX - 10)) $((SH - WY)))" -lt 500 ]; }
+e2e_poll 20 colour_gone || e2e_fail "the colour dialog did not close"
 
 # EXIT: the closing screen over the whole output, the shell's panel and the
 # window's border included.
