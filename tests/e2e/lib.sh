@@ -88,6 +88,12 @@ e2e_cleanup() {
     return 0
 }
 trap e2e_cleanup EXIT
+# A step that fails outside any check ends the test (set -e): say which, as
+# a failed check would, rather than end without a word.
+set -E
+# (Only where a failure ends the test: a script may run a step that is
+# allowed to fail with set +e around it.)
+trap 'e2e_status=$?; [[ $- != *e* ]] || echo "FAIL: \"$BASH_COMMAND\" failed (status $e2e_status) at ${BASH_SOURCE[0]##*/}:$LINENO" >&2' ERR
 # Stopped from outside (ctest's time-out, Ctrl+C): clean up all the same.
 trap 'exit 143' TERM HUP
 trap 'exit 130' INT
@@ -335,9 +341,16 @@ e2e_geometry() {
     WH=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
 }
 
-# Screenshot of the whole screen; prints the file's path.
+# Screenshot of the whole screen; prints the file's path. A capture that
+# fails while a window maps or goes away under it is taken again; only the
+# last try's failure ends the test, with what import said.
 e2e_shot() {
-    local file="$E2E_SHOTS/$1.png"
+    local file="$E2E_SHOTS/$1.png" try
+    for try in 1 2 3 4; do
+        import -window root "$file" 2>"$E2E_TMP/tmp/.import.log" && { echo "$file"; return 0; }
+        { echo "$1, try $try:"; cat "$E2E_TMP/tmp/.import.log"; } >>"$E2E_SHOTS/import-retries.log"
+        sleep 0.1
+    done
     import -window root "$file"
     echo "$file"
 }

@@ -46,7 +46,7 @@ check_one() {
     e2e_poll 30 e2e_main_ready_any || e2e_fail "$wm/$timing: window ${WW}x${WH}+${WX}+${WY} (frame $FL $FR $FT $FB) does not cover the work area ${AW}x${AH}+${AX}+${AY}"
     win=$E2E_WIN
     shot=$(e2e_shot start)
-    e2e_geometry "$win"
+    e2e_geometry "$win" || e2e_fail "$wm/$timing: the main window went away"
     e2e_find_panel "$shot"
     e2e_say "$wm/$timing: window ${WW}x${WH}+${WX}+${WY} frame $FL,$FR,$FT,$FB work area ${AW}x${AH}+${AX}+${AY}; panel ${PW}x${PH}+${PX}+${PY}"
     [ $((PX + PW)) -eq $((WX + WW)) ] || e2e_fail "$wm/$timing: panel not on the right edge"
@@ -68,7 +68,7 @@ check_one() {
         E2E_PIXEL_SHOT=about e2e_wait_pixel_at $((WX + 10)) $((WY + 100)) is 0000C0
         xdotool mousemove $((WX + 179 + 48)) $((WY + 320 + 12)) click 1
         e2e_wait_no_window "About QuorvelDraw"
-        e2e_geometry "$win"
+        e2e_geometry "$win" || e2e_fail "$wm: the main window went away after About"
     fi
 
     e2e_click_exit
@@ -76,7 +76,7 @@ check_one() {
     e2e_wait_promotion "$(date +%s%N)" >/dev/null
     ad=$(e2e_windows QuorvelDraw | grep -v "^$win\$" || true)
     [ -n "$ad" ] || e2e_fail "$wm/$timing: no promotion screen after EXIT"
-    e2e_geometry "$ad"
+    e2e_geometry "$ad" || e2e_fail "$wm/$timing: the promotion screen went away"
     [ "$WX,$WY,$WW,$WH" = "0,0,1024,768" ] || e2e_fail "$wm/$timing: promotion screen is ${WW}x${WH}+${WX}+${WY}"
     shot=$(e2e_shot promotion)
     e2e_click_ok "$shot"
