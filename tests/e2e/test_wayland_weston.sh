@@ -3,10 +3,11 @@
 # output is a window of the test's Xvfb screen, driven by xdotool): the
 # window is maximised below the shell's panel with the tool panel on its right
 # edge; a drag with Bubbles draws bubbles under the pointer, Ctrl+Z and
-# Edit > Undo take them back; the About window opens as a dialog of the main
-# window (its parent named to the compositor) and closes with "OK"; "EXIT"
-# brings up the closing screen, asked for full screen, over the whole output,
-# and its "OK" ends the program with status 0.
+# Edit > Undo take them back; the About window, the pen's colour dialog and
+# the Picture Book open as dialogs of the main window (its parent named to
+# the compositor) and close with "OK" or Escape; "EXIT" brings up the
+# closing screen, asked for full screen, over the whole output, and its "OK"
+# ends the program with status 0.
 source "$(dirname "$0")/lib.sh" "$1" "$2"
 source "$(dirname "$0")/windows.sh"
 source "$(dirname "$0")/wayland.sh"
@@ -146,6 +147,19 @@ e2e_poll 20 colour_up || e2e_fail "no colour dialog of the main window after the
 xdotool key Escape
 colour_gone() { [ "$(e2e_diff "$before" "$(e2e_shot colour-gone)" 0 "$WY" $((PX - 10)) $((SH - WY)))" -lt 500 ]; }
 e2e_poll 20 colour_gone || e2e_fail "the colour dialog did not close"
+
+# File > Picture Book...: a dialog of the main window as well; Escape closes it.
+STILL=
+e2e_poll 20 still book-closed || e2e_fail "the output does not stand still"
+before=$STILL
+e2e_click 22 "$menu_y"
+sleep 0.3
+e2e_click 70 $((menu_y + 19 + 2 * 22))
+book_up() { [ "$(parents)" -ge 3 ] && [ "$(e2e_diff "$before" "$(e2e_shot book)" 0 0 "$SW" "$SH")" -gt 20000 ]; }
+e2e_poll 20 book_up || e2e_fail "no picture book of the main window from the File menu"
+xdotool key Escape
+book_gone() { [ "$(e2e_diff "$before" "$(e2e_shot book-gone)" 0 "$WY" $((PX - 10)) $((SH - WY)))" -lt 500 ]; }
+e2e_poll 20 book_gone || e2e_fail "the picture book did not close"
 
 # EXIT: the closing screen over the whole output, the shell's panel and the
 # window's border included.
