@@ -16,12 +16,15 @@ e2e_skip() {
 }
 
 e2e_wl_socket_up() { [ -S "$XDG_RUNTIME_DIR/$E2E_WL_SOCKET" ]; }
+# The socket is up, or compositor $1 has ended: nothing more to wait for.
+e2e_wl_settled() { e2e_wl_socket_up || ! kill -0 "$1" 2>/dev/null; }
 
 # Waits until compositor $1 (pid $2) has opened its socket; skips the test if
 # it ended first, as on a machine where it cannot start.
 e2e_wait_compositor() {
     local name=$1 pid=$2 log=$3
-    if ! e2e_poll 30 e2e_wl_socket_up; then
+    e2e_poll 30 e2e_wl_settled "$pid" || true
+    if ! e2e_wl_socket_up; then
         kill -0 "$pid" 2>/dev/null && e2e_fail "$name runs but opened no socket: $(tail -n 20 "$log")"
         e2e_skip "$name cannot start on this machine: $(tail -n 20 "$log")"
     fi
