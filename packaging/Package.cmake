@@ -26,8 +26,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 # come from dpkg-shlibdeps, which reads the executable.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Every text is set in Times New Roman, laid out to its measures; Liberation
-# Serif is the free typeface with the same measures.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation | fonts-liberation2")
+# Serif is the free typeface with the same measures. GNOME and KDE start a
+# Wayland session by default: with the toolkit's Wayland plugin the window is
+# a native client there rather than one of the compatibility X server.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation | fonts-liberation2, qt6-wayland")
 # Folders root-owned and 0755 whatever the builder's umask.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox icewm metacity xfwm4 xdotool x11-utils imagemagick
+  mutter kwin-x11 kwin-style-breeze weston qt6-wayland
   fonts-liberation
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils ghostscript libcups2-dev
   dbus dbus-daemon at-spi2-core python3-pyatspi

@@ -17,6 +17,7 @@ constexpr int kMaxForcedSizings = 5;
 WindowCover::WindowCover(QWidget &window)
     : QObject(&window)
     , window_(window)
+    , seesPlacement_(windowmanager::seesPlacement())
     , managerRunning_(windowmanager::managerRunning)
 {
     setObjectName(QStringLiteral("windowCover"));
@@ -32,7 +33,7 @@ void WindowCover::start()
     sinceShown_.start();
     started_ = true;
     // A task bar that appears or goes changes what "the whole screen" is.
-    if (QScreen *s = window_.screen())
+    if (QScreen *s = window_.screen(); s && seesPlacement_)
         connect(s, &QScreen::availableGeometryChanged, this, [this] { scheduleCheck(kSettleMs); });
     // With no manager at all there is nobody to wait for: the window covers
     // the screen itself at once.
@@ -75,13 +76,13 @@ void WindowCover::stateChanged()
 
 void WindowCover::scheduleCheck(int delayMs)
 {
-    if (started_)
+    if (started_ && seesPlacement_)
         check_.start(delayMs);
 }
 
 void WindowCover::coverWorkArea()
 {
-    if (!started_ || !window_.isVisible() || window_.isMinimized())
+    if (!started_ || !seesPlacement_ || !window_.isVisible() || window_.isMinimized())
         return;
     const QRect area = windowmanager::workArea(&window_);
     if (area.isEmpty() || windowmanager::covers(window_.frameGeometry(), window_.geometry(), area)) {

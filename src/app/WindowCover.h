@@ -4,6 +4,9 @@
 // one that starts after the program never maximises it, and without any
 // manager nobody does. A child must always see the whole panel, "Clear" and
 // "EXIT" included, so the window checks and, where needed, sizes itself.
+// It checks only where it can see its place and the work area (X11): under
+// Wayland the compositor's answer to the maximise request is final, and a
+// check there would misjudge the window and make it jump.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
@@ -28,6 +31,9 @@ public:
     // Whether a window manager runs, asked afresh at each check (one may
     // start later); tests play a desktop without one.
     void setManagerRunning(std::function<bool()> running) { managerRunning_ = std::move(running); }
+    // Whether the window judges its cover of the work area itself; decided
+    // from the platform unless set (tests play a platform that cannot see).
+    void setSeesPlacement(bool sees) { seesPlacement_ = sees; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -44,6 +50,7 @@ private:
     QTimer check_;
     int forcedSizings_ = 0;
     int graceMs_ = 2500;
+    bool seesPlacement_;
     QElapsedTimer sinceShown_;
     std::function<bool()> managerRunning_;
 };

@@ -111,6 +111,14 @@ bool managerRunning()
 #endif
 }
 
+bool seesPlacement()
+{
+    // The offscreen platform places windows itself, as an X server does, and
+    // reports their geometry faithfully.
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform == QLatin1String("offscreen");
+}
+
 QRect workArea(const QWidget *window)
 {
     const QScreen *s = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();

@@ -19,6 +19,14 @@ void declareMaximisable(QWidget *window);
 // but X11), one is taken to run.
 bool managerRunning();
 
+// Whether the program can see where its windows are and what part of the
+// screen they may cover, and so judge for itself whether the main window
+// covers the work area. Under X11 it can; under Wayland a client sees neither
+// its position nor the compositor's panels (the screen's available geometry
+// is simply the whole output there), so it has to trust the compositor's
+// answer to its maximise request.
+bool seesPlacement();
+
 // The part of the window's screen that windows may cover (the screen less any
 // task bars), in logical pixels.
 QRect workArea(const QWidget *window);

@@ -88,12 +88,18 @@ e2e_cleanup() {
     return 0
 }
 trap e2e_cleanup EXIT
+# A step that fails outside any check ends the test (set -e): say which, as
+# a failed check would, rather than end without a word.
+set -E
+# (Only where a failure ends the test: a script may run a step that is
+# allowed to fail with set +e around it.)
+trap 'e2e_status=$?; [[ $- != *e* ]] || echo "FAIL: \"$BASH_COMMAND\" failed (status $e2e_status) at ${BASH_SOURCE[0]##*/}:$LINENO" >&2' ERR
 # Stopped from outside (ctest's time-out, Ctrl+C): clean up all the same.
 trap 'exit 143' TERM HUP
 trap 'exit 130' INT
 
 # The window manager the tests run under: openbox unless E2E_WM names
-# another (icewm, metacity, xfwm4) or "none".
+# another (icewm, metacity, xfwm4, mutter, kwin) or "none".
 E2E_WM=${E2E_WM:-openbox}
 
 # Starts window manager $1 on $DISPLAY and waits until it has taken charge.
@@ -102,14 +108,21 @@ E2E_WM=${E2E_WM:-openbox}
 e2e_start_wm() {
     local attempt wm_pid
     [ "$1" = none ] && return 0
-    # xfwm4 reads its settings over the session bus, and gives up without one.
-    if [ "$1" = xfwm4 ] && [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-        e2e_start_session_bus
-    fi
+    # xfwm4 reads its settings over the session bus, and gives up without one;
+    # GNOME's and KDE's managers register themselves on it.
+    case $1 in
+    xfwm4 | mutter | kwin)
+        [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || e2e_start_session_bus
+        ;;
+    esac
     for attempt in 1 2 3; do
         case $1 in
         metacity) metacity --compositor=none >"$E2E_SHOTS/wm.log" 2>&1 & ;;
         xfwm4) xfwm4 --compositor=off >"$E2E_SHOTS/wm.log" 2>&1 & ;;
+        # GNOME's manager as an X11 manager (it always composites, here in
+        # software); KDE's X11 manager.
+        mutter) mutter --x11 --replace >"$E2E_SHOTS/wm.log" 2>&1 & ;;
+        kwin) kwin_x11 --replace >"$E2E_SHOTS/wm.log" 2>&1 & ;;
         *) "$1" >"$E2E_SHOTS/wm.log" 2>&1 & ;;
         esac
         wm_pid=$!
@@ -328,9 +341,16 @@ e2e_geometry() {
     WH=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
 }
 
-# Screenshot of the whole screen; prints the file's path.
+# Screenshot of the whole screen; prints the file's path. A capture that
+# fails while a window maps or goes away under it is taken again; only the
+# last try's failure ends the test, with what import said.
 e2e_shot() {
-    local file="$E2E_SHOTS/$1.png"
+    local file="$E2E_SHOTS/$1.png" try
+    for try in 1 2 3 4; do
+        import -window root "$file" 2>"$E2E_TMP/tmp/.import.log" && { echo "$file"; return 0; }
+        { echo "$1, try $try:"; cat "$E2E_TMP/tmp/.import.log"; } >>"$E2E_SHOTS/import-retries.log"
+        sleep 0.1
+    done
     import -window root "$file"
     echo "$file"
 }

@@ -1,5 +1,15 @@
 # Steps shared by the tests of leaving, About and printing. Source after lib.sh.
 
+# Moves the pointer to ($1, $2) and clicks there. A compositor that gets its
+# input through an X window of its own (wayland.sh) is given E2E_CLICK_PAUSE
+# seconds to follow the pointer first, or it may take the click where the
+# pointer was.
+e2e_click() {
+    xdotool mousemove "$1" "$2"
+    [ -z "${E2E_CLICK_PAUSE:-}" ] || sleep "$E2E_CLICK_PAUSE"
+    xdotool click 1
+}
+
 # Clicks the "EXIT" button: the lowest control in the middle of the panel.
 # Needs WX WY WW WH of the main window.
 e2e_click_exit() {
@@ -10,7 +20,7 @@ e2e_click_exit() {
     bottom=$(convert "$shot" -crop "1x${PH}+${col}+${PY}" +repage -depth 8 txt:- |
         awk -F'[,: ]+' '!/#404040/ && $1 != "#" { last = $2 } END { print last }')
     [ -n "$bottom" ] || e2e_fail "no EXIT button in the panel"
-    xdotool mousemove "$col" $((PY + bottom - 8)) click 1
+    e2e_click "$col" $((PY + bottom - 8))
 }
 
 # Opens a menu of the main window and picks its entry number $2 (1 = first).
@@ -53,7 +63,7 @@ e2e_click_ok() {
             if (run == 10) { print $2 - 9 + 500; exit }
         }')
     [ -n "$top" ] || e2e_fail "no OK button found on the promotion screen"
-    xdotool mousemove 512 $((top + 12)) click 1
+    e2e_click 512 $((top + 12))
 }
 
 # Waits for a file dialog titled $1 (Open Picture, Save Picture), then types

@@ -24,6 +24,8 @@ echo "Depends: $depends"
 for lib in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6core6 libcups2 libc6; do
     grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "the package does not depend on $lib: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$recommends" || fail "the package does not recommend qt6-wayland: $recommends"
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for f in ./usr/bin/quorveldraw ./usr/share/applications/quorveldraw.desktop \
