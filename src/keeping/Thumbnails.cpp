@@ -57,8 +57,12 @@ QImage readFresh(const QString &picturePath)
     if (!safeopen::openRegularFile(path, file, kMaxThumbnailBytes, &why, safeopen::Links::Refuse))
         return {};
     const QImage image = decode(file, &why);
-    // Anything larger than a tile is not what was written here.
+    // Anything larger than a tile is not what was written here; one that
+    // reaches neither side was made for smaller tiles than today's (or is of
+    // a tiny picture, which costs nothing to make again).
     if (image.width() > thumbnails::kSize.width() || image.height() > thumbnails::kSize.height())
+        return {};
+    if (image.width() < thumbnails::kSize.width() && image.height() < thumbnails::kSize.height())
         return {};
     return image;
 }

@@ -11,8 +11,8 @@
 
 namespace thumbnails {
 
-// Fits a tile of the Picture Book.
-inline constexpr QSize kSize{240, 150};
+// Fits the largest tile of the Picture Book (a fifth of a wide screen).
+inline constexpr QSize kSize{400, 250};
 
 // Where the thumbnail of a kept picture lives.
 QString pathOf(const QString &picturePath);

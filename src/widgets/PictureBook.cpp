@@ -9,22 +9,37 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
+// To the second: two pictures of the same minute are told apart, to the eye
+// and to a screen reader alike.
 QString dateOf(const QDateTime &when)
 {
     const QLocale locale;
     const bool thisYear = when.date().year() == QDate::currentDate().year();
-    return locale.toString(when, thisYear ? QStringLiteral("dddd d MMMM, HH:mm")
-                                          : QStringLiteral("dddd d MMMM yyyy, HH:mm"));
+    // The day above the time, so that neither is cut on a narrow tile.
+    return locale.toString(when, thisYear ? QStringLiteral("dddd d MMMM'\n'HH:mm:ss")
+                                          : QStringLiteral("dddd d MMMM yyyy'\n'HH:mm:ss"));
 }
 
-QPixmap tileFrom(const QImage &picture)
+// The same picture whether chosen or not: the choice shows as a frame drawn
+// by the list, never as a tint over the child's picture.
+QIcon untinted(const QPixmap &tile)
 {
-    QPixmap tile(PictureBook::kTileWidth, PictureBook::kTileHeight);
+    QIcon icon;
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Selected, QIcon::Active})
+        icon.addPixmap(tile, mode);
+    return icon;
+}
+
+QPixmap tileFrom(const QImage &picture, QSize size)
+{
+    QPixmap tile(size);
     tile.fill(QColor(0xE8, 0xE8, 0xE8));
     QPainter p(&tile);
     const QImage scaled = picture.size() == picture.size().scaled(tile.size(), Qt::KeepAspectRatio)
@@ -34,10 +49,10 @@ QPixmap tileFrom(const QImage &picture)
     return tile;
 }
 
-// What a picture that cannot be read shows: a grey tile with a torn corner.
-QPixmap damagedTile()
+// What a picture that cannot be read shows: a grey tile crossed through.
+QPixmap damagedTile(QSize size)
 {
-    QPixmap tile(PictureBook::kTileWidth, PictureBook::kTileHeight);
+    QPixmap tile(size);
     tile.fill(QColor(0xB0, 0xB0, 0xB0));
     QPainter p(&tile);
     p.setRenderHint(QPainter::Antialiasing);
@@ -48,11 +63,17 @@ QPixmap damagedTile()
     return tile;
 }
 
-QPixmap waitingTile()
+QPixmap waitingTile(QSize size)
 {
-    QPixmap tile(PictureBook::kTileWidth, PictureBook::kTileHeight);
+    QPixmap tile(size);
     tile.fill(QColor(0xE8, 0xE8, 0xE8));
     return tile;
+}
+
+QRect workAreaFor(const QWidget *w)
+{
+    const QScreen *s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 } // namespace
 
@@ -62,6 +83,9 @@ PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QStrin
 {
     setWindowTitle(QStringLiteral("Picture Book"));
     setObjectName(QStringLiteral("PictureBook"));
+    const QRect area = workAreaFor(parent ? parent : this);
+    const int tileWidth = std::clamp(area.width() / 5, kSmallestTileWidth, thumbnails::kSize.width());
+    tileSize_ = QSize(tileWidth, tileWidth * thumbnails::kSize.height() / thumbnails::kSize.width());
     auto *layout = new QVBoxLayout(this);
 
     note_ = new QLabel(this);
@@ -80,15 +104,22 @@ PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QStrin
     tiles_ = new QListWidget(this);
     tiles_->setAccessibleName(QStringLiteral("Kept pictures"));
     tiles_->setViewMode(QListView::IconMode);
-    tiles_->setIconSize(QSize(kTileWidth, kTileHeight));
-    tiles_->setGridSize(QSize(kTileWidth + 24, kTileHeight + 48));
+    tiles_->setIconSize(tileSize_);
+    // Room under each tile for its two lines: the day, and the time.
+    tiles_->setGridSize(tileSize_ + QSize(24, 2 * QFontMetrics(big).lineSpacing() + 20));
+    tiles_->setSpacing(4);
+    // The chosen tile in a frame of the desktop's highlight colour, around
+    // the picture rather than over it.
+    tiles_->setStyleSheet(QStringLiteral("QListWidget::item { border: 4px solid transparent; }"
+                                         "QListWidget::item:selected { border: 4px solid palette(highlight);"
+                                         " background: transparent; color: palette(text); }"));
     tiles_->setMovement(QListView::Static);
     tiles_->setResizeMode(QListView::Adjust);
     tiles_->setUniformItemSizes(true);
     tiles_->setWordWrap(true);
     tiles_->setFont(big);
     for (const PictureStore::Entry &e : pictures_) {
-        auto *item = new QListWidgetItem(QIcon(waitingTile()), dateOf(e.drawn), tiles_);
+        auto *item = new QListWidgetItem(untinted(waitingTile(tileSize_)), dateOf(e.drawn), tiles_);
         item->setToolTip(dateOf(e.drawn));
     }
     if (tiles_->count() > 0)
@@ -104,7 +135,7 @@ PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QStrin
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    resize(4 * (kTileWidth + 24) + 40, 2 * (kTileHeight + 48) + 140);
+    fitScreen();
 
     // Read away from the window, which answers the child meanwhile: a tile
     // shows as soon as its thumbnail is read (or made again from the
@@ -139,13 +170,28 @@ void PictureBook::showThumbnail(int row, const QImage &picture, const QString &w
     if (picture.isNull()) {
         // Damaged: shown, so the child sees it is there, but not chosen; the
         // grown-up helping learns why.
-        item->setIcon(QIcon(damagedTile()));
+        item->setIcon(untinted(damagedTile(tileSize_)));
         item->setText(item->text() + QStringLiteral("\n(damaged: %1)").arg(why));
         item->setToolTip(item->text());
         item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
         return;
     }
-    item->setIcon(QIcon(tileFrom(picture)));
+    item->setIcon(untinted(tileFrom(picture, tileSize_)));
+}
+
+// Four columns and two rows of tiles where the screen has room, never more
+// than the screen's work area holds: the columns follow the width, and Close
+// stays on screen on the smallest screens.
+void PictureBook::fitScreen()
+{
+    const QRect area = workAreaFor(parentWidget() ? parentWidget() : this);
+    const QSize grid = tiles_->gridSize();
+    // Room for the title bar and borders the window manager adds.
+    const QSize room = area.size() - QSize(16, 48);
+    const QSize wanted(4 * grid.width() + 40, 2 * grid.height() + 140);
+    resize(wanted.boundedTo(room));
+    setMaximumSize(room);
+    move(area.center() - rect().center());
 }
 
 void PictureBook::loadAllThumbnails()

@@ -18,8 +18,9 @@ class QListWidget;
 class PictureBook : public QDialog
 {
 public:
-    static constexpr int kTileWidth = 240;
-    static constexpr int kTileHeight = 150;
+    // A tile is at least this big, and a fifth of the screen's width where
+    // the screen is wide enough, up to the thumbnails' own size.
+    static constexpr int kSmallestTileWidth = 240;
 
     // whyNotKept: empty when pictures can be kept, else the reason they cannot.
     PictureBook(std::vector<PictureStore::Entry> pictures, const QString &whyNotKept, QWidget *parent = nullptr);
@@ -29,6 +30,7 @@ public:
     QString chosen() const { return chosen_; }
 
     QListWidget *tiles() const { return tiles_; }
+    QSize tileSize() const { return tileSize_; }
     QLabel *note() const { return note_; }
     // Waits until every tile shows its picture (the thumbnails are read on
     // threads of their own while the window shows, so it opens at once
@@ -42,7 +44,10 @@ private:
     void showThumbnail(int row, const QImage &picture, const QString &why);
     void choose(int row);
 
+    void fitScreen();
+
     std::vector<PictureStore::Entry> pictures_;
+    QSize tileSize_;
     QListWidget *tiles_ = nullptr;
     QLabel *note_ = nullptr;
     int loaded_ = 0;

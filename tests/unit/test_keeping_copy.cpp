@@ -156,11 +156,11 @@ TEST(Thumbnails, WrittenWithThePictureAndMadeAgainWhenMissingOrStale)
     EXPECT_EQ(QFileInfo(thumb).dir().dirName(), QStringLiteral("thumbnails"));
     const QImage written(thumb);
     ASSERT_FALSE(written.isNull()) << "written with the picture";
-    EXPECT_EQ(written.size(), QSize(200, 150));
+    EXPECT_EQ(written.size(), QSize(333, 250));
     EXPECT_EQ(written.pixel(100, 75), 0xFFFF0000u);
 
-    const auto blueThumbnail = [&](int secondsAfterPicture) {
-        ASSERT_TRUE(plain(0xFF0000FF, QSize(200, 150)).save(thumb, "PNG"));
+    const auto blueThumbnail = [&](int secondsAfterPicture, QSize size = QSize(333, 250)) {
+        ASSERT_TRUE(plain(0xFF0000FF, size).save(thumb, "PNG"));
         QFile f(thumb);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(QFileInfo(picture).lastModified().addSecs(secondsAfterPicture),
@@ -175,6 +175,7 @@ TEST(Thumbnails, WrittenWithThePictureAndMadeAgainWhenMissingOrStale)
     const Case cases[] = {
         {"as new as its picture: read, not made again", [&] { blueThumbnail(5); }, 0xFF0000FF},
         {"older than its picture: made again", [&] { blueThumbnail(-3600); }, 0xFFFF0000},
+        {"made for the smaller tiles of before: made again", [&] { blueThumbnail(5, QSize(200, 150)); }, 0xFFFF0000},
         {"missing: made again", [&] { QFile::remove(thumb); }, 0xFFFF0000},
         {"damaged: made again", [&] {
              QFile f(thumb);

@@ -5,14 +5,18 @@
 #include "Scripted.h"
 #include "app/Main.h"
 #include "keeping/Keeping.h"
+#include "keeping/Thumbnails.h"
 #include "widgets/PictureBook.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
@@ -226,6 +230,37 @@ TEST(PictureBookWindow, NewestFirstDamagedOnesSkippedAndOneClickChooses)
     emit tiles->itemClicked(tiles->item(2));
     EXPECT_EQ(book.chosen(), older);
     EXPECT_EQ(book.result(), QDialog::Accepted);
+}
+
+// The book on the screen it opens on: inside its work area, tiles a fifth of
+// its width where there is room and never smaller than the smallest, every
+// tile named to the second, and the chosen one shown by a frame, the picture
+// in it the same as when not chosen.
+TEST(PictureBookWindow, FitsTheScreenAndTellsTilesApart)
+{
+    QTemporaryDir dir;
+    PictureStore store(dir.filePath("pictures"), QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
+    QImage red(320, 200, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    for (int sheet = 0; sheet < 3; ++sheet)
+        ASSERT_TRUE(store.keepNow(sheet, red));
+    PictureBook book(store.pictures(), QString());
+    book.loadAllThumbnails();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(area.contains(book.geometry())) << book.width() << "x" << book.height();
+    EXPECT_GE(book.tileSize().width(), PictureBook::kSmallestTileWidth);
+    EXPECT_GE(book.tileSize().width(), std::min(area.width() / 5, int(thumbnails::kSize.width())));
+
+    QListWidget *tiles = book.tiles();
+    ASSERT_EQ(tiles->count(), 3);
+    const QRegularExpression toTheSecond(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"));
+    for (int i = 0; i < tiles->count(); ++i) {
+        EXPECT_TRUE(toTheSecond.match(tiles->item(i)->text()).hasMatch()) << tiles->item(i)->text().toStdString();
+        const QIcon icon = tiles->item(i)->icon();
+        EXPECT_EQ(icon.pixmap(book.tileSize(), QIcon::Selected).toImage(),
+                  icon.pixmap(book.tileSize(), QIcon::Normal).toImage())
+            << "the chosen tile's picture is not tinted";
+    }
 }
 
 TEST(PictureBookWindow, SaysWhyNothingCanBeKept)
