@@ -1,6 +1,7 @@
 #include "widgets/PictureBook.h"
 
 #include "keeping/Thumbnails.h"
+#include "widgets/PictureBookAccess.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -102,6 +103,7 @@ PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QStrin
     layout->addWidget(note_);
 
     tiles_ = new QListWidget(this);
+    picturebookaccess::describe(tiles_); // before anything asks about the list
     tiles_->setAccessibleName(QStringLiteral("Kept pictures"));
     tiles_->setViewMode(QListView::IconMode);
     tiles_->setIconSize(tileSize_);
@@ -118,9 +120,24 @@ PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QStrin
     tiles_->setUniformItemSizes(true);
     tiles_->setWordWrap(true);
     tiles_->setFont(big);
-    for (const PictureStore::Entry &e : pictures_) {
-        auto *item = new QListWidgetItem(untinted(waitingTile(tileSize_)), dateOf(e.drawn), tiles_);
-        item->setToolTip(dateOf(e.drawn));
+    // Pictures begun within one second (a swatch pressed twice) are
+    // numbered in the order they were begun, so no two tiles read the same.
+    QStringList labels;
+    for (const PictureStore::Entry &e : pictures_)
+        labels << dateOf(e.drawn);
+    for (int i = int(labels.size()) - 1; i >= 0; --i) {
+        const int same = int(std::count(labels.begin(), labels.end(), labels[i]));
+        if (same < 2)
+            continue;
+        const QString shared = labels[i];
+        int n = 0;
+        for (int j = int(labels.size()) - 1; j >= 0; --j) // oldest first
+            if (labels[j] == shared)
+                labels[j] = QStringLiteral("%1 (%2)").arg(shared).arg(++n);
+    }
+    for (const QString &label : labels) {
+        auto *item = new QListWidgetItem(untinted(waitingTile(tileSize_)), label, tiles_);
+        item->setToolTip(label);
     }
     if (tiles_->count() > 0)
         tiles_->setCurrentRow(0);

@@ -8,6 +8,7 @@
 #include "keeping/Thumbnails.h"
 #include "widgets/PictureBook.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -261,6 +262,44 @@ TEST(PictureBookWindow, FitsTheScreenAndTellsTilesApart)
                   icon.pixmap(book.tileSize(), QIcon::Normal).toImage())
             << "the chosen tile's picture is not tinted";
     }
+}
+
+// To a screen reader the tiles are a list of pictures, each named by its day
+// and time and pressed to bring it back, not toggled.
+TEST(PictureBookWindow, TilesAreNamedPicturesAScreenReaderPresses)
+{
+    QTemporaryDir dir;
+    PictureStore store(dir.filePath("pictures"), QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
+    QImage red(320, 200, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    for (int sheet = 0; sheet < 3; ++sheet)
+        ASSERT_TRUE(store.keepNow(sheet, red));
+    PictureBook book(store.pictures(), QString());
+    book.loadAllThumbnails();
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(book.tiles());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 3);
+    QStringList names;
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface *tile = list->child(i);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->role(), QAccessible::ListItem);
+        EXPECT_EQ(list->indexOfChild(tile), i);
+        ASSERT_NE(tile->actionInterface(), nullptr);
+        EXPECT_EQ(tile->actionInterface()->actionNames(), QStringList{QStringLiteral("Press")});
+        names << tile->text(QAccessible::Name);
+    }
+    // Kept within one second here: numbered apart.
+    EXPECT_EQ(names.removeDuplicates(), 0) << names.join(" | ").toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\w+ \\d+ \\w+, \\d\\d:\\d\\d:\\d\\d( \\(\\d\\))?$"))
+                    .match(names.front())
+                    .hasMatch())
+        << names.front().toStdString();
+
+    list->child(1)->actionInterface()->doAction(QStringLiteral("Press"));
+    EXPECT_EQ(book.chosen(), store.pictures()[1].path);
+    EXPECT_EQ(book.result(), QDialog::Accepted);
 }
 
 TEST(PictureBookWindow, SaysWhyNothingCanBeKept)
