@@ -63,14 +63,23 @@ void WindowCover::stateChanged()
 {
     // The window stays maximised: where the window manager still offers a way
     // out of that state, step straight back in, once the event is handled.
-    // A window that is closing or closed is left alone.
+    // That includes its minimise button: a desktop with no task bar leaves a
+    // child nothing to bring a minimised window back by. A window that is
+    // closing or closed is left alone.
     auto leftMaximised = [this] {
-        return started_ && window_.isVisible() && !window_.isMaximized() && !window_.isMinimized();
+        return started_ && window_.isVisible() && (!window_.isMaximized() || window_.isMinimized());
     };
     if (leftMaximised())
         QTimer::singleShot(0, this, [this, leftMaximised] {
-            if (leftMaximised())
-                window_.showMaximized();
+            if (!leftMaximised())
+                return;
+            const bool wasMinimised = window_.isMinimized();
+            window_.setWindowState((window_.windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+            window_.show();
+            if (wasMinimised) {
+                window_.raise();
+                window_.activateWindow();
+            }
         });
 }
 

@@ -107,6 +107,11 @@ TEST_F(StartUp, StaysMaximisedWhenTakenOutOfItButNotOnceClosed)
     main.showNormal();
     QApplication::processEvents();
     EXPECT_TRUE(main.isMaximized());
+    // Minimised too: with no task bar there would be no way back.
+    main.showMinimized();
+    QApplication::processEvents();
+    EXPECT_TRUE(main.isMaximized());
+    EXPECT_FALSE(main.isMinimized());
 
     main.close();
     QApplication::processEvents();
