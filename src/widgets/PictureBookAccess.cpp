@@ -1,10 +1,11 @@
 #include "widgets/PictureBookAccess.h"
 
+#include "widgets/AccessibleItemList.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QListWidget>
 #include <QPointer>
-#include <vector>
 
 namespace {
 constexpr const char *kTilesName = "PictureBookTiles";
@@ -87,53 +88,27 @@ private:
     int row_;
 };
 
-class TileList final : public QAccessibleWidget
+class TileList final : public AccessibleItemList
 {
 public:
     explicit TileList(QListWidget *list)
-        : QAccessibleWidget(list, QAccessible::List)
+        : AccessibleItemList(list)
     {
-    }
-    ~TileList() override
-    {
-        for (QAccessible::Id id : tiles_)
-            if (id)
-                QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return list()->count(); }
-    QAccessibleInterface *child(int index) const override
+protected:
+    int itemCount() const override { return list()->count(); }
+    QAccessibleInterface *makeItem(int index) const override { return new Tile(list(), index); }
+    // The tiles stand in the list's viewport, not in the list itself.
+    int itemAt(const QPoint &local) const override
     {
-        if (index < 0 || index >= list()->count())
-            return nullptr;
-        if (tiles_.size() < std::size_t(list()->count()))
-            tiles_.resize(std::size_t(list()->count()), 0);
-        QAccessible::Id &id = tiles_[std::size_t(index)];
-        if (!id)
-            id = QAccessible::registerAccessibleInterface(new Tile(list(), index));
-        return QAccessible::accessibleInterface(id);
+        QListWidgetItem *item = list()->itemAt(list()->viewport()->mapFrom(list(), local));
+        return item ? list()->row(item) : -1;
     }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (std::size_t i = 0; i < tiles_.size(); ++i)
-            if (tiles_[i] && QAccessible::accessibleInterface(tiles_[i]) == child)
-                return int(i);
-        return -1;
-    }
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        const QPoint local = list()->viewport()->mapFromGlobal(QPoint(x, y));
-        QListWidgetItem *item = list()->itemAt(local);
-        return item ? child(list()->row(item)) : nullptr;
-    }
-    QAccessibleInterface *focusChild() const override
-    {
-        return list()->hasFocus() && list()->currentRow() >= 0 ? child(list()->currentRow()) : nullptr;
-    }
+    int currentItem() const override { return list()->currentRow(); }
 
 private:
     QListWidget *list() const { return static_cast<QListWidget *>(widget()); }
-    mutable std::vector<QAccessible::Id> tiles_;
 };
 
 QAccessibleInterface *bookTiles(const QString &, QObject *object)

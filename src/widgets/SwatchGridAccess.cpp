@@ -1,11 +1,11 @@
 #include "widgets/SwatchGridAccess.h"
 
+#include "widgets/AccessibleItemList.h"
 #include "widgets/ColourDialog.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
-#include <vector>
 
 namespace {
 constexpr const char *kSelect = "Press";
@@ -79,55 +79,28 @@ private:
     int index_;
 };
 
-class SwatchList final : public QAccessibleWidget
+class SwatchList final : public AccessibleItemList
 {
 public:
     explicit SwatchList(SwatchGrid *grid)
-        : QAccessibleWidget(grid, QAccessible::List)
+        : AccessibleItemList(grid)
     {
-    }
-    ~SwatchList() override
-    {
-        for (QAccessible::Id id : items_)
-            if (id)
-                QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return grid()->count(); }
-    QAccessibleInterface *child(int index) const override
+protected:
+    int itemCount() const override { return grid()->count(); }
+    QAccessibleInterface *makeItem(int index) const override { return new SwatchItem(grid(), index); }
+    int itemAt(const QPoint &local) const override
     {
-        if (index < 0 || index >= grid()->count())
-            return nullptr;
-        if (items_.size() < std::size_t(grid()->count()))
-            items_.resize(std::size_t(grid()->count()), 0);
-        QAccessible::Id &id = items_[std::size_t(index)];
-        if (!id)
-            id = QAccessible::registerAccessibleInterface(new SwatchItem(grid(), index));
-        return QAccessible::accessibleInterface(id);
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (std::size_t i = 0; i < items_.size(); ++i)
-            if (items_[i] && QAccessible::accessibleInterface(items_[i]) == child)
-                return int(i);
-        return -1;
-    }
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        const QPoint local = grid()->mapFromGlobal(QPoint(x, y));
         for (int i = 0; i < grid()->count(); ++i)
             if (grid()->swatchRect(i).contains(local))
-                return child(i);
-        return nullptr;
+                return i;
+        return -1;
     }
-    QAccessibleInterface *focusChild() const override
-    {
-        return grid()->hasFocus() && grid()->current() >= 0 ? child(grid()->current()) : nullptr;
-    }
+    int currentItem() const override { return grid()->current(); }
 
 private:
     SwatchGrid *grid() const { return static_cast<SwatchGrid *>(widget()); }
-    mutable std::vector<QAccessible::Id> items_;
 };
 
 QAccessibleInterface *swatchGrids(const QString &className, QObject *object)

@@ -233,19 +233,28 @@ TEST(PictureBookWindow, NewestFirstDamagedOnesSkippedAndOneClickChooses)
     EXPECT_EQ(book.result(), QDialog::Accepted);
 }
 
+// Three pictures kept within one second, in a folder of their own.
+struct ThreeKept
+{
+    QTemporaryDir dir;
+    PictureStore store{dir.filePath("pictures"), QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5))};
+    ThreeKept()
+    {
+        QImage red(320, 200, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        for (int sheet = 0; sheet < 3; ++sheet)
+            EXPECT_TRUE(store.keepNow(sheet, red));
+    }
+};
+
 // The book on the screen it opens on: inside its work area, tiles a fifth of
 // its width where there is room and never smaller than the smallest, every
 // tile named to the second, and the chosen one shown by a frame, the picture
 // in it the same as when not chosen.
 TEST(PictureBookWindow, FitsTheScreenAndTellsTilesApart)
 {
-    QTemporaryDir dir;
-    PictureStore store(dir.filePath("pictures"), QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
-    QImage red(320, 200, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    for (int sheet = 0; sheet < 3; ++sheet)
-        ASSERT_TRUE(store.keepNow(sheet, red));
-    PictureBook book(store.pictures(), QString());
+    ThreeKept kept;
+    PictureBook book(kept.store.pictures(), QString());
     book.loadAllThumbnails();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(area.contains(book.geometry())) << book.width() << "x" << book.height();
@@ -268,13 +277,8 @@ TEST(PictureBookWindow, FitsTheScreenAndTellsTilesApart)
 // and time and pressed to bring it back, not toggled.
 TEST(PictureBookWindow, TilesAreNamedPicturesAScreenReaderPresses)
 {
-    QTemporaryDir dir;
-    PictureStore store(dir.filePath("pictures"), QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
-    QImage red(320, 200, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    for (int sheet = 0; sheet < 3; ++sheet)
-        ASSERT_TRUE(store.keepNow(sheet, red));
-    PictureBook book(store.pictures(), QString());
+    ThreeKept kept;
+    PictureBook book(kept.store.pictures(), QString());
     book.loadAllThumbnails();
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(book.tiles());
     ASSERT_NE(list, nullptr);
@@ -298,7 +302,7 @@ TEST(PictureBookWindow, TilesAreNamedPicturesAScreenReaderPresses)
         << names.front().toStdString();
 
     list->child(1)->actionInterface()->doAction(QStringLiteral("Press"));
-    EXPECT_EQ(book.chosen(), store.pictures()[1].path);
+    EXPECT_EQ(book.chosen(), kept.store.pictures()[1].path);
     EXPECT_EQ(book.result(), QDialog::Accepted);
 }
 
