@@ -5,7 +5,46 @@
 // asking, keeps them for as long as it lives, and lets them go with it.
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <vector>
+
+// One item of such a list: no object and no children of its own; the list is
+// its parent, and pressing it is its one action. What it is called, where it
+// stands, its state and what a press does are the item's own.
+template <typename List> class AccessibleListItem : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    static constexpr const char *kPress = "Press";
+
+    AccessibleListItem(List *list, int index)
+        : list_(list)
+        , index_(index)
+    {
+    }
+
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return parent() ? parent()->window() : nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(list_.data()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    void setText(QAccessible::Text, const QString &) override {}
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+protected:
+    List *list() const { return list_.data(); }
+    int index() const { return index_; }
+
+private:
+    QPointer<List> list_;
+    int index_;
+};
 
 class AccessibleItemList : public QAccessibleWidget
 {

@@ -5,29 +5,17 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QListWidget>
-#include <QPointer>
 
 namespace {
 constexpr const char *kTilesName = "PictureBookTiles";
-constexpr const char *kPress = "Press";
 
-class Tile final : public QAccessibleInterface, public QAccessibleActionInterface
+// One tile: the day and time of its picture, brought back when pressed.
+class Tile final : public AccessibleListItem<QListWidget>
 {
 public:
-    Tile(QListWidget *list, int row)
-        : list_(list)
-        , row_(row)
-    {
-    }
+    using AccessibleListItem::AccessibleListItem;
 
-    bool isValid() const override { return list_ && row_ < list_->count(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return parent() ? parent()->window() : nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(list_.data()); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    bool isValid() const override { return list() && index() < list()->count(); }
     QString text(QAccessible::Text t) const override
     {
         if (!isValid())
@@ -39,15 +27,13 @@ public:
             return item()->toolTip();
         return {};
     }
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        const QRect r = list_->visualItemRect(item());
-        return QRect(list_->viewport()->mapToGlobal(r.topLeft()), r.size());
+        const QRect r = list()->visualItemRect(item());
+        return QRect(list()->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
@@ -59,13 +45,9 @@ public:
         s.selectable = enabled();
         s.focusable = enabled();
         s.selected = item()->isSelected();
-        s.focused = list_->currentRow() == row_ && list_->hasFocus();
-        s.invisible = !list_->isVisible();
+        s.focused = list()->currentRow() == index() && list()->hasFocus();
+        s.invisible = !list()->isVisible();
         return s;
-    }
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
     }
 
     // Pressing a tile brings its picture back, as a click on it does.
@@ -76,16 +58,13 @@ public:
     void doAction(const QString &name) override
     {
         if (isValid() && enabled() && name == QLatin1String(kPress))
-            emit list_->itemActivated(item());
+            emit list()->itemActivated(item());
     }
     QStringList keyBindingsForAction(const QString &) const override { return {QStringLiteral("Return")}; }
 
 private:
-    QListWidgetItem *item() const { return list_->item(row_); }
+    QListWidgetItem *item() const { return list()->item(index()); }
     bool enabled() const { return item()->flags() & Qt::ItemIsEnabled; }
-
-    QPointer<QListWidget> list_;
-    int row_;
 };
 
 class TileList final : public AccessibleItemList

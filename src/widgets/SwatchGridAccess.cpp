@@ -5,44 +5,28 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QPointer>
 
 namespace {
-constexpr const char *kSelect = "Press";
-
-// One swatch: no object of its own, so it lives as long as its grid's list.
-class SwatchItem final : public QAccessibleInterface, public QAccessibleActionInterface
+// One swatch: its colour's name, chosen when current.
+class SwatchItem final : public AccessibleListItem<SwatchGrid>
 {
 public:
-    SwatchItem(SwatchGrid *grid, int index)
-        : grid_(grid)
-        , index_(index)
-    {
-    }
+    using AccessibleListItem::AccessibleListItem;
 
-    bool isValid() const override { return grid_ && index_ < grid_->count(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return parent() ? parent()->window() : nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(grid_.data()); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    bool isValid() const override { return list() && index() < list()->count(); }
     QString text(QAccessible::Text t) const override
     {
         if (!isValid() || t != QAccessible::Name)
             return {};
-        return grid_->name(index_);
+        return list()->name(index());
     }
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        const QRect r = grid_->swatchRect(index_);
-        return QRect(grid_->mapToGlobal(r.topLeft()), r.size());
+        const QRect r = list()->swatchRect(index());
+        return QRect(list()->mapToGlobal(r.topLeft()), r.size());
     }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
@@ -52,31 +36,22 @@ public:
         }
         s.selectable = true;
         s.focusable = true;
-        const bool current = grid_->current() == index_;
+        const bool current = list()->current() == index();
         s.selected = current;
-        s.focused = current && grid_->hasFocus();
-        s.invisible = !grid_->isVisible();
+        s.focused = current && list()->hasFocus();
+        s.invisible = !list()->isVisible();
         return s;
-    }
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
     }
 
     // Pressing an item chooses its colour, as a click on it does.
-    QStringList actionNames() const override { return {QString::fromLatin1(kSelect)}; }
+    QStringList actionNames() const override { return {QString::fromLatin1(kPress)}; }
     void doAction(const QString &name) override
     {
-        if (isValid() && name == QLatin1String(kSelect)) {
-            grid_->setFocus(Qt::OtherFocusReason);
-            grid_->setCurrent(index_);
+        if (isValid() && name == QLatin1String(kPress)) {
+            list()->setFocus(Qt::OtherFocusReason);
+            list()->setCurrent(index());
         }
     }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
-
-private:
-    QPointer<SwatchGrid> grid_;
-    int index_;
 };
 
 class SwatchList final : public AccessibleItemList
