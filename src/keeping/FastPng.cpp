@@ -1,12 +1,14 @@
 #include "keeping/FastPng.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 #include <zlib.h>
 
 namespace {
 constexpr std::size_t kChunkBytes = std::size_t(1) << 20;
+constexpr std::size_t kBatchBytes = std::size_t(256) << 10;
 
 void appendChunk(QByteArray &out, const char type[4], const unsigned char *data, std::size_t size)
 {
@@ -72,17 +74,24 @@ QByteArray fastpng::encode(const QImage &picture, int level)
     // for earlier strings, and the file comes out no bigger.
     if (deflateInit2(&z, level, Z_DEFLATED, 15, 9, Z_RLE) != Z_OK)
         return {};
-    std::vector<unsigned char> row(std::size_t(width) * 3 + 1);
+    // Rows are filtered a batch at a time and handed to zlib together:
+    // fewer, longer calls.
+    const std::size_t rowBytes = std::size_t(width) * 3 + 1;
+    const int batch = int(std::max<std::size_t>(1, kBatchBytes / rowBytes));
+    std::vector<unsigned char> rows(rowBytes * std::size_t(batch));
     std::vector<unsigned char> chunk(kChunkBytes);
     z.next_out = chunk.data();
     z.avail_out = uInt(chunk.size());
     bool ok = true;
-    for (int y = 0; y <= height && ok; ++y) {
-        const bool last = y == height;
+    for (int y = 0; ok; y = std::min(height, y + batch)) {
+        const bool last = y >= height;
         if (!last) {
-            filterRow(reinterpret_cast<const QRgb *>(rgb.constScanLine(y)), width, row.data());
-            z.next_in = row.data();
-            z.avail_in = uInt(row.size());
+            const int n = std::min(batch, height - y);
+            for (int i = 0; i < n; ++i)
+                filterRow(reinterpret_cast<const QRgb *>(rgb.constScanLine(y + i)), width,
+                          rows.data() + std::size_t(i) * rowBytes);
+            z.next_in = rows.data();
+            z.avail_in = uInt(rowBytes * std::size_t(n));
         }
         for (;;) {
             const int r = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
@@ -99,6 +108,8 @@ QByteArray fastpng::encode(const QImage &picture, int level)
             if (last ? r == Z_STREAM_END : z.avail_in == 0)
                 break;
         }
+        if (last)
+            break;
     }
     if (ok && z.avail_out < chunk.size())
         appendChunk(out, "IDAT", chunk.data(), chunk.size() - z.avail_out);

@@ -1,6 +1,7 @@
 #include "keeping/Thumbnails.h"
 
 #include "keeping/AtomicFile.h"
+#include "keeping/FastPng.h"
 #include "keeping/PictureReader.h"
 #include "keeping/SafeOpen.h"
 
@@ -79,11 +80,11 @@ QImage thumbnails::scaledFrom(const QImage &picture)
     if (picture.isNull())
         return {};
     const QSize size = picture.size().scaled(kSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    // Most of the way by dropping pixels, the last steps smoothly: as good to
-    // the eye at this size, for a small part of the work on a big screen.
+    // Most of the way by dropping pixels, the last halving smoothly: as good
+    // to the eye at this size, for a small part of the work on a big screen.
     QImage image = picture;
-    if (image.width() > 4 * size.width())
-        image = image.scaled(size * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (image.width() > 2 * size.width())
+        image = image.scaled(size * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -91,10 +92,9 @@ bool thumbnails::write(const QString &picturePath, const QImage &picture)
 {
     if (!folderUsable(picturePath, true))
         return false;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!QImageWriter(&buffer, "PNG").write(scaledFrom(picture)))
+    // Written as quickly as the picture itself: it comes with every keep.
+    const QByteArray bytes = fastpng::encode(scaledFrom(picture));
+    if (bytes.isEmpty())
         return false;
     return bool(atomicfile::write(pathOf(picturePath), bytes, atomicfile::Mode::Replace));
 }

@@ -126,8 +126,8 @@ TEST(FastPng, AnyReaderGetsBackExactlyThePixels)
     const QImage cases[] = {
         plain(0xFF000000, QSize(1, 1)),
         noise(QSize(3, 2)),
-        noise(QSize(700, 500)), // larger than one data chunk
-        plain(0xFFFFFFFF, QSize(1920, 1080)),
+        noise(QSize(700, 500)), // larger than one data chunk; batches of rows, the last one short
+        plain(0xFFFFFFFF, QSize(1920, 1080)), // whole batches only
         withAlpha,
         noise(QSize(40, 30)).convertToFormat(QImage::Format_RGB16), // converted first
     };
