@@ -6,8 +6,6 @@
 source "$(dirname "$0")/lib.sh" "$1" "$2"
 source "$(dirname "$0")/windows.sh"
 
-names() { /usr/bin/python3 "$(dirname "$0")/atspi_names.py"; }
-
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 e2e_start_session_bus
 e2e_start_display
@@ -17,14 +15,14 @@ e2e_menu Help 1
 e2e_wait_window "About QuorvelDraw" >/dev/null
 
 got=""
-about_read() { got=$(names) && grep -q '^label|by the ' <<<"$got"; }
+about_read() { got=$(e2e_atspi_names) && grep -q '^label|by the ' <<<"$got"; }
 e2e_poll 20 about_read || e2e_fail "the About window is not on the accessibility bus"
 [ "$(grep -c '^label|QuorvelDraw$' <<<"$got")" -eq 1 ] || e2e_fail "the title is read $(grep -c '^label|QuorvelDraw$' <<<"$got") times"
 
-ok_focused() { got=$(names) && grep -qx 'push button|OK\*' <<<"$got"; }
+ok_focused() { got=$(e2e_atspi_names) && grep -qx 'push button|OK\*' <<<"$got"; }
 e2e_poll 20 ok_focused || e2e_fail "OK does not have the keys when About opens: $(grep -E '\*$' <<<"$got")"
 xdotool key Tab
-link_focused() { got=$(names) && grep -q '^link|www\..*\*$' <<<"$got"; }
+link_focused() { got=$(e2e_atspi_names) && grep -q '^link|www\..*\*$' <<<"$got"; }
 e2e_poll 20 link_focused || e2e_fail "Tab did not reach the link: $(grep -E '\*$|link' <<<"$got" | tr '\n' ';')"
 e2e_shot about-link-focused >/dev/null
 echo "PASS"

@@ -6,8 +6,6 @@
 source "$(dirname "$0")/lib.sh" "$1" "$2"
 source "$(dirname "$0")/windows.sh"
 
-names() { /usr/bin/python3 "$(dirname "$0")/atspi_names.py"; }
-
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 e2e_start_session_bus
 e2e_start_display
@@ -26,7 +24,7 @@ image|Picture of Tune Town
 image|Picture of Planet Hop
 image|A starry night sky"
 all_named() {
-    got=$(names)
+    got=$(e2e_atspi_names)
     while read -r line; do grep -qxF "$line" <<<"$got" || return 1; done <<<"$want"
 }
 got=""

@@ -112,3 +112,9 @@ e2e_leave_by_exit_and_ok() {
     e2e_exit_status "$E2E_APP_PID"
     [ "$E2E_STATUS" -eq 0 ] || e2e_fail "exit status $E2E_STATUS after OK"
 }
+
+# Every named thing in the program's windows as a screen reader reads it over
+# the AT-SPI bus, one role|name a line, '*' after the one with the focus.
+# Debian's own interpreter: pyatspi is installed for it, not for others.
+E2E_WINDOWS_DIR=$(dirname "${BASH_SOURCE[0]}")
+e2e_atspi_names() { /usr/bin/python3 "$E2E_WINDOWS_DIR/atspi_names.py"; }
