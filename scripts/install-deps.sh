@@ -14,6 +14,7 @@ packages=(
   dbus dbus-daemon at-spi2-core python3-pyatspi
   qt6-svg-dev librsvg2-bin
   desktop-file-utils appstream lintian dpkg-dev fakeroot man-db gzip
+  gdb
 )
 
 # A package counts as present once its files are in place: fully set up, or

@@ -413,7 +413,15 @@ e2e_start_main() {
 e2e_gone() { ! kill -0 "$1" 2>/dev/null; }
 e2e_exit_status() {
     local pid=$1
-    e2e_poll 30 e2e_gone "$pid" || e2e_fail "the program is still running"
+    if ! e2e_poll 30 e2e_gone "$pid"; then
+        # Where it is stuck, for whoever reads the failure: every thread's stack.
+        if command -v gdb >/dev/null; then
+            timeout 60 gdb -batch -p "$pid" -ex "thread apply all bt" >"$E2E_SHOTS/stuck-threads.txt" 2>&1 || true
+            echo "--- where the program is stuck ($E2E_SHOTS/stuck-threads.txt):" >&2
+            grep -E '^(Thread|#[0-9]+ )' "$E2E_SHOTS/stuck-threads.txt" | head -n 60 >&2 || true
+        fi
+        e2e_fail "the program is still running"
+    fi
     set +e
     wait "$pid"
     E2E_STATUS=$?
