@@ -48,7 +48,14 @@ e2e_say() {
 # Fails the test, with what a reader needs to tell why: whether the program
 # still runs and what it said, and the windows on the screen at that moment.
 e2e_fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL: ${E2E_STEP:+$E2E_STEP: }$*" >&2
+    # Where it was found: the test's line, through the shared steps that led there.
+    local i=0 frame line fn file
+    while frame=$(caller $i || true) && [ -n "$frame" ]; do
+        read -r line fn file <<<"$frame"
+        echo "  at ${file##*/}:$line (in $fn)" >&2
+        i=$((i + 1))
+    done
     if [ -n "${E2E_APP_PID:-}" ]; then
         if kill -0 "$E2E_APP_PID" 2>/dev/null; then
             echo "(the program, pid $E2E_APP_PID, is running)" >&2
@@ -59,7 +66,11 @@ e2e_fail() {
     fi
     if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
         echo "--- windows on $DISPLAY:" >&2
-        xwininfo -root -children 2>/dev/null | grep -E '^ +0x' | head -n 20 >&2
+        # Named windows at every depth: a managed window sits inside its frame.
+        xwininfo -root -tree 2>/dev/null | grep -E '^ +0x[0-9a-f]+ "' | head -n 20 >&2
+        echo "--- mapped and named: $(xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do
+            printf '%s "%s"; ' "$w" "$(xdotool getwindowname "$w" 2>/dev/null)"
+        done)" >&2
         import -window root "$E2E_SHOTS/failure.png" 2>/dev/null || true
     fi
     exit 1

@@ -31,12 +31,12 @@ for way in close-box menu; do
     e2e_wait_main
     win=$E2E_WIN
     if [ "$way" = close-box ]; then
-        xdotool windowactivate --sync "$win" 2>/dev/null || true
+        e2e_activate "$win"
         xdotool key alt+F4
     else
         e2e_menu File 5
     fi
-    e2e_wait_promotion "$(date +%s%N)" >/dev/null
+    E2E_STEP="closing by the $way" e2e_wait_promotion "$(date +%s%N)" >/dev/null
     e2e_wait_windows QuorvelDraw 1
     e2e_poll 20 starry || true # checked and reported below
     shot=$(e2e_shot "promotion-$way")

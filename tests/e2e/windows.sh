@@ -43,6 +43,20 @@ e2e_mapped_windows() {
 }
 e2e_more_windows_than() { [ "$(e2e_mapped_windows)" -gt "$1" ]; }
 
+# Makes the window $1 the active one, as the window manager sees it, before
+# keys meant for it (and for the manager's own bindings, such as alt+F4) are
+# sent: on a busy machine a fresh window is not always focused yet, and a key
+# sent to nobody is lost without a trace.
+e2e_activate() {
+    e2e_poll 20 e2e_is_active "$1" ||
+        e2e_fail "the window $1 did not become active (active: $(xdotool getactivewindow 2>/dev/null || echo none))"
+}
+e2e_is_active() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+    xdotool windowactivate "$1" 2>/dev/null || true
+    return 1
+}
+
 # Ids of the visible windows titled exactly $1, one a line.
 e2e_windows() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
