@@ -5,7 +5,9 @@
 // then open the promotion screen and end the child's picture. So where the
 // usual places overlap, the two move below the scroll bar, one under the
 // other, or side by side where the panel has no room for that, always with a
-// gap around them.
+// gap around them. Side by side on a screen too short even for that (a tall
+// menu bar, a large desktop font), the caption and the scroll bar rise into
+// the free panel above them rather than the buttons shrink or run off it.
 #include <QRect>
 
 // Pixels between the moved buttons, and between them and the scroll bar.
@@ -18,10 +20,14 @@ struct LowerButtons
     QRect clear;
     QRect exit;
     bool sideBySide = false;
+    // Rows the caption and the scroll bar rise by to make room.
+    int lift = 0;
 };
 
 // All rectangles in the panel's own pixels. caption and scrollBar: where they
 // stand; clear and exit: their usual places; lowestRow: the last row of the
-// panel that is on screen, however far the panel may have to grow to it.
+// panel that is on screen, however far the panel may have to grow to it;
+// roomAbove: how far the caption and the scroll bar may rise, keeping the gap
+// to whatever stands above them.
 LowerButtons placeClearAndExit(const QRect &caption, const QRect &scrollBar, const QRect &clear, const QRect &exit,
-                               int lowestRow);
+                               int lowestRow, int roomAbove = 0);

@@ -27,6 +27,8 @@ void PanelLayout::atStartUp(double screenHeightTwips)
     panel_.Label2->setText(sizeCaption(std::int16_t(panel_.HScroll1->value())));
     clearPlace_ = panel_.Command3->geometry();
     exitPlace_ = panel_.Command2->geometry();
+    captionPlace_ = caption;
+    scrollBarPlace_ = panel_.HScroll1->geometry();
     fitLowerButtons();
 }
 
@@ -53,8 +55,18 @@ void PanelLayout::fitLowerButtons()
     QPushButton *clear = panel_.Command3;
     QPushButton *exit = panel_.Command2;
     const int lowestRow = canvas_.height() - panel_.y() - 1;
-    const LowerButtons places = placeClearAndExit(panel_.Label2->geometry(), panel_.HScroll1->geometry(),
-                                                  clearPlace_, exitPlace_, lowestRow);
+    // The free panel above the caption: up to the lowest of the controls
+    // that stand wholly above it, less a gap.
+    int lowestAbove = -1;
+    for (const QWidget *w : panel_.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w != panel_.Label2 && w != panel_.HScroll1 && w != clear && w != exit &&
+            w->geometry().bottom() < captionPlace_.top())
+            lowestAbove = std::max(lowestAbove, w->geometry().bottom());
+    const int roomAbove = captionPlace_.top() - (lowestAbove + 1) - kLowerButtonsGap;
+    const LowerButtons places =
+        placeClearAndExit(captionPlace_, scrollBarPlace_, clearPlace_, exitPlace_, lowestRow, roomAbove);
+    panel_.Label2->setGeometry(captionPlace_.translated(0, -places.lift));
+    panel_.HScroll1->setGeometry(scrollBarPlace_.translated(0, -places.lift));
     clear->setGeometry(places.clear);
     exit->setGeometry(places.exit);
 

@@ -27,8 +27,11 @@ private:
     ToolPanel &panel_;
     const QWidget &canvas_;
     const DrawingSurface &surface_;
-    // Where start-up put "Clear" and "EXIT", and their type as designed.
+    // Where start-up put "Clear" and "EXIT", the caption and the scroll bar,
+    // and the buttons' type as designed.
     QRect clearPlace_;
     QRect exitPlace_;
+    QRect captionPlace_;
+    QRect scrollBarPlace_;
     QFont buttonFont_;
 };

@@ -23,7 +23,8 @@ e2e_click_exit() {
     e2e_click "$col" $((PY + bottom - 8))
 }
 
-# Opens a menu of the main window and picks its entry number $2 (1 = first).
+# Opens a menu of the main window and picks its entry number $2 (1 = the first
+# that can be chosen).
 # Menu titles sit in the menu bar at the top of the client area: File, Edit, Help.
 e2e_menu() {
     local menu_x=$((WX + 20))
@@ -34,7 +35,13 @@ e2e_menu() {
     xdotool mousemove "$menu_x" $((WY + 10)) click 1
     # The menu is a window of its own: its entries take clicks once it is up.
     e2e_poll 20 e2e_more_windows_than "$before" || e2e_fail "the $1 menu did not open"
-    xdotool mousemove $((menu_x + 40)) $((WY + 29 + ($2 - 1) * 23)) click 1
+    # The entry is reached with the keys, as a user of the keyboard would:
+    # its place on the screen depends on the desktop's font, its order does
+    # not. Down from the opened menu lands on its first entry that can be
+    # chosen; separators and greyed entries are passed over.
+    local i
+    for ((i = 0; i < $2; i++)); do xdotool key Down; done
+    xdotool key Return
 }
 
 # Number of windows on the screen that are mapped, menus included.
