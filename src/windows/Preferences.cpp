@@ -194,6 +194,9 @@ QWidget *Preferences::folder(const char *key, const QString &accessible)
     auto *choose = new QPushButton(tr("Choose..."), buttons);
     choose->setAccessibleName(tr("Choose the folder for saved pictures"));
     auto *usual = new QPushButton(tr("Usual folder"), buttons);
+    // Return in the window is no request for a folder dialog.
+    choose->setAutoDefault(false);
+    usual->setAutoDefault(false);
     usual->setAccessibleName(tr("Use the usual folder for saved pictures"));
     line->addWidget(choose);
     line->addWidget(usual);

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads QuorvelDraw's windows over the AT-SPI bus from outside the program, as
 a screen reader would, one role|name|description|enabled|checked a line for
-every named thing. With `press NAME`, does the first action of the control
+every named thing and every control, named or not. With `press NAME`, does the first action of the control
 of that name instead (a check box is toggled as a click would), and prints
 nothing.
 """
@@ -10,13 +10,15 @@ import sys
 import pyatspi
 
 APP = "QuorvelDraw"
+CONTROLS = {pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_COMBO_BOX,
+            pyatspi.ROLE_TEXT, pyatspi.ROLE_RADIO_BUTTON}
 
 
 def walk(node, depth=0):
     if node is None or depth > 16:
         return
     try:
-        if node.name:
+        if node.name or node.getRole() in CONTROLS:
             states = node.getState()
             yield node, "|".join([
                 node.getRoleName(),
