@@ -74,6 +74,9 @@ public:
     // How a grown-up is asked, `why` saying what for; true when one
     // answered. Tests answer for one.
     void setGrownUpGate(std::function<bool(const QString &why)> gate) { grownUp_ = std::move(gate); }
+    // Follows the settings wherever the running program can: after Load,
+    // every change in the Preferences window calls it.
+    void applySettings();
     // Writes the picture now if it changed since it was last kept: on every
     // way out of the program.
     void keepPictureNow();
@@ -104,8 +107,6 @@ private:
     // Whether the user's way out (EXIT, File > Exit, the close box) may
     // leave: always, after a grown-up's word, or never, saying so.
     bool mayLeave();
-    // Follows the settings wherever the running program can.
-    void applySettings();
     // The brush and size a parent chose for the start.
     void applyStartSettings();
 
