@@ -126,7 +126,7 @@ TEST_F(SettingsFiles, BrokenValuesFallBackWithOneLineEach)
         const char *says; // empty: no problem at all
     } cases[] = {
         {"printing=sometimes\n", "printing", "true", "printing: \"sometimes\" is neither true nor false"},
-        {"printing=No\n", "printing", "false", ""},
+        {"# a note for whoever reads the file\n; and another\nprinting=No\n", "printing", "false", ""},
         {"drawSize=0\n", "drawSize", "25", "drawSize: \"0\" is not a whole number from 1 to 200"},
         {"drawSize=big\n", "drawSize", "25", "not a whole number"},
         {"drawSize= 200 \n", "drawSize", "200", ""},
