@@ -174,19 +174,17 @@ void Main::applyStartSettings()
     // left out.
     static const struct {
         const char *word;
-        std::int16_t effect; // -1: a stamp
-        std::int16_t stamp;
-    } starts[] = {{"bubbles", 0, 0},  {"blocks", 1, 0},       {"thickBurst", 2, 0}, {"thinBurst", 3, 0},
-                  {"triangles", 4, 0}, {"spray", 5, 0},       {"rainbowRings", 6, 0}, {"eraser", 7, 0},
-                  {"hoops", 9, 0},     {"smiley", -1, 0},     {"star", -1, 1},       {"heart", -1, 2}};
+        bool stamp;
+        std::int16_t index; // of the effect button or the stamp
+    } starts[] = {
+        {"bubbles", false, 0},   {"blocks", false, 1}, {"thickBurst", false, 2}, {"thinBurst", false, 3},
+        {"triangles", false, 4}, {"spray", false, 5},  {"rainbowRings", false, 6}, {"eraser", false, 7},
+        {"hoops", false, 9},     {"smiley", true, 0},  {"star", true, 1},          {"heart", true, 2},
+    };
     const QString chosen = settings_.startEffect();
     for (const auto &s : starts)
-        if (chosen == QLatin1String(s.word)) {
-            if (s.effect >= 0)
-                panel_->EffectButton[std::size_t(s.effect)]->click();
-            else
-                panel_->PicUfo[std::size_t(s.stamp)]->click();
-        }
+        if (chosen == QLatin1String(s.word))
+            (s.stamp ? panel_->PicUfo[std::size_t(s.index)] : panel_->EffectButton[std::size_t(s.index)])->click();
 }
 
 void Main::applySettings()

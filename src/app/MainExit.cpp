@@ -20,9 +20,14 @@ bool Main::mayLeave()
     case settings::Leaving::AskGrownUp:
         return grownUp_(QCoreApplication::translate("Main", "to leave the program"));
     case settings::Leaving::NotAllowed:
-        services_.prompts.notify(QCoreApplication::translate(
-            "Main", "Leaving the program is switched off on this computer.\nA grown-up can change this in "
-                    "Edit > Preferences..."));
+        // Where it can be changed, and by whom: a parent should not hunt for
+        // a switch the administrator holds.
+        services_.prompts.notify(
+            settings_.locked(QString::fromLatin1(settings::kLeaving))
+                ? QCoreApplication::translate("Main", "Leaving the program is switched off on this computer.\n"
+                                                      "Set by your administrator.")
+                : QCoreApplication::translate("Main", "Leaving the program is switched off on this computer.\n"
+                                                      "A grown-up can change this in Edit > Preferences..."));
         return false;
     }
     return true;
