@@ -6,11 +6,12 @@
 
 int main(int argc, char *argv[])
 {
-    if (const auto status = commandline::handle(argc, argv))
+    settings::Values forThisRun;
+    if (const auto status = commandline::handle(argc, argv, &forThisRun))
         return *status;
     // Without a usable display this says so in one line and ends the program.
     const std::unique_ptr<QApplication> app = display::open(argc, argv);
-    Program program;
+    Program program(forThisRun);
     program.start();
     return app->exec();
 }

@@ -48,13 +48,27 @@ Outcome read(const QStringList &arguments)
         "(Ctrl+Z) and Edit > Redo (Ctrl+Shift+Z) take steps back and forward.\n"
         "While the program runs, the picture is kept by itself in\n"
         "~/.local/share/QuorvelDraw/pictures (under $XDG_DATA_HOME where that is\n"
-        "set); File > Picture Book... brings kept pictures back."));
+        "set); File > Picture Book... brings kept pictures back.\n"
+        "\n"
+        "A parent sets more in Edit > Preferences...; a school or family may lock\n"
+        "settings in /etc/xdg/QuorvelDraw/QuorvelDraw.conf (see the manual page)."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    // For one run, as a parent or a school's login script starts it; a key
+    // the administrator locked stays as it is.
+    const QCommandLineOption fullScreen(QStringLiteral("fullscreen"),
+                                        QStringLiteral("Fill the whole screen, with no title bar."));
+    const QCommandLineOption noPrint(QStringLiteral("no-print"), QStringLiteral("Switch printing off."));
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Use the language CODE (such as de or pt_BR) for this run."),
+                                  QStringLiteral("CODE"));
+    const QCommandLineOption noExit(QStringLiteral("no-exit"),
+                                    QStringLiteral("EXIT, File > Exit and the close box do not leave."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOptions({fullScreen, noPrint, lang, noExit});
     addToolkitOptions(parser);
 
     const QString name =
@@ -67,27 +81,40 @@ Outcome read(const QStringList &arguments)
     Outcome outcome;
     const QStringList all = arguments.isEmpty() ? QStringList{name} : arguments;
     if (!parser.parse(all)) {
-        outcome = {false, kUsageError, QString(), name + QStringLiteral(": ") + parser.errorText() + u'\n' + usage};
+        outcome = {false, kUsageError, QString(), name + QStringLiteral(": ") + parser.errorText() + u'\n' + usage, {}};
     } else if (parser.isSet(help)) {
-        outcome = {false, 0, usage, QString()};
+        outcome = {false, 0, usage, QString(), {}};
     } else if (parser.isSet(version)) {
-        outcome = {false, 0, QStringLiteral("QuorvelDraw " QD_VERSION "\n"), QString()};
+        outcome = {false, 0, QStringLiteral("QuorvelDraw " QD_VERSION "\n"), QString(), {}};
     } else if (!parser.positionalArguments().isEmpty()) {
         outcome = {false, kUsageError, QString(),
                    name + QStringLiteral(": unexpected argument '%1'.\n").arg(parser.positionalArguments().first()) +
-                       usage};
+                       usage,
+                   {}};
+    } else {
+        if (parser.isSet(fullScreen))
+            outcome.settings.insert(QString::fromLatin1(settings::kFullScreen), QStringLiteral("true"));
+        if (parser.isSet(noPrint))
+            outcome.settings.insert(QString::fromLatin1(settings::kPrinting), QStringLiteral("false"));
+        if (parser.isSet(noExit))
+            outcome.settings.insert(QString::fromLatin1(settings::kLeaving), QStringLiteral("never"));
+        if (parser.isSet(lang))
+            outcome.settings.insert(QString::fromLatin1(settings::kLanguage), parser.value(lang));
     }
     return outcome;
 }
 
-std::optional<int> handle(int argc, char *argv[])
+std::optional<int> handle(int argc, char *argv[], settings::Values *settings)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const Outcome outcome = read(arguments);
-    if (outcome.start)
+    if (outcome.start) {
+        if (settings)
+            *settings = outcome.settings;
         return std::nullopt;
+    }
     std::fputs(outcome.out.toLocal8Bit().constData(), stdout);
     std::fputs(outcome.err.toLocal8Bit().constData(), stderr);
     std::fflush(stdout);

@@ -11,12 +11,15 @@
 #include "tools/StepNames.h"
 #include "tools/ToolPanel.h"
 #include "widgets/CanvasWidget.h"
+#include "windows/GrownUpGate.h"
 #include "windows/QuorvelAd.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <QSignalBlocker>
 
 namespace {
 constexpr int kDesignClientWidth = 7455; // twips, before the window opens maximised
@@ -60,7 +63,9 @@ Main::Main(Services services, QWidget *parent)
     picture_ = std::make_unique<Picture>(designClient, screenPixels.expandedTo(designClient), tpp,
                                          screen::devicePixelRatio());
     if (!services_.fileDialogs) {
-        ownDialogs_ = std::make_unique<QtFileDialogs>(this);
+        auto dialogs = std::make_unique<QtFileDialogs>(this);
+        qtDialogs_ = dialogs.get();
+        ownDialogs_ = std::move(dialogs);
         services_.fileDialogs = ownDialogs_.get();
     }
     if (!services_.pictureFiles) {
@@ -89,8 +94,9 @@ Main::Main(Services services, QWidget *parent)
     new Menus(*this, picture_->history(),
               {[this] { mnuOpen_Click(); }, [this] { mnuSave_Click(); }, [this] { mnuPictureBook_Click(); },
                [this] { mnuPrint_Click(); }, [this] { mnuExit_Click(); }, [this] { mnuUndo_Click(); },
-               [this] { mnuRedo_Click(); }, [this] { mnuAbout_Click(); }});
+               [this] { mnuRedo_Click(); }, [this] { mnuAbout_Click(); }, [this] { mnuPreferences_Click(); }});
     cover_ = new WindowCover(*this);
+    grownUp_ = [this](const QString &why) { return GrownUpGate::ask(why, this); };
     // The size the window returns to should a window manager let the user
     // take it out of its maximised state.
     resize(designClient.width(), designClient.height() + menuBar()->sizeHint().height());
@@ -134,6 +140,12 @@ void Main::wirePanel()
 void Main::Load()
 {
     services_.random.seedFromClock();
+    // The size a parent chose for the start stands on the scroll bar as if
+    // it had been designed so.
+    {
+        const QSignalBlocker quiet(panel_->HScroll1);
+        panel_->HScroll1->setValue(settings_.drawSize());
+    }
 
     // The scroll bar holds at most 200, so ten times it always fits 16 bits.
     state_.DrawSize = std::int32_t(std::int16_t(panel_->HScroll1->value() * 10));
@@ -143,13 +155,52 @@ void Main::Load()
     picture_->surface().setScaleHeight(float(screenTwips.height()));
     picture_->surface().setScaleWidth(float(screenTwips.width()));
 
+    cover_->setFullScreen(settings_.fullScreen());
     cover_->start();
     layout_->atStartUp(screen::sizeInTwips().height());
 
     state_.DrawMode = Pen;
     state_.DrawColor = 0;
+    applyStartSettings();
     // From here on what the canvas shows is the child's picture.
     startKeeping();
+    applySettings();
+}
+
+void Main::applyStartSettings()
+{
+    // Chosen as a click on its button would choose it: framed, in the
+    // button's unit. The pen is the start as designed, colour dialog and all
+    // left out.
+    static const struct {
+        const char *word;
+        bool stamp;
+        std::int16_t index; // of the effect button or the stamp
+    } starts[] = {
+        {"bubbles", false, 0},   {"blocks", false, 1}, {"thickBurst", false, 2}, {"thinBurst", false, 3},
+        {"triangles", false, 4}, {"spray", false, 5},  {"rainbowRings", false, 6}, {"eraser", false, 7},
+        {"hoops", false, 9},     {"smiley", true, 0},  {"star", true, 1},          {"heart", true, 2},
+    };
+    const QString chosen = settings_.startEffect();
+    for (const auto &s : starts)
+        if (chosen == QLatin1String(s.word))
+            (s.stamp ? panel_->PicUfo[std::size_t(s.index)] : panel_->EffectButton[std::size_t(s.index)])->click();
+}
+
+void Main::applySettings()
+{
+    for (const char *name : {"mnuOpen", "mnuSave"})
+        if (QAction *a = findChild<QAction *>(QString::fromLatin1(name)))
+            a->setEnabled(settings_.openAndSave());
+    if (QAction *print = findChild<QAction *>(QStringLiteral("mnuPrint")))
+        print->setEnabled(settings_.printing());
+    if (qtDialogs_)
+        qtDialogs_->setPicturesFolder(settings_.picturesFolder());
+    if (keeping_) {
+        keeping_->setKeepingOn(settings_.keepPictures());
+        keeping_->store().setLimits(settings_.bookPictures(), settings_.bookBytes());
+    }
+    cover_->setFullScreen(settings_.fullScreen());
 }
 
 void Main::setCoverGraceMs(int ms)

@@ -11,6 +11,7 @@
 #include "platform/Random.h"
 #include "platform/Timer.h"
 #include "platform/UrlOpener.h"
+#include "settings/Settings.h"
 #include "tools/PanelHandlers.h"
 
 #include <QMainWindow>
@@ -21,6 +22,7 @@ class Keeping;
 class PanelLayout;
 class PictureFiles;
 class PictureStore;
+class QtFileDialogs;
 class QuorvelAd;
 class ToolPanel;
 class WindowCover;
@@ -61,6 +63,20 @@ public:
     void mnuSave_Click();
     void mnuOpen_Click();
     void mnuPictureBook_Click();
+    // Edit > Preferences..., behind a grown-up's word when leaving is not
+    // simply allowed: a child who may not leave may not undo that either.
+    void mnuPreferences_Click();
+
+    // What a parent or a school decided; the defaults until set. Load
+    // applies them, and so does every change in the Preferences window.
+    void setSettings(settings::Settings settings) { settings_ = std::move(settings); }
+    settings::Settings &settings() { return settings_; }
+    // How a grown-up is asked, `why` saying what for; true when one
+    // answered. Tests answer for one.
+    void setGrownUpGate(std::function<bool(const QString &why)> gate) { grownUp_ = std::move(gate); }
+    // Follows the settings wherever the running program can: after Load,
+    // every change in the Preferences window calls it.
+    void applySettings();
     // Writes the picture now if it changed since it was last kept: on every
     // way out of the program.
     void keepPictureNow();
@@ -88,6 +104,11 @@ private:
     // close asks for the promotion screen.
     void QueryUnload(bool &cancel, int unloadMode);
     void showPromotion();
+    // Whether the user's way out (EXIT, File > Exit, the close box) may
+    // leave: always, after a grown-up's word, or never, saying so.
+    bool mayLeave();
+    // The brush and size a parent chose for the start.
+    void applyStartSettings();
 
     Services services_;
     DrawingState state_;
@@ -105,4 +126,7 @@ private:
     WindowCover *cover_ = nullptr;
     QuorvelAd *promotion_ = nullptr;
     bool closingByProgram_ = false;
+    settings::Settings settings_;
+    QtFileDialogs *qtDialogs_ = nullptr; // the real dialogs, when they are ours
+    std::function<bool(const QString &)> grownUp_;
 };

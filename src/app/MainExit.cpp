@@ -3,15 +3,49 @@
 #include "tools/ToolPanel.h"
 #include "widgets/CanvasWidget.h"
 #include "windows/AboutForm.h"
+#include "windows/Preferences.h"
 #include "windows/Printing.h"
 #include "windows/QuorvelAd.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 
-// Leaving, printing and the About window.
+// Leaving, printing, the About window and the Preferences window.
+
+bool Main::mayLeave()
+{
+    switch (settings_.leaving()) {
+    case settings::Leaving::Allowed:
+        break;
+    case settings::Leaving::AskGrownUp:
+        return grownUp_(QCoreApplication::translate("Main", "to leave the program"));
+    case settings::Leaving::NotAllowed:
+        // Where it can be changed, and by whom: a parent should not hunt for
+        // a switch the administrator holds.
+        services_.prompts.notify(
+            settings_.locked(QString::fromLatin1(settings::kLeaving))
+                ? QCoreApplication::translate("Main", "Leaving the program is switched off on this computer.\n"
+                                                      "Set by your administrator.")
+                : QCoreApplication::translate("Main", "Leaving the program is switched off on this computer.\n"
+                                                      "A grown-up can change this in Edit > Preferences..."));
+        return false;
+    }
+    return true;
+}
+
+void Main::mnuPreferences_Click()
+{
+    if (settings_.leaving() != settings::Leaving::Allowed &&
+        !grownUp_(QCoreApplication::translate("Main", "to change the preferences")))
+        return;
+    Preferences preferences(settings_, [this] { applySettings(); }, this);
+    preferences.exec();
+}
 
 void Main::Command2_Click()
 {
+    if (!mayLeave())
+        return;
     // The program goes on under the promotion screen, but its end is near.
     picture_->keepSoon();
     showPromotion();
@@ -19,6 +53,8 @@ void Main::Command2_Click()
 
 void Main::mnuExit_Click()
 {
+    if (!mayLeave())
+        return;
     keepPictureNow();
     showPromotion();
     // The program closes the window itself: no second promotion on the way.
@@ -28,6 +64,9 @@ void Main::mnuExit_Click()
 
 void Main::mnuPrint_Click()
 {
+    // Greyed in the menu; nothing else reaches it either.
+    if (!settings_.printing())
+        return;
     printPicture({services_.prompts, services_.printer, [this](bool visible) { panel_->setVisible(visible); },
                   // The canvas with whatever controls still show on it.
                   [this] { return canvas_->grab().toImage(); }});
@@ -54,8 +93,10 @@ void Main::showPromotion()
 
 void Main::QueryUnload(bool &cancel, int unloadMode)
 {
-    cancel = false;
-    if (unloadMode == 0)
+    // Only the user's own close can be held back: the program's close comes
+    // after the user was let go already.
+    cancel = unloadMode == 0 && !mayLeave();
+    if (unloadMode == 0 && !cancel)
         showPromotion();
 }
 

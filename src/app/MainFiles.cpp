@@ -24,6 +24,8 @@ void Main::mnuRedo_Click()
 
 void Main::mnuSave_Click()
 {
+    if (!settings_.openAndSave())
+        return;
     // The picture as it is when the user asks, whatever draws meanwhile.
     savePicture({services_.prompts, *services_.fileDialogs, *services_.pictureFiles}, picture_->snapshot(),
                 QDateTime::currentDateTime());
@@ -31,6 +33,8 @@ void Main::mnuSave_Click()
 
 void Main::mnuOpen_Click()
 {
+    if (!settings_.openAndSave())
+        return;
     const std::optional<QImage> picture =
         openPicture({services_.prompts, *services_.fileDialogs, *services_.pictureFiles});
     if (picture)

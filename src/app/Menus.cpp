@@ -3,6 +3,7 @@
 #include "picture/History.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,11 @@ Menus::Menus(QMainWindow &window, History &history, Handlers handlers)
     QMenu *edit = window.menuBar()->addMenu(QStringLiteral("Edit"));
     undo_ = add(edit, "mnuUndo", "Undo", std::move(handlers.undo));
     redo_ = add(edit, "mnuRedo", "Redo", std::move(handlers.redo));
+    // For a parent, after what a child uses.
+    edit->addSeparator();
+    QAction *preferences = add(edit, "mnuPreferences", "Preferences...", std::move(handlers.preferences));
+    preferences->setText(QCoreApplication::translate("Menus", "Preferences..."));
+    preferences->setMenuRole(QAction::PreferencesRole);
     QMenu *help = window.menuBar()->addMenu(QStringLiteral("Help"));
     add(help, "mnuAbout", "About This Program", std::move(handlers.about));
     // The older items keep no shortcuts; the new ones take the desktop's own.

@@ -14,7 +14,7 @@ class Menus final : public QObject
 public:
     struct Handlers
     {
-        std::function<void()> open, save, pictureBook, print, exit, undo, redo, about;
+        std::function<void()> open, save, pictureBook, print, exit, undo, redo, about, preferences;
     };
 
     // Builds the menus on the window's menu bar; the Edit menu follows the

@@ -8,6 +8,7 @@
 #include "widgets/QtPrompts.h"
 
 #include <QApplication>
+#include <cstdio>
 
 struct Program::Parts
 {
@@ -21,13 +22,22 @@ struct Program::Parts
     display::LostHook keepOnLoss{[this] { window.keepPictureNow(); }};
 };
 
-Program::Program()
+Program::Program(const settings::Values &commandLine)
 {
     QApplication::setApplicationName(QStringLiteral("QuorvelDraw"));
     QApplication::setDesktopFileName(QStringLiteral("quorveldraw"));
     applicationaccess::describe();
+    // A broken settings file never stops a child drawing: what cannot be
+    // read is left at its default, and said once, quietly, for whoever
+    // looks.
+    QStringList problems;
+    settings::Settings settings =
+        settings::Settings::read(settings::Settings::standardFiles(), commandLine, &problems);
+    for (const QString &problem : std::as_const(problems))
+        std::fprintf(stderr, "quorveldraw: settings: %s\n", qPrintable(problem));
     parts_ = std::make_unique<Parts>();
     parts_->prompts.setParent(&parts_->window);
+    parts_->window.setSettings(std::move(settings));
 }
 
 Program::~Program() = default;

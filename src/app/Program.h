@@ -3,6 +3,8 @@
 // the picture kept should the display go away. main() starts it, and so
 // does the start-up benchmark's probe, so that the probe measures the
 // program itself and not a copy of its wiring.
+#include "settings/Settings.h"
+
 #include <QtGlobal>
 #include <memory>
 
@@ -11,9 +13,11 @@ class Main;
 class Program
 {
 public:
-    // Names the application (its data folder, its desktop file) and builds
-    // the window; the QApplication must exist already.
-    Program();
+    // Names the application (its data folder, its desktop file), reads the
+    // settings (with what the command line sets for this run over the
+    // user's file) and builds the window; the QApplication must exist
+    // already.
+    explicit Program(const settings::Values &commandLine = {});
     ~Program();
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;

@@ -29,7 +29,7 @@ WindowCover::WindowCover(QWidget &window)
 void WindowCover::start()
 {
     windowmanager::declareMaximisable(&window_);
-    window_.showMaximized();
+    showInItsState();
     sinceShown_.start();
     started_ = true;
     // A task bar that appears or goes changes what "the whole screen" is.
@@ -38,6 +38,44 @@ void WindowCover::start()
     // With no manager at all there is nobody to wait for: the window covers
     // the screen itself at once.
     scheduleCheck(managerRunning_() ? 500 : 0);
+}
+
+void WindowCover::setFullScreen(bool on)
+{
+    if (fullScreen_ == on)
+        return;
+    fullScreen_ = on;
+    forcedSizings_ = 0;
+    if (!started_)
+        return;
+    // Counted afresh: the manager gets its grace for the new state too.
+    sinceShown_.start();
+    showInItsState();
+    scheduleCheck(kSettleMs);
+}
+
+bool WindowCover::inItsState() const
+{
+    return fullScreen_ ? window_.isFullScreen() : window_.isMaximized() && !window_.isFullScreen();
+}
+
+void WindowCover::showInItsState()
+{
+    if (fullScreen_)
+        window_.showFullScreen();
+    else if (window_.isFullScreen())
+        window_.setWindowState((window_.windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
+    else
+        window_.showMaximized();
+    window_.show();
+}
+
+QRect WindowCover::area() const
+{
+    if (!fullScreen_)
+        return windowmanager::workArea(&window_);
+    const QScreen *s = window_.screen();
+    return s ? s->geometry() : QRect();
 }
 
 bool WindowCover::eventFilter(QObject *watched, QEvent *event)
@@ -66,15 +104,18 @@ void WindowCover::stateChanged()
     // That includes its minimise button: a desktop with no task bar leaves a
     // child nothing to bring a minimised window back by. A window that is
     // closing or closed is left alone.
+    // Full screen is kept the same way.
     auto leftMaximised = [this] {
-        return started_ && window_.isVisible() && (!window_.isMaximized() || window_.isMinimized());
+        return started_ && window_.isVisible() && (!inItsState() || window_.isMinimized());
     };
     if (leftMaximised())
         QTimer::singleShot(0, this, [this, leftMaximised] {
             if (!leftMaximised())
                 return;
             const bool wasMinimised = window_.isMinimized();
-            window_.setWindowState((window_.windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+            const Qt::WindowStates kept = fullScreen_ ? Qt::WindowFullScreen : Qt::WindowMaximized;
+            window_.setWindowState(
+                (window_.windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen | Qt::WindowMaximized)) | kept);
             window_.show();
             if (wasMinimised) {
                 window_.raise();
@@ -93,15 +134,15 @@ void WindowCover::coverWorkArea()
 {
     if (!started_ || !seesPlacement_ || !window_.isVisible() || window_.isMinimized())
         return;
-    const QRect area = windowmanager::workArea(&window_);
+    const QRect area = this->area();
     if (area.isEmpty() || windowmanager::covers(window_.frameGeometry(), window_.geometry(), area)) {
         forcedSizings_ = 0;
         return;
     }
-    if (!window_.isMaximized()) {
+    if (!inItsState()) {
         // A manager that has just arrived, or that let the window go: ask
         // first, and look again once it has had time to answer.
-        window_.showMaximized();
+        showInItsState();
         scheduleCheck(kSettleMs);
         return;
     }
@@ -124,8 +165,9 @@ void WindowCover::coverWorkArea()
     if (forcedSizings_++ == 0) {
         // Reported maximised but not covering: ask once more, afresh, for a
         // manager that missed the first request while it was starting.
-        window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized);
-        window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
+        const Qt::WindowStates kept = fullScreen_ ? Qt::WindowFullScreen : Qt::WindowMaximized;
+        window_.setWindowState(window_.windowState() & ~kept);
+        window_.setWindowState(window_.windowState() | kept);
         scheduleCheck(kSettleMs);
         return;
     }
@@ -138,6 +180,6 @@ void WindowCover::fill()
     const QRect client = window_.geometry();
     const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                            frame.bottom() - client.bottom());
-    window_.setGeometry(windowmanager::clientToFill(windowmanager::workArea(&window_), margins));
+    window_.setGeometry(windowmanager::clientToFill(area(), margins));
     scheduleCheck(kSettleMs);
 }

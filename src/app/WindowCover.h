@@ -23,6 +23,11 @@ public:
     // Shows the window maximised and looks again a little later: some
     // managers take their time, some never maximise.
     void start();
+    // Full screen instead of maximised: no title bar and the whole screen,
+    // task bars included; kept so the same way. Switches at once once
+    // started.
+    void setFullScreen(bool on);
+    bool fullScreen() const { return fullScreen_; }
     // How long a window manager that reports the window maximised is given
     // to make it cover the work area before the window sizes itself
     // (milliseconds; 2500 unless set). Tests that play such a manager set
@@ -42,11 +47,17 @@ private:
     void stateChanged();
     void scheduleCheck(int delayMs);
     void coverWorkArea();
+    // Whether the window is in the state it is kept in.
+    bool inItsState() const;
+    void showInItsState();
+    // What the window must cover: the work area, or the screen in full.
+    QRect area() const;
     // Sizes the window so that its frame fills the work area.
     void fill();
 
     QWidget &window_;
     bool started_ = false;
+    bool fullScreen_ = false;
     QTimer check_;
     int forcedSizings_ = 0;
     int graceMs_ = 2500;

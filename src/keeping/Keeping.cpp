@@ -20,9 +20,26 @@ Keeping::Keeping(Picture &picture, PictureStore *store)
 
 Keeping::~Keeping() = default;
 
+void Keeping::setKeepingOn(bool on)
+{
+    if (on_ == on)
+        return;
+    on_ = on;
+    if (!on_) {
+        // What was waiting to be kept is let go with the switch.
+        timer_.stop();
+        slicer_.stop();
+        if (picture_.snapshotUnderway())
+            picture_.takeSnapshot();
+        schedule_.taken();
+    }
+}
+
 void Keeping::changed()
 {
     // Called for every figure, up to a thousand times a second: cheap.
+    if (!on_)
+        return;
     schedule_.changed(clock_.elapsed());
     if (!timer_.isActive())
         timer_.start(int(std::max<qint64>(0, *schedule_.dueAt() - clock_.elapsed())));
@@ -62,6 +79,8 @@ void Keeping::handOver()
 
 void Keeping::keepSoon()
 {
+    if (!on_)
+        return;
     // Now, not between frames: the canvas is about to show another sheet.
     if (!schedule_.pending() && !picture_.snapshotUnderway())
         return;
@@ -71,6 +90,11 @@ void Keeping::keepSoon()
 
 void Keeping::keepNow()
 {
+    if (!on_) {
+        // A write handed over before keeping was switched off still lands.
+        store_->waitIdle();
+        return;
+    }
     // Every sheet still waiting is written before this returns.
     if (schedule_.pending() || picture_.snapshotUnderway()) {
         schedule_.taken();
@@ -89,6 +113,8 @@ bool Keeping::aboutToWipe()
     // drawing to keep, but the file holding that drawing is not to be
     // written over by what comes next either.
     const bool holdsDrawing = store_->holdsDrawing(sheet);
+    if (!on_)
+        return holdsDrawing || !picture_.isBlank();
     const bool pending = schedule_.pending() || picture_.snapshotUnderway();
     if (pending) {
         // The drawing is about to go: copied now, whatever is left of it.

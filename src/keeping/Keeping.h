@@ -25,6 +25,11 @@ public:
     ~Keeping() override;
 
     PictureStore &store() { return *store_; }
+    // A parent may switch keeping off: nothing more is written from then on
+    // (what is kept already stays in the book). Switched on again, the
+    // picture as it stands is kept at the next change.
+    void setKeepingOn(bool on);
+    bool keepingOn() const { return on_; }
 
     void changed() override;
     bool aboutToWipe() override;
@@ -49,6 +54,7 @@ private:
     void handOver();
 
     Picture &picture_;
+    bool on_ = true;
     std::unique_ptr<PictureStore> ownStore_;
     PictureStore *store_;
     KeepSchedule schedule_;

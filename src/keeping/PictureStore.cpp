@@ -347,6 +347,12 @@ std::vector<PictureStore::Entry> PictureStore::pictures() const
     return entries;
 }
 
+void PictureStore::setLimits(int maxPictures, qint64 maxBytes)
+{
+    maxPictures_ = maxPictures;
+    maxBytes_ = maxBytes;
+}
+
 void PictureStore::prune()
 {
     std::set<QString> own;
@@ -361,7 +367,7 @@ void PictureStore::prune()
     bool full = false; // from the first one that does not fit, all older go
     for (const Entry &e : pictures()) {
         const bool mine = own.count(QFileInfo(e.path).fileName()) > 0;
-        full = full || count >= kMaxPictures || bytes + e.bytes > kMaxBytes;
+        full = full || count >= maxPictures_ || bytes + e.bytes > maxBytes_;
         if (mine || !full) {
             ++count;
             bytes += e.bytes;

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QString>
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -93,10 +94,12 @@ public:
     // The kept pictures (plain files with names this store gives, never
     // links), newest first in the order they were written.
     std::vector<Entry> pictures() const;
-    // Removes the oldest kept pictures beyond kMaxPictures or kMaxBytes,
-    // whichever comes first; never one of this run's own. Their thumbnails
-    // go with them.
+    // Removes the oldest kept pictures beyond the limits (kMaxPictures and
+    // kMaxBytes unless set), whichever comes first; never one of this run's
+    // own. Their thumbnails go with them.
     void prune();
+    // A parent's own limits for the book, from the next write on.
+    void setLimits(int maxPictures, qint64 maxBytes);
     // How many waiting pictures were let go for a newer one of the same sheet
     // before being written.
     int overtaken() const;
@@ -132,5 +135,8 @@ private:
     int overtaken_ = 0;
     bool stopping_ = false;
     QString problem_;
+    // Read by the writing thread when it prunes.
+    std::atomic<int> maxPictures_{kMaxPictures};
+    std::atomic<qint64> maxBytes_{kMaxBytes};
     std::thread worker_;
 };

@@ -20,17 +20,21 @@ QString freeNameIn(const QString &folder, const QString &name);
 class QWidget;
 
 // Qt's own dialog, started in the folder last used (remembered between runs)
-// or else the user's pictures folder.
+// or else the user's pictures folder. A folder a parent chose for saved
+// pictures is where Save always starts, and Open when nothing was used yet.
 class QtFileDialogs final : public FileDialogs
 {
 public:
     explicit QtFileDialogs(QWidget *parent = nullptr) : parent_(parent) {}
     QString askSavePath(const QString &suggestedName) override;
     QString askOpenPath() override;
+    // Empty: the desktop's pictures folder.
+    void setPicturesFolder(const QString &folder) { picturesFolder_ = folder; }
 
 private:
-    QString startFolder() const;
+    QString startFolder(bool saving) const;
     void remember(const QString &chosenPath);
 
     QWidget *parent_;
+    QString picturesFolder_;
 };

@@ -56,12 +56,17 @@ QString freeNameIn(const QString &folder, const QString &name)
     return candidate;
 }
 
-QString QtFileDialogs::startFolder() const
+QString QtFileDialogs::startFolder(bool saving) const
 {
+    const bool chosen = !picturesFolder_.isEmpty() && QFileInfo(picturesFolder_).isDir();
+    if (saving && chosen)
+        return picturesFolder_;
     QSettings settings(kSettingsName, kSettingsName);
     const QString last = settings.value(QLatin1String(kLastFolderKey)).toString();
     if (!last.isEmpty() && QFileInfo(last).isDir())
         return last;
+    if (chosen)
+        return picturesFolder_;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!pictures.isEmpty() && QDir().mkpath(pictures))
         return pictures;
@@ -78,7 +83,7 @@ void QtFileDialogs::remember(const QString &chosenPath)
 
 QString QtFileDialogs::askSavePath(const QString &suggestedName)
 {
-    const QString folder = startFolder();
+    const QString folder = startFolder(true);
     QFileDialog dialog(parent_, QStringLiteral("Save Picture"), folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -99,7 +104,7 @@ QString QtFileDialogs::askSavePath(const QString &suggestedName)
 
 QString QtFileDialogs::askOpenPath()
 {
-    QFileDialog dialog(parent_, QStringLiteral("Open Picture"), startFolder());
+    QFileDialog dialog(parent_, QStringLiteral("Open Picture"), startFolder(false));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"),

@@ -19,6 +19,10 @@ E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-e2e.XXXXXX")
 export HOME=$E2E_TMP/home
 export XDG_DATA_HOME=$E2E_TMP/home/.local/share
 export XDG_CONFIG_HOME=$E2E_TMP/home/.config
+# Where the program looks for the system's settings: the test's own, never the
+# machine's /etc/xdg. Only the program is pointed there; window managers and
+# buses keep finding their own configuration.
+E2E_CONFIG_DIRS=$E2E_TMP/xdg
 export XDG_CACHE_HOME=$E2E_TMP/home/.cache
 export XDG_STATE_HOME=$E2E_TMP/home/.local/state
 export XDG_RUNTIME_DIR=$E2E_TMP/runtime
@@ -191,7 +195,7 @@ e2e_stop_all() {
 # Starts the program; E2E_APP_PID is its process id.
 e2e_start_app() {
     e2e_private_folders
-    "$E2E_BIN" "$@" >"$E2E_SHOTS/app.log" 2>&1 &
+    XDG_CONFIG_DIRS=$E2E_CONFIG_DIRS "$E2E_BIN" "$@" >"$E2E_SHOTS/app.log" 2>&1 &
     E2E_APP_PID=$!
     E2E_PIDS+=($E2E_APP_PID)
 }

@@ -3,7 +3,7 @@
 
 Each room of src/ has a rank; a file includes only its own room or rooms of a
 lower rank, so dependencies point one way:
-    app -> windows, widgets, tools -> drawing, keeping -> picture -> platform -> Qt
+    app -> windows, widgets, tools -> drawing, keeping -> picture, settings -> platform -> Qt
 Besides that, no two files include each other, nothing in picture/ or drawing/
 includes a widget (our own or the toolkit's), and the picture model grants no
 friend: the history reaches the surface through its public face only.
@@ -17,6 +17,7 @@ import sys
 RANK = {
     "platform": 0,
     "picture": 1,
+    "settings": 1,
     "keeping": 2,
     "drawing": 2,
     "tools": 3,

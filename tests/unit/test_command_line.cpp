@@ -25,7 +25,9 @@ TEST(CommandLine, VersionAndHelpStopWithSuccessOnStandardOutput)
         // One line for each option, and none for the toolkit's hidden ones.
         EXPECT_TRUE(outcome.out.contains(QStringLiteral("\n  -h, --help ")));
         EXPECT_TRUE(outcome.out.contains(QStringLiteral("\n  -v, --version ")));
-        EXPECT_EQ(outcome.out.count(QStringLiteral("\n  -")), 2) << qPrintable(outcome.out);
+        for (const char *option : {"--fullscreen ", "--no-print ", "--lang <CODE> ", "--no-exit "})
+            EXPECT_TRUE(outcome.out.contains(QStringLiteral("\n  ") + QString::fromLatin1(option))) << option;
+        EXPECT_EQ(outcome.out.count(QStringLiteral("\n  -")), 6) << qPrintable(outcome.out);
         EXPECT_TRUE(outcome.err.isEmpty());
     }
 }
@@ -40,6 +42,7 @@ TEST(CommandLine, WrongArgumentsPrintTheUsageToStandardErrorAndStopWithTwo)
         {{QStringLiteral("-x")}, "Unknown option 'x'"},
         {{QStringLiteral("picture.png")}, "unexpected argument 'picture.png'"},
         {{QStringLiteral("-style")}, "Missing value after '-style'"},
+        {{QStringLiteral("--lang")}, "Missing value after '--lang'"},
         {{QStringLiteral("--version"), QStringLiteral("--bogus")}, "Unknown option 'bogus'"},
     };
     for (const auto &c : cases) {
@@ -68,6 +71,28 @@ TEST(CommandLine, NoArgumentsAndToolkitOptionsStartTheProgram)
         const auto outcome = read(args);
         EXPECT_TRUE(outcome.start) << qPrintable(args.join(u' '));
         EXPECT_TRUE(outcome.out.isEmpty() && outcome.err.isEmpty()) << qPrintable(outcome.err);
+    }
+}
+
+TEST(CommandLine, SettingsForOneRunAreHandedOnAsTheFilesWouldWriteThem)
+{
+    const struct {
+        QStringList args;
+        settings::Values expected;
+    } cases[] = {
+        {{}, {}},
+        {{QStringLiteral("--fullscreen")}, {{QStringLiteral("fullScreen"), QStringLiteral("true")}}},
+        {{QStringLiteral("--no-print")}, {{QStringLiteral("printing"), QStringLiteral("false")}}},
+        {{QStringLiteral("--no-exit")}, {{QStringLiteral("leaving"), QStringLiteral("never")}}},
+        {{QStringLiteral("--lang"), QStringLiteral("pt_BR"), QStringLiteral("--no-exit"), QStringLiteral("-style"),
+          QStringLiteral("fusion")},
+         {{QStringLiteral("language"), QStringLiteral("pt_BR")}, {QStringLiteral("leaving"), QStringLiteral("never")}}},
+        {{QStringLiteral("--lang=de")}, {{QStringLiteral("language"), QStringLiteral("de")}}},
+    };
+    for (const auto &c : cases) {
+        const auto outcome = read(QStringList{QStringLiteral("quorveldraw")} + c.args);
+        EXPECT_TRUE(outcome.start) << qPrintable(c.args.join(u' '));
+        EXPECT_EQ(outcome.settings, c.expected) << qPrintable(c.args.join(u' '));
     }
 }
 

@@ -141,7 +141,7 @@ TEST(PictureStore, ABlankCanvasIsNeverKeptOverADrawingAndBlankPaperStartsNoFile)
     EXPECT_EQ(store.pictures().size(), 2u);
 }
 
-TEST(PictureStore, KeepsTheNewestSixtyOrThreeHundredMegabytesAndNothingElse)
+TEST(PictureStore, KeepsTheNewestSixtyOrThreeHundredMegabytesOrAParentsLimitsAndNothingElse)
 {
     struct Case
     {
@@ -149,11 +149,15 @@ TEST(PictureStore, KeepsTheNewestSixtyOrThreeHundredMegabytesAndNothingElse)
         int earlier;          // pictures from earlier runs, minutes 0.. (newer later)
         qint64 bytesEach;
         int kept;             // of the earlier ones, after this run's write
+        int maxPictures = PictureStore::kMaxPictures; // a parent's own limits
+        qint64 maxBytes = PictureStore::kMaxBytes;
     };
     const Case cases[] = {
         {"few and small", 10, 100, 10},
         {"too many", 70, 100, 59}, // with this run's own, sixty
         {"too big", 5, 100'000'000, 2},
+        {"more than a parent's ten", 20, 100, 9, 10},
+        {"more than a parent's megabyte", 5, 400'000, 2, 60, 1'000'000},
     };
     for (const Case &c : cases) {
         QTemporaryDir dir;
@@ -170,6 +174,7 @@ TEST(PictureStore, KeepsTheNewestSixtyOrThreeHundredMegabytesAndNothingElse)
             touch(QDir(folder).filePath(own));
 
         PictureStore store(folder, at(0).addDays(1));
+        store.setLimits(c.maxPictures, c.maxBytes);
         ASSERT_TRUE(store.keepNow(0, drawing()));
         const std::vector<PictureStore::Entry> left = store.pictures();
         ASSERT_EQ(int(left.size()), c.kept + 1) << c.what;

@@ -1,0 +1,132 @@
+#pragma once
+// What a parent or a school decides for the program, in layers: the
+// built-in defaults, then the system file an administrator writes for every
+// user of the computer, then the user's own file, then the command line of
+// one run. A key the system file names as locked takes its value from the
+// system file (or the default) whatever the layers above it say.
+//
+// Every default leaves the program as it behaves with no settings at all.
+// Whatever cannot be read (a file that cannot be opened, a value of the wrong
+// kind, a key nobody knows, a folder that is not there) is left out with one
+// line saying so, and the layer below it stands.
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace settings {
+
+enum class Kind {
+    Choice,   // one word of `choices`
+    Flag,     // true or false
+    Number,   // a whole number from `minimum` to `maximum`
+    Folder,   // empty, or a folder that exists and can be written
+    Language, // empty (the desktop's), or a code such as de or pt_BR
+};
+
+struct Key
+{
+    const char *name;
+    Kind kind;
+    const char *defaultValue; // as a file writes it
+    const char *choices = ""; // for a Choice: the words, separated by '|'
+    int minimum = 0;
+    int maximum = 0;
+};
+
+// Every key the program knows, in the order the manual lists them.
+const std::vector<Key> &keys();
+const Key *find(const QString &name);
+
+// The names of the keys and the words of their values.
+inline constexpr char kLeaving[] = "leaving";
+inline constexpr char kPrinting[] = "printing";
+inline constexpr char kOpenAndSave[] = "openAndSave";
+inline constexpr char kFullScreen[] = "fullScreen";
+inline constexpr char kPicturesFolder[] = "picturesFolder";
+inline constexpr char kKeepPictures[] = "keepPictures";
+inline constexpr char kBookPictures[] = "bookPictures";
+inline constexpr char kBookMegabytes[] = "bookMegabytes";
+inline constexpr char kLanguage[] = "language";
+inline constexpr char kSpeakNames[] = "speakNames";
+inline constexpr char kDrawSize[] = "drawSize";
+inline constexpr char kStartEffect[] = "startEffect";
+// In the system file only: the keys nobody else may change.
+inline constexpr char kLocked[] = "locked";
+
+enum class Leaving { Allowed, AskGrownUp, NotAllowed };
+
+// Values by key name, as a file writes them.
+using Values = QMap<QString, QString>;
+
+// A value checked against its key: the form the program writes, or why it
+// cannot be taken.
+struct Checked
+{
+    std::optional<QString> value;
+    QString why;
+};
+Checked check(const Key &key, const QString &raw);
+
+class Settings
+{
+public:
+    struct Files
+    {
+        QString system; // may not exist: then nothing is set there
+        QString user;
+    };
+    enum class Source { Default, System, User, CommandLine };
+
+    // The defaults alone.
+    Settings() = default;
+
+    // Reads both files over the defaults and the command line over them.
+    // Each thing left out adds one line to `problems`.
+    static Settings read(const Files &files, const Values &commandLine, QStringList *problems);
+    // The user's file under XDG_CONFIG_HOME (~/.config) and the first system
+    // file found in XDG_CONFIG_DIRS (/etc/xdg).
+    static Files standardFiles();
+
+    // The value in force, as a file writes it.
+    QString text(const QString &name) const;
+    Source source(const QString &name) const;
+    bool locked(const QString &name) const { return locked_.contains(name); }
+    const Files &files() const { return files_; }
+
+    Leaving leaving() const;
+    bool printing() const { return flag(kPrinting); }
+    bool openAndSave() const { return flag(kOpenAndSave); }
+    bool fullScreen() const { return flag(kFullScreen); }
+    // Empty: the desktop's pictures folder (~/Pictures), as without settings.
+    QString picturesFolder() const { return text(QLatin1String(kPicturesFolder)); }
+    bool keepPictures() const { return flag(kKeepPictures); }
+    int bookPictures() const { return number(kBookPictures); }
+    qint64 bookBytes() const { return qint64(number(kBookMegabytes)) * 1000 * 1000; }
+    QString language() const { return text(QLatin1String(kLanguage)); }
+    bool speakNames() const { return flag(kSpeakNames); }
+    int drawSize() const { return number(kDrawSize); }
+    QString startEffect() const { return text(QLatin1String(kStartEffect)); }
+
+    // A change made in the Preferences window: in force at once (over what
+    // the command line asked for this run) and written to the user's file.
+    // False, with why, when the key is locked, the value is not one the key
+    // takes, or the file cannot be written (the change then holds for this
+    // run only).
+    bool change(const QString &name, const QString &value, QString *why);
+
+private:
+    bool flag(const char *name) const;
+    int number(const char *name) const;
+
+    Files files_;
+    Values system_;
+    Values user_;
+    Values commandLine_;
+    QSet<QString> locked_;
+};
+
+} // namespace settings

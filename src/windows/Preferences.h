@@ -1,0 +1,43 @@
+#pragma once
+// Edit > Preferences...: what a parent decides for this computer's user, in
+// plain words and in groups. A change holds at once and is written to the
+// user's settings file; what the administrator locked shows greyed, saying
+// so. The language and spoken names have no place here yet.
+#include "settings/Settings.h"
+
+#include <QDialog>
+#include <QMap>
+#include <functional>
+
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+
+class Preferences final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `changed` runs after every change that took, so the program follows.
+    Preferences(settings::Settings &settings, std::function<void()> changed, QWidget *parent = nullptr);
+
+    // What a locked control says, to the eye and to a screen reader.
+    static QString lockedNote();
+
+private:
+    QWidget *flag(const char *key, const QString &text);
+    QWidget *choice(const char *key, const QString &name, const QList<std::pair<QString, const char *>> &items);
+    QWidget *number(const char *key, const QString &name, const QString &suffix);
+    QWidget *folder(const char *key, const QString &name);
+    // The control with the administrator's note beside it when it is locked.
+    QWidget *row(const char *key, QWidget *control, QWidget *extra = nullptr);
+    void apply(const char *key, const QString &value);
+    // Shows every control as the settings stand (after a refused change).
+    void refresh();
+
+    settings::Settings &settings_;
+    std::function<void()> changed_;
+    QLabel *problem_ = nullptr;
+    QMap<QString, std::function<void()>> refreshers_;
+};
