@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/ApplicationAccess.h"
+#include "app/Languages.h"
 #include "app/Main.h"
 #include "platform/Display.h"
 #include "platform/LoadedPrinter.h"
@@ -25,6 +26,8 @@ Program::Program()
 {
     QApplication::setApplicationName(QStringLiteral("QuorvelDraw"));
     QApplication::setDesktopFileName(QStringLiteral("quorveldraw"));
+    // Before anything is built that shows a text.
+    languages::install();
     applicationaccess::describe();
     parts_ = std::make_unique<Parts>();
     parts_->prompts.setParent(&parts_->window);
