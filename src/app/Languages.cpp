@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -67,10 +68,14 @@ void setFonts(const QString &code)
         return;
     if (!changed)
         desktopFont = QApplication::font();
-    scriptFallbacks() = fonts;
+    // A list of families is taken as it is, without the system's stand-in
+    // for a family it lacks: each list begins with the family as resolved.
+    serifWithFallbacks().clear();
     QFont font = desktopFont;
-    if (!fonts.isEmpty())
-        font.setFamilies(QStringList{desktopFont.family()} + fonts);
+    if (!fonts.isEmpty()) {
+        serifWithFallbacks() = QStringList{QFontInfo(QFont(QStringLiteral("Times New Roman"))).family()} + fonts;
+        font.setFamilies(QStringList{QFontInfo(desktopFont).family()} + fonts);
+    }
     QApplication::setFont(font);
     changed = !fonts.isEmpty();
 }

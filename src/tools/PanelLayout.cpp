@@ -59,15 +59,19 @@ void PanelLayout::fitLowerButtons()
     clear->setGeometry(places.clear);
     exit->setGeometry(places.exit);
 
-    // Side by side each has half the width, and on the shortest screens less
-    // height; in some languages the words are longer than "Clear" and "EXIT":
-    // the type shrinks until both words fit inside their faces, the same size
-    // on both.
-    const QSize room(std::min(places.clear.width(), places.exit.width()) - 6,
-                     std::min(places.clear.height(), places.exit.height()) - 4);
-    const QFont forClear = fittedFont(buttonFont_, clear->text(), room);
-    const QFont forExit = fittedFont(buttonFont_, exit->text(), room);
-    const QFont font = forClear.pointSizeF() < forExit.pointSizeF() ? forClear : forExit;
+    // In some languages the words are longer than "Clear" and "EXIT", and
+    // side by side each has half the width and on the shortest screens less
+    // height: the type shrinks until both words fit inside their faces, the
+    // same size on both.
+    const int room = std::min(places.clear.width(), places.exit.width()) - 6;
+    QFont font = buttonFont_;
+    for (const QPushButton *button : {clear, exit})
+        font = fittedFont(font, button->text(), room);
+    if (places.sideBySide) {
+        const int tall = places.clear.height() - 4;
+        while (QFontMetrics(font).height() > tall && font.pointSizeF() > 6)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
     clear->setFont(font);
     exit->setFont(font);
 

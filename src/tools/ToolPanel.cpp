@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -175,6 +176,11 @@ ToolPanel::ToolPanel(double twipsPerPixel, const std::array<QImage, 3> &stampPic
     buildEffectButtons();
     buildStamps(stampPictures);
     buildSizeAndButtons();
+    // Their words read in the language's own direction ("25 =" at the left
+    // of an Arabic caption), in the places the panel gives them.
+    for (QWidget *words : {static_cast<QWidget *>(Label2), static_cast<QWidget *>(Command3),
+                           static_cast<QWidget *>(Command2)})
+        words->setLayoutDirection(QGuiApplication::layoutDirection());
     setTabOrderByReading();
 }
 
@@ -335,7 +341,7 @@ void ToolPanel::buildSizeAndButtons()
 
 void ToolPanel::setSizeCaption(const QString &text)
 {
-    Label2->setFont(fittedFont(captionFont_, text, Label2->contentsRect().size()));
+    Label2->setFont(fittedFont(captionFont_, text, Label2->contentsRect().width()));
     Label2->setText(text);
 }
 

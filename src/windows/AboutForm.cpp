@@ -145,7 +145,7 @@ AboutForm::AboutForm(UrlOpener &urlOpener, Prompts &prompts, QWidget *owner)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(timesBold(12));
     Command1->setGeometry(px(2685), px(4800), px(1455), px(375));
-    Command1->setFont(fittedFont(Command1->font(), Command1->text(), Command1->size() - QSize(8, 4)));
+    Command1->setFont(fittedFont(Command1->font(), Command1->text(), Command1->width() - 8));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     // OK has the keys when the window opens, so that Return closes it; the
@@ -174,12 +174,12 @@ QLabel *AboutForm::addLabel(const QString &text, float left, float top, float wi
         // Words longer than the English (a translation) take smaller type
         // to stay inside the box.
         label->setWordWrap(true);
-        label->setFont(fittedFont(label->font(), text, label->contentsRect().size(), true));
+        label->setFont(fittedWrappedFont(label->font(), text, label->contentsRect().size()));
     } else if (label->geometry().right() > px(kTextRight)) {
         // A translated line longer than the window leaves room for: it
         // stands centred between the margins, in smaller type if need be.
         const int room = px(kTextRight) - px(kTextLeft);
-        label->setFont(fittedFont(label->font(), text, QSize(room, px(height) * 2)));
+        label->setFont(fittedFont(label->font(), text, room));
         label->resize(std::min(label->sizeHint().width(), room), label->sizeHint().height());
         label->move(px(kTextLeft) + (room - label->width()) / 2, label->y());
     }

@@ -192,7 +192,7 @@ void QuorvelAd::buildPanels()
             place(text, {b->left, b->top, b->width, b->height});
             // A translation longer than the words the panel was drawn for
             // takes smaller type, never more room.
-            text->setFont(fittedFont(text->font(), words, text->size(), true));
+            text->setFont(fittedWrappedFont(text->font(), words, text->size()));
         }
     }
 }
@@ -224,8 +224,8 @@ void QuorvelAd::Load()
         place(Frame[i], l.Frame[i]);
     // In a language whose words are longer the headline and "OK" take
     // smaller type to stay whole in their places.
-    Label8->setFont(fittedFont(timesBold(18), Label8->text(), Label8->size()));
-    Command1->setFont(fittedFont(timesBold(14.25), Command1->text(), Command1->size() - QSize(8, 4)));
+    Label8->setFont(fittedFont(timesBold(18), Label8->text(), Label8->width()));
+    Command1->setFont(fittedFont(timesBold(14.25), Command1->text(), Command1->width() - 8));
     // On a small screen the lower panels reach down over "OK": it stays in
     // its place but in front of them, whole and clickable.
     Command1->raise();

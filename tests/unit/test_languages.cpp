@@ -6,6 +6,7 @@
 #include "Scripted.h"
 #include "app/Languages.h"
 #include "app/Main.h"
+#include "platform/Fonts.h"
 #include "tools/PanelDesign.h"
 #include "windows/AboutForm.h"
 #include "windows/Printing.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
@@ -209,6 +211,42 @@ TEST_F(Languages, TheWindowInEachLanguageKeepsItsGeometryAndFitsItsCaptions)
     }
 }
 
+// In English every text keeps the type it was designed in: fitting takes
+// nothing from words that fit.
+TEST_F(Languages, EnglishKeepsTheDesignedType)
+{
+    languages::install(QStringLiteral("en"));
+    ScriptedRandom random;
+    ScriptedPrompts prompts;
+    ScriptedUrlOpener urlOpener;
+    ScriptedPrinter printer;
+    Main main{Services{random, prompts, urlOpener, printer}};
+    main.Load();
+    QApplication::processEvents();
+    const ToolPanel &panel = panelOf(main);
+    panel.HScroll1->setValue(200);
+    EXPECT_EQ(panel.Command3->font().pointSizeF(), 15.75);
+    EXPECT_EQ(panel.Command2->font().pointSizeF(), 15.75);
+    EXPECT_EQ(panel.Label2->font().pointSizeF(), 8.25);
+    EXPECT_EQ(panel.Label2->font().families(), QStringList{QStringLiteral("Times New Roman")});
+
+    AboutForm about(urlOpener, prompts);
+    about.Load();
+    EXPECT_EQ(about.RegMessage->font().pointSizeF(), 9.75);
+    EXPECT_EQ(about.Label6->font().pointSizeF(), 12);
+    EXPECT_EQ(about.Command1->font().pointSizeF(), 12);
+
+    QuorvelAd ad;
+    ad.Load();
+    EXPECT_EQ(ad.Label8->font().pointSizeF(), 18);
+    EXPECT_EQ(ad.Command1->font().pointSizeF(), 14.25);
+    for (const QLabel *label : ad.findChildren<QLabel *>()) {
+        if (label->wordWrap()) {
+            EXPECT_EQ(label->font().pointSizeF(), 9.75) << label->text().toStdString();
+        }
+    }
+}
+
 // The About window's and the closing screen's texts stay inside them.
 TEST_F(Languages, AboutAndTheClosingScreenKeepTheirTextsInside)
 {
@@ -272,6 +310,11 @@ TEST_F(Languages, ScriptsBeyondTheSerifGetNamedFontsThatHoldThem)
         ASSERT_TRUE(QFontDatabase::hasFamily(named)) << named.toStdString() << " is installed";
         QFont alone(named);
         EXPECT_TRUE(hasGlyphs(alone, sample)) << named.toStdString();
+        // Latin letters ("OK", the program's name) stay in the serif, and
+        // the script's font comes after it.
+        const QString serif = QFontInfo(QFont(QStringLiteral("Times New Roman"))).family();
+        EXPECT_EQ(QFontInfo(timesBold(12)).family(), serif);
+        EXPECT_TRUE(hasGlyphs(timesBold(12), sample));
     }
     // English asks for nothing more than the desktop's font.
     languages::install(QStringLiteral("en"));
