@@ -79,6 +79,19 @@ void setFonts(const QString &code)
     QApplication::setFont(font);
     changed = !fonts.isEmpty();
 }
+// Dates (the Picture Book's) are written the language's way: by the
+// desktop's own locale where it is of the same language (keeping its
+// region), otherwise by the language's.
+void setDates(const QString &code)
+{
+    static bool changed = false;
+    const QLocale system = QLocale::system();
+    const bool own = code.isEmpty() || QLocale(code).language() == system.language();
+    if (own && !changed)
+        return;
+    QLocale::setDefault(own ? system : QLocale(code));
+    changed = !own;
+}
 } // namespace
 
 namespace languages {
@@ -119,6 +132,7 @@ Chosen install(const QString &fixed)
         // right-to-left language would otherwise turn an English window round.
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         setFonts(QString());
+        setDates(QString());
         return chosen;
     }
 
@@ -135,6 +149,7 @@ Chosen install(const QString &fixed)
     chosen.rightToLeft = QLocale(code).textDirection() == Qt::RightToLeft;
     QGuiApplication::setLayoutDirection(chosen.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     setFonts(code);
+    setDates(code);
     return chosen;
 }
 

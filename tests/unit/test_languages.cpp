@@ -85,14 +85,18 @@ TEST_F(Languages, TheDesktopLanguageFindsItsCatalogue)
 
 TEST_F(Languages, InstalledCatalogueTranslatesAndEnglishTakesItBack)
 {
+    const QLocale desktop = QLocale::system();
     languages::install(QStringLiteral("de"));
     EXPECT_EQ(QCoreApplication::translate("Panel", "Bubbles"), QStringLiteral("Seifenblasen"));
+    // Dates in the Picture Book are written in the language too.
+    EXPECT_EQ(QLocale().language(), QLocale::German);
     // The toolkit's own dialogs speak the language too.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     languages::install(QStringLiteral("fr"));
     EXPECT_EQ(QCoreApplication::translate("Panel", "Bubbles"), QStringLiteral("Bulles"));
     languages::install(QStringLiteral("en"));
     EXPECT_EQ(QCoreApplication::translate("Panel", "Bubbles"), QStringLiteral("Bubbles"));
+    EXPECT_EQ(QLocale(), desktop);
 }
 
 // What every catalogue must translate: the panel's names and captions, the
