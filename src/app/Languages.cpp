@@ -16,14 +16,25 @@ namespace {
 const QString kCatalogues = QStringLiteral(":/i18n");
 const QString kPrefix = QStringLiteral("quorveldraw_");
 
-// The catalogue for a desktop language ("de-CH" finds "de", "pt-BR" finds
-// "pt_BR", "zh-Hans-CN" finds "zh_CN"); "en..." means English, for which
-// there is no catalogue.
+// English ("en", "en-GB", "en_US.UTF-8", and "C" or "POSIX", which mean no
+// language at all), told from the code's letters alone: an English desktop
+// looks up no locale data and lists no catalogues at start-up.
+bool isEnglish(const QString &uiLanguage)
+{
+    qsizetype end = 0;
+    while (end < uiLanguage.size() && uiLanguage.at(end).isLetter())
+        ++end;
+    const QString language = uiLanguage.left(end).toLower();
+    return language.isEmpty() || language == QLatin1String("en") || language == QLatin1String("c") ||
+           language == QLatin1String("posix");
+}
+
+// The catalogue for a desktop language other than English ("de-CH" finds
+// "de", "pt-BR" finds "pt_BR", "zh-Hans-CN" finds "zh_CN"); none where the
+// program has no catalogue for it.
 QString catalogueFor(const QString &uiLanguage, const QStringList &have)
 {
     const QLocale locale(uiLanguage);
-    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
-        return QStringLiteral("en");
     const QString full = locale.name(); // "pt_BR", "zh_CN", "de_DE"
     if (have.contains(full))
         return full;
@@ -79,12 +90,15 @@ void setFonts(const QString &code)
     QApplication::setFont(font);
     changed = !fonts.isEmpty();
 }
+
 // Dates (the Picture Book's) are written the language's way: by the
 // desktop's own locale where it is of the same language (keeping its
 // region), otherwise by the language's.
 void setDates(const QString &code)
 {
     static bool changed = false;
+    if (code.isEmpty() && !changed)
+        return;
     const QLocale system = QLocale::system();
     const bool own = code.isEmpty() || QLocale(code).language() == system.language();
     if (own && !changed)
@@ -118,16 +132,20 @@ Chosen install(const QString &fixed)
         }
     }
 
-    const QStringList have = available();
     QString code;
+    QStringList have;
     const QStringList wanted = fixed.isEmpty() ? QLocale::system().uiLanguages() : QStringList{fixed};
     for (const QString &uiLanguage : wanted) {
+        if (isEnglish(uiLanguage))
+            break;
+        if (have.isEmpty())
+            have = available();
         code = catalogueFor(uiLanguage, have);
         if (!code.isEmpty())
             break;
     }
     Chosen chosen;
-    if (code.isEmpty() || code == QLatin1String("en")) {
+    if (code.isEmpty()) {
         // Set, not left to the toolkit: a catalogue of its own for a
         // right-to-left language would otherwise turn an English window round.
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
