@@ -24,7 +24,7 @@
         <translation>لمزيد من البرامج التعليمية الرائعة، زُر:</translation>
     </message>
     <message>
-        <source>opens the maker's web page</source>
+        <source>opens the maker&apos;s web page</source>
         <translation>يفتح صفحة الصانع على الإنترنت</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A colour's name: %1 is its shade ("pale", "dark"), %2 the colour ("red").</extracomment>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
         <translation>%2 %1</translation>
     </message>
     <message>
@@ -297,15 +297,15 @@
         <translation>لا توجد رسمة لحفظها.</translation>
     </message>
     <message>
-        <source>"%1" is a folder.</source>
+        <source>&quot;%1&quot; is a folder.</source>
         <translation>«%1» مجلد.</translation>
     </message>
     <message>
-        <source>The folder "%1" does not exist.</source>
+        <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>المجلد «%1» غير موجود.</translation>
     </message>
     <message>
-        <source>Writing "%1" failed: %2. Nothing on the disk was changed.</source>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
         <translation>فشلت كتابة «%1»: %2. لم يتغير شيء على القرص.</translation>
     </message>
     <message>
@@ -313,7 +313,7 @@
         <translation>توقف الفتح قبل قراءة الرسمة.</translation>
     </message>
     <message>
-        <source>Opening "%1"...</source>
+        <source>Opening &quot;%1&quot;...</source>
         <translation>جارٍ فتح «%1»…</translation>
     </message>
     <message>
@@ -325,7 +325,7 @@
         <translation>جارٍ فتح الرسمة</translation>
     </message>
     <message>
-        <source>"%1" already exists.
+        <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
         <translation>«%1» موجود من قبل.
 هل تريد استبداله؟</translation>
@@ -375,7 +375,7 @@ Do you want to replace it?</source>
         <translation>لا يوجد مجلد منزلي لحفظها فيه (HOME غير مضبوط)</translation>
     </message>
     <message>
-        <source>there is no home folder to keep them in (HOME is "%1", not a full path)</source>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
         <translation>لا يوجد مجلد منزلي لحفظها فيه (HOME هو «%1»، وليس مسارًا كاملًا)</translation>
     </message>
     <message>
@@ -395,19 +395,19 @@ Do you want to replace it?</source>
         <translation>الملف أكبر من أن يكون صورة يستطيع هذا البرنامج عرضها (أكثر من %1 ميغابايت).</translation>
     </message>
     <message>
-        <source>"%1" is a link, not a picture.</source>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
         <translation>«%1» رابط، وليس صورة.</translation>
     </message>
     <message>
-        <source>There is no file "%1".</source>
+        <source>There is no file &quot;%1&quot;.</source>
         <translation>لا يوجد ملف باسم «%1».</translation>
     </message>
     <message>
-        <source>"%1" is not a file but a device or a pipe, which never holds a picture.</source>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
         <translation>«%1» ليس ملفًا بل جهاز أو أنبوب، ولا يحتوي على صورة أبدًا.</translation>
     </message>
     <message>
-        <source>"%1" is not a file.</source>
+        <source>&quot;%1&quot; is not a file.</source>
         <translation>«%1» ليس ملفًا.</translation>
     </message>
     <message>
@@ -495,12 +495,12 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Undo %1</source>
-        <extracomment>Edit menu, naming the step Undo would take back: "Undo Bubbles".</extracomment>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
         <translation>تراجع عن %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>Edit menu, naming the step Redo would put back: "Redo Clear".</extracomment>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>إعادة %1</translation>
     </message>
 </context>
@@ -721,7 +721,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>A control's tooltip: its name, then what it does.</extracomment>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -744,11 +744,11 @@ Do you want to replace it?</source>
         <translation>تعذّر تجهيز الرسمة للطابعة.</translation>
     </message>
     <message>
-        <source>There is no default printer. Choose one in the system's printer settings and try again.</source>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
         <translation>لا توجد طابعة افتراضية. اختر واحدة من إعدادات الطابعات في النظام ثم حاول مرة أخرى.</translation>
     </message>
     <message>
-        <source>The printer "%1" is stopped or reports a fault.</source>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
         <translation>الطابعة «%1» متوقفة أو تُبلغ عن عطل.</translation>
     </message>
     <message>

@@ -24,7 +24,7 @@
         <translation>Weitere tolle Lernprogramme findest du hier:</translation>
     </message>
     <message>
-        <source>opens the maker's web page</source>
+        <source>opens the maker&apos;s web page</source>
         <translation>öffnet die Webseite des Herstellers</translation>
     </message>
     <message>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>For ages 6 to 10. Blast off!</source>
-        <translation>Für 6 bis 10 Jahre. Los geht's!</translation>
+        <translation>Für 6 bis 10 Jahre. Los geht&apos;s!</translation>
     </message>
     <message>
         <source>A starry night sky</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A colour's name: %1 is its shade ("pale", "dark"), %2 the colour ("red").</extracomment>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -297,15 +297,15 @@
         <translation>Es gibt kein Bild zum Speichern.</translation>
     </message>
     <message>
-        <source>"%1" is a folder.</source>
+        <source>&quot;%1&quot; is a folder.</source>
         <translation>„%1“ ist ein Ordner.</translation>
     </message>
     <message>
-        <source>The folder "%1" does not exist.</source>
+        <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>Den Ordner „%1“ gibt es nicht.</translation>
     </message>
     <message>
-        <source>Writing "%1" failed: %2. Nothing on the disk was changed.</source>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
         <translation>Das Schreiben von „%1“ ist fehlgeschlagen: %2. Auf dem Datenträger wurde nichts verändert.</translation>
     </message>
     <message>
@@ -313,7 +313,7 @@
         <translation>Das Öffnen wurde abgebrochen, bevor das Bild gelesen war.</translation>
     </message>
     <message>
-        <source>Opening "%1"...</source>
+        <source>Opening &quot;%1&quot;...</source>
         <translation>„%1“ wird geöffnet …</translation>
     </message>
     <message>
@@ -325,7 +325,7 @@
         <translation>Bild wird geöffnet</translation>
     </message>
     <message>
-        <source>"%1" already exists.
+        <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
         <translation>„%1“ gibt es schon.
 Möchtest du es ersetzen?</translation>
@@ -375,7 +375,7 @@ Möchtest du es ersetzen?</translation>
         <translation>es gibt keinen persönlichen Ordner, um sie aufzubewahren (HOME ist nicht gesetzt)</translation>
     </message>
     <message>
-        <source>there is no home folder to keep them in (HOME is "%1", not a full path)</source>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
         <translation>es gibt keinen persönlichen Ordner, um sie aufzubewahren (HOME ist „%1“, kein vollständiger Pfad)</translation>
     </message>
     <message>
@@ -395,19 +395,19 @@ Möchtest du es ersetzen?</translation>
         <translation>Die Datei ist zu groß für ein Bild, das dieses Programm zeigen kann (mehr als %1 MB).</translation>
     </message>
     <message>
-        <source>"%1" is a link, not a picture.</source>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
         <translation>„%1“ ist eine Verknüpfung, kein Bild.</translation>
     </message>
     <message>
-        <source>There is no file "%1".</source>
+        <source>There is no file &quot;%1&quot;.</source>
         <translation>Die Datei „%1“ gibt es nicht.</translation>
     </message>
     <message>
-        <source>"%1" is not a file but a device or a pipe, which never holds a picture.</source>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
         <translation>„%1“ ist keine Datei, sondern ein Gerät oder eine Pipe, und darin ist nie ein Bild.</translation>
     </message>
     <message>
-        <source>"%1" is not a file.</source>
+        <source>&quot;%1&quot; is not a file.</source>
         <translation>„%1“ ist keine Datei.</translation>
     </message>
     <message>
@@ -495,12 +495,12 @@ Möchtest du es ersetzen?</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <extracomment>Edit menu, naming the step Undo would take back: "Undo Bubbles".</extracomment>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
         <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>Edit menu, naming the step Redo would put back: "Redo Clear".</extracomment>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>Wiederholen: %1</translation>
     </message>
 </context>
@@ -721,7 +721,7 @@ Möchtest du es ersetzen?</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>A control's tooltip: its name, then what it does.</extracomment>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
         <translation>%1 – %2</translation>
     </message>
     <message>
@@ -744,11 +744,11 @@ Möchtest du es ersetzen?</translation>
         <translation>Das Bild konnte nicht für den Drucker vorbereitet werden.</translation>
     </message>
     <message>
-        <source>There is no default printer. Choose one in the system's printer settings and try again.</source>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
         <translation>Es gibt keinen Standarddrucker. Wähle einen in den Druckereinstellungen des Systems und versuche es noch einmal.</translation>
     </message>
     <message>
-        <source>The printer "%1" is stopped or reports a fault.</source>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
         <translation>Der Drucker „%1“ ist angehalten oder meldet einen Fehler.</translation>
     </message>
     <message>

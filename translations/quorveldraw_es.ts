@@ -24,7 +24,7 @@
         <translation>Más programas educativos geniales en:</translation>
     </message>
     <message>
-        <source>opens the maker's web page</source>
+        <source>opens the maker&apos;s web page</source>
         <translation>abre la página web del creador</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A colour's name: %1 is its shade ("pale", "dark"), %2 the colour ("red").</extracomment>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
         <translation>%2 %1</translation>
     </message>
     <message>
@@ -297,15 +297,15 @@
         <translation>No hay ningún dibujo que guardar.</translation>
     </message>
     <message>
-        <source>"%1" is a folder.</source>
+        <source>&quot;%1&quot; is a folder.</source>
         <translation>«%1» es una carpeta.</translation>
     </message>
     <message>
-        <source>The folder "%1" does not exist.</source>
+        <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>La carpeta «%1» no existe.</translation>
     </message>
     <message>
-        <source>Writing "%1" failed: %2. Nothing on the disk was changed.</source>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
         <translation>No se pudo escribir «%1»: %2. No se ha cambiado nada en el disco.</translation>
     </message>
     <message>
@@ -313,7 +313,7 @@
         <translation>La apertura se detuvo antes de leer el dibujo.</translation>
     </message>
     <message>
-        <source>Opening "%1"...</source>
+        <source>Opening &quot;%1&quot;...</source>
         <translation>Abriendo «%1»…</translation>
     </message>
     <message>
@@ -325,7 +325,7 @@
         <translation>Abriendo dibujo</translation>
     </message>
     <message>
-        <source>"%1" already exists.
+        <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
         <translation>«%1» ya existe.
 ¿Quieres reemplazarlo?</translation>
@@ -375,7 +375,7 @@ Do you want to replace it?</source>
         <translation>no hay carpeta personal donde guardarlos (HOME no está definido)</translation>
     </message>
     <message>
-        <source>there is no home folder to keep them in (HOME is "%1", not a full path)</source>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
         <translation>no hay carpeta personal donde guardarlos (HOME es «%1», que no es una ruta completa)</translation>
     </message>
     <message>
@@ -395,19 +395,19 @@ Do you want to replace it?</source>
         <translation>El archivo es demasiado grande para ser una imagen que este programa pueda mostrar (más de %1 MB).</translation>
     </message>
     <message>
-        <source>"%1" is a link, not a picture.</source>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
         <translation>«%1» es un enlace, no una imagen.</translation>
     </message>
     <message>
-        <source>There is no file "%1".</source>
+        <source>There is no file &quot;%1&quot;.</source>
         <translation>No existe el archivo «%1».</translation>
     </message>
     <message>
-        <source>"%1" is not a file but a device or a pipe, which never holds a picture.</source>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
         <translation>«%1» no es un archivo sino un dispositivo o una tubería, que nunca contiene una imagen.</translation>
     </message>
     <message>
-        <source>"%1" is not a file.</source>
+        <source>&quot;%1&quot; is not a file.</source>
         <translation>«%1» no es un archivo.</translation>
     </message>
     <message>
@@ -495,12 +495,12 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Undo %1</source>
-        <extracomment>Edit menu, naming the step Undo would take back: "Undo Bubbles".</extracomment>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
         <translation>Deshacer %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>Edit menu, naming the step Redo would put back: "Redo Clear".</extracomment>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>Rehacer %1</translation>
     </message>
 </context>
@@ -721,7 +721,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>A control's tooltip: its name, then what it does.</extracomment>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -744,11 +744,11 @@ Do you want to replace it?</source>
         <translation>No se pudo preparar el dibujo para la impresora.</translation>
     </message>
     <message>
-        <source>There is no default printer. Choose one in the system's printer settings and try again.</source>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
         <translation>No hay impresora predeterminada. Elige una en la configuración de impresoras del sistema y vuelve a intentarlo.</translation>
     </message>
     <message>
-        <source>The printer "%1" is stopped or reports a fault.</source>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
         <translation>La impresora «%1» está detenida o indica un fallo.</translation>
     </message>
     <message>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>by the %1 team</source>
-        <translation>par l'équipe %1</translation>
+        <translation>par l&apos;équipe %1</translation>
     </message>
     <message>
         <source>Copyright © 2024 %1</source>
@@ -17,14 +17,14 @@
     </message>
     <message>
         <source>QuorvelDraw is free to use at home and at school. You may copy it and share it with family, friends and classmates, as long as it stays complete and unchanged and nobody is charged for it. It comes with no warranty of any kind.</source>
-        <translation>QuorvelDraw est gratuit à la maison et à l'école. Tu peux le copier et le partager avec ta famille, tes amis et tes camarades, à condition qu'il reste complet et inchangé et que personne ne le fasse payer. Il est fourni sans aucune garantie.</translation>
+        <translation>QuorvelDraw est gratuit à la maison et à l&apos;école. Tu peux le copier et le partager avec ta famille, tes amis et tes camarades, à condition qu&apos;il reste complet et inchangé et que personne ne le fasse payer. Il est fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>For other great educational products, visit:</source>
-        <translation>D'autres super logiciels éducatifs t'attendent sur :</translation>
+        <translation>D&apos;autres super logiciels éducatifs t&apos;attendent sur :</translation>
     </message>
     <message>
-        <source>opens the maker's web page</source>
+        <source>opens the maker&apos;s web page</source>
         <translation>ouvre le site web du créateur</translation>
     </message>
     <message>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Fly your rocket from planet to planet and find out amazing things about space.</source>
-        <translation>Fais voler ta fusée de planète en planète et découvre des choses étonnantes sur l'espace.</translation>
+        <translation>Fais voler ta fusée de planète en planète et découvre des choses étonnantes sur l&apos;espace.</translation>
     </message>
     <message>
         <source>For ages 6 to 10. Blast off!</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A colour's name: %1 is its shade ("pale", "dark"), %2 the colour ("red").</extracomment>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
         <translation>%2 %1</translation>
     </message>
     <message>
@@ -262,19 +262,19 @@
     </message>
     <message>
         <source>no header first</source>
-        <translation>pas d'en-tête au début</translation>
+        <translation>pas d&apos;en-tête au début</translation>
     </message>
     <message>
         <source>its image data is corrupt</source>
-        <translation>ses données d'image sont abîmées</translation>
+        <translation>ses données d&apos;image sont abîmées</translation>
     </message>
     <message>
         <source>The picture is damaged or made to stall the program: its image data unpacks to far more than the picture needs.</source>
-        <translation>Le dessin est abîmé ou conçu pour bloquer le programme : ses données d'image se décompressent en bien plus que nécessaire.</translation>
+        <translation>Le dessin est abîmé ou conçu pour bloquer le programme : ses données d&apos;image se décompressent en bien plus que nécessaire.</translation>
     </message>
     <message>
         <source>The picture is incomplete: part of its image data is missing.</source>
-        <translation>Le dessin est incomplet : une partie de ses données d'image manque.</translation>
+        <translation>Le dessin est incomplet : une partie de ses données d&apos;image manque.</translation>
     </message>
     <message>
         <source>an unknown block</source>
@@ -290,30 +290,30 @@
     </message>
     <message>
         <source>%1 is not a kind of picture this program writes. Pictures are saved as PNG (.png), JPEG (.jpg) or BMP (.bmp): end the name with one of these.</source>
-        <translation>%1 n'est pas un type d'image que ce programme sait écrire. Les dessins sont enregistrés en PNG (.png), JPEG (.jpg) ou BMP (.bmp) : termine le nom par l'une de ces extensions.</translation>
+        <translation>%1 n&apos;est pas un type d&apos;image que ce programme sait écrire. Les dessins sont enregistrés en PNG (.png), JPEG (.jpg) ou BMP (.bmp) : termine le nom par l&apos;une de ces extensions.</translation>
     </message>
     <message>
         <source>There is no picture to save.</source>
-        <translation>Il n'y a aucun dessin à enregistrer.</translation>
+        <translation>Il n&apos;y a aucun dessin à enregistrer.</translation>
     </message>
     <message>
-        <source>"%1" is a folder.</source>
+        <source>&quot;%1&quot; is a folder.</source>
         <translation>« %1 » est un dossier.</translation>
     </message>
     <message>
-        <source>The folder "%1" does not exist.</source>
-        <translation>Le dossier « %1 » n'existe pas.</translation>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Le dossier « %1 » n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>Writing "%1" failed: %2. Nothing on the disk was changed.</source>
-        <translation>L'écriture de « %1 » a échoué : %2. Rien n'a été modifié sur le disque.</translation>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
+        <translation>L&apos;écriture de « %1 » a échoué : %2. Rien n&apos;a été modifié sur le disque.</translation>
     </message>
     <message>
         <source>Opening was stopped before the picture was read.</source>
-        <translation>L'ouverture a été arrêtée avant la lecture du dessin.</translation>
+        <translation>L&apos;ouverture a été arrêtée avant la lecture du dessin.</translation>
     </message>
     <message>
-        <source>Opening "%1"...</source>
+        <source>Opening &quot;%1&quot;...</source>
         <translation>Ouverture de « %1 »…</translation>
     </message>
     <message>
@@ -325,18 +325,18 @@
         <translation>Ouverture du dessin</translation>
     </message>
     <message>
-        <source>"%1" already exists.
+        <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
         <translation>« %1 » existe déjà.
 Veux-tu le remplacer ?</translation>
     </message>
     <message>
         <source>The picture could not be saved.</source>
-        <translation>Le dessin n'a pas pu être enregistré.</translation>
+        <translation>Le dessin n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>The picture could not be opened.</source>
-        <translation>Le dessin n'a pas pu être ouvert.</translation>
+        <translation>Le dessin n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>Reading was stopped.</source>
@@ -348,7 +348,7 @@ Veux-tu le remplacer ?</translation>
     </message>
     <message>
         <source>This file is not a picture this program can read: it reads PNG, JPEG, BMP and GIF pictures.</source>
-        <translation>Ce fichier n'est pas une image que ce programme sait lire : il lit les images PNG, JPEG, BMP et GIF.</translation>
+        <translation>Ce fichier n&apos;est pas une image que ce programme sait lire : il lit les images PNG, JPEG, BMP et GIF.</translation>
     </message>
     <message>
         <source>The file cannot be read (%1).</source>
@@ -360,7 +360,7 @@ Veux-tu le remplacer ?</translation>
     </message>
     <message>
         <source>the file could not be written</source>
-        <translation>le fichier n'a pas pu être écrit</translation>
+        <translation>le fichier n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
@@ -368,51 +368,51 @@ Veux-tu le remplacer ?</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written to (%2)</source>
-        <translation>impossible d'écrire dans le dossier %1 (%2)</translation>
+        <translation>impossible d&apos;écrire dans le dossier %1 (%2)</translation>
     </message>
     <message>
         <source>there is no home folder to keep them in (HOME is not set)</source>
-        <translation>il n'y a pas de dossier personnel pour les garder (HOME n'est pas défini)</translation>
+        <translation>il n&apos;y a pas de dossier personnel pour les garder (HOME n&apos;est pas défini)</translation>
     </message>
     <message>
-        <source>there is no home folder to keep them in (HOME is "%1", not a full path)</source>
-        <translation>il n'y a pas de dossier personnel pour les garder (HOME vaut « %1 », pas un chemin complet)</translation>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
+        <translation>il n&apos;y a pas de dossier personnel pour les garder (HOME vaut « %1 », pas un chemin complet)</translation>
     </message>
     <message>
         <source>the picture could not be written (it could not be compressed)</source>
-        <translation>le dessin n'a pas pu être écrit (il n'a pas pu être compressé)</translation>
+        <translation>le dessin n&apos;a pas pu être écrit (il n&apos;a pas pu être compressé)</translation>
     </message>
     <message>
         <source>the picture could not be written (%1)</source>
-        <translation>le dessin n'a pas pu être écrit (%1)</translation>
+        <translation>le dessin n&apos;a pas pu être écrit (%1)</translation>
     </message>
     <message>
         <source>no free name was found</source>
-        <translation>aucun nom libre n'a été trouvé</translation>
+        <translation>aucun nom libre n&apos;a été trouvé</translation>
     </message>
     <message>
         <source>The file is too big to be a picture this program can show (more than %1 MB).</source>
         <translation>Le fichier est trop gros pour être une image que ce programme peut afficher (plus de %1 Mo).</translation>
     </message>
     <message>
-        <source>"%1" is a link, not a picture.</source>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
         <translation>« %1 » est un lien, pas une image.</translation>
     </message>
     <message>
-        <source>There is no file "%1".</source>
-        <translation>Le fichier « %1 » n'existe pas.</translation>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>Le fichier « %1 » n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>"%1" is not a file but a device or a pipe, which never holds a picture.</source>
-        <translation>« %1 » n'est pas un fichier mais un périphérique ou un tube, qui ne contient jamais d'image.</translation>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
+        <translation>« %1 » n&apos;est pas un fichier mais un périphérique ou un tube, qui ne contient jamais d&apos;image.</translation>
     </message>
     <message>
-        <source>"%1" is not a file.</source>
-        <translation>« %1 » n'est pas un fichier.</translation>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>« %1 » n&apos;est pas un fichier.</translation>
     </message>
     <message>
         <source>it is not a whole picture</source>
-        <translation>ce n'est pas une image complète</translation>
+        <translation>ce n&apos;est pas une image complète</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -495,12 +495,12 @@ Veux-tu le remplacer ?</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <extracomment>Edit menu, naming the step Undo would take back: "Undo Bubbles".</extracomment>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
         <translation>Annuler : %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>Edit menu, naming the step Redo would put back: "Redo Clear".</extracomment>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>Rétablir : %1</translation>
     </message>
 </context>
@@ -721,7 +721,7 @@ Veux-tu le remplacer ?</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>A control's tooltip: its name, then what it does.</extracomment>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -733,31 +733,31 @@ Veux-tu le remplacer ?</translation>
     <name>Printing</name>
     <message>
         <source>Printing is not available on this computer.</source>
-        <translation>L'impression n'est pas disponible sur cet ordinateur.</translation>
+        <translation>L&apos;impression n&apos;est pas disponible sur cet ordinateur.</translation>
     </message>
     <message>
         <source>The printer could not be opened.</source>
-        <translation>L'imprimante n'a pas pu être ouverte.</translation>
+        <translation>L&apos;imprimante n&apos;a pas pu être ouverte.</translation>
     </message>
     <message>
         <source>The picture could not be made ready for the printer.</source>
-        <translation>Le dessin n'a pas pu être préparé pour l'imprimante.</translation>
+        <translation>Le dessin n&apos;a pas pu être préparé pour l&apos;imprimante.</translation>
     </message>
     <message>
-        <source>There is no default printer. Choose one in the system's printer settings and try again.</source>
-        <translation>Il n'y a pas d'imprimante par défaut. Choisis-en une dans les réglages d'impression du système et réessaie.</translation>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
+        <translation>Il n&apos;y a pas d&apos;imprimante par défaut. Choisis-en une dans les réglages d&apos;impression du système et réessaie.</translation>
     </message>
     <message>
-        <source>The printer "%1" is stopped or reports a fault.</source>
-        <translation>L'imprimante « %1 » est arrêtée ou signale une erreur.</translation>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
+        <translation>L&apos;imprimante « %1 » est arrêtée ou signale une erreur.</translation>
     </message>
     <message>
         <source>There is no room to prepare the picture for printing.</source>
-        <translation>Il n'y a pas assez de place pour préparer le dessin à l'impression.</translation>
+        <translation>Il n&apos;y a pas assez de place pour préparer le dessin à l&apos;impression.</translation>
     </message>
     <message>
         <source>The printer did not accept the picture.</source>
-        <translation>L'imprimante n'a pas accepté le dessin.</translation>
+        <translation>L&apos;imprimante n&apos;a pas accepté le dessin.</translation>
     </message>
     <message>
         <source>Print this picture?</source>
@@ -765,11 +765,11 @@ Veux-tu le remplacer ?</translation>
     </message>
     <message>
         <source>This picture has been sent to the printer.</source>
-        <translation>Ce dessin a été envoyé à l'imprimante.</translation>
+        <translation>Ce dessin a été envoyé à l&apos;imprimante.</translation>
     </message>
     <message>
         <source>The picture could not be printed.</source>
-        <translation>Le dessin n'a pas pu être imprimé.</translation>
+        <translation>Le dessin n&apos;a pas pu être imprimé.</translation>
     </message>
 </context>
 <context>
@@ -851,7 +851,7 @@ Veux-tu le remplacer ?</translation>
     </message>
     <message>
         <source>Picture from Book</source>
-        <translation>Dessin de l'album</translation>
+        <translation>Dessin de l&apos;album</translation>
     </message>
 </context>
 </TS>

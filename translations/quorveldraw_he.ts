@@ -24,7 +24,7 @@
         <translation>לעוד תוכנות לימודיות נהדרות, בקרו באתר:</translation>
     </message>
     <message>
-        <source>opens the maker's web page</source>
+        <source>opens the maker&apos;s web page</source>
         <translation>פותח את דף האינטרנט של היוצר</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A colour's name: %1 is its shade ("pale", "dark"), %2 the colour ("red").</extracomment>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
         <translation>%2 %1</translation>
     </message>
     <message>
@@ -297,24 +297,24 @@
         <translation>אין ציור לשמור.</translation>
     </message>
     <message>
-        <source>"%1" is a folder.</source>
-        <translation>‏"%1" היא תיקייה.</translation>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>‏&quot;%1&quot; היא תיקייה.</translation>
     </message>
     <message>
-        <source>The folder "%1" does not exist.</source>
-        <translation>התיקייה "%1" לא קיימת.</translation>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>התיקייה &quot;%1&quot; לא קיימת.</translation>
     </message>
     <message>
-        <source>Writing "%1" failed: %2. Nothing on the disk was changed.</source>
-        <translation>הכתיבה של "%1" נכשלה: %2. שום דבר בדיסק לא השתנה.</translation>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
+        <translation>הכתיבה של &quot;%1&quot; נכשלה: %2. שום דבר בדיסק לא השתנה.</translation>
     </message>
     <message>
         <source>Opening was stopped before the picture was read.</source>
         <translation>הפתיחה נעצרה לפני שהציור נקרא.</translation>
     </message>
     <message>
-        <source>Opening "%1"...</source>
-        <translation>פותח את "%1"…</translation>
+        <source>Opening &quot;%1&quot;...</source>
+        <translation>פותח את &quot;%1&quot;…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -325,9 +325,9 @@
         <translation>פותח ציור</translation>
     </message>
     <message>
-        <source>"%1" already exists.
+        <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation>‏"%1" כבר קיים.
+        <translation>‏&quot;%1&quot; כבר קיים.
 להחליף אותו?</translation>
     </message>
     <message>
@@ -375,8 +375,8 @@ Do you want to replace it?</source>
         <translation>אין תיקיית בית לשמור בה אותם (HOME לא מוגדר)</translation>
     </message>
     <message>
-        <source>there is no home folder to keep them in (HOME is "%1", not a full path)</source>
-        <translation>אין תיקיית בית לשמור בה אותם (HOME הוא "%1", לא נתיב מלא)</translation>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
+        <translation>אין תיקיית בית לשמור בה אותם (HOME הוא &quot;%1&quot;, לא נתיב מלא)</translation>
     </message>
     <message>
         <source>the picture could not be written (it could not be compressed)</source>
@@ -395,20 +395,20 @@ Do you want to replace it?</source>
         <translation>הקובץ גדול מכדי להיות תמונה שהתוכנה הזאת יכולה להציג (יותר מ־%1 MB).</translation>
     </message>
     <message>
-        <source>"%1" is a link, not a picture.</source>
-        <translation>‏"%1" הוא קישור, לא תמונה.</translation>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
+        <translation>‏&quot;%1&quot; הוא קישור, לא תמונה.</translation>
     </message>
     <message>
-        <source>There is no file "%1".</source>
-        <translation>אין קובץ בשם "%1".</translation>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>אין קובץ בשם &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>"%1" is not a file but a device or a pipe, which never holds a picture.</source>
-        <translation>‏"%1" אינו קובץ אלא התקן או צינור, ואין בהם אף פעם תמונה.</translation>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
+        <translation>‏&quot;%1&quot; אינו קובץ אלא התקן או צינור, ואין בהם אף פעם תמונה.</translation>
     </message>
     <message>
-        <source>"%1" is not a file.</source>
-        <translation>‏"%1" אינו קובץ.</translation>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>‏&quot;%1&quot; אינו קובץ.</translation>
     </message>
     <message>
         <source>it is not a whole picture</source>
@@ -495,12 +495,12 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Undo %1</source>
-        <extracomment>Edit menu, naming the step Undo would take back: "Undo Bubbles".</extracomment>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
         <translation>ביטול: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>Edit menu, naming the step Redo would put back: "Redo Clear".</extracomment>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>ביצוע חוזר: %1</translation>
     </message>
 </context>
@@ -721,7 +721,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>A control's tooltip: its name, then what it does.</extracomment>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -744,12 +744,12 @@ Do you want to replace it?</source>
         <translation>לא ניתן היה להכין את הציור למדפסת.</translation>
     </message>
     <message>
-        <source>There is no default printer. Choose one in the system's printer settings and try again.</source>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
         <translation>אין מדפסת ברירת מחדל. בחרו מדפסת בהגדרות המדפסות של המערכת ונסו שוב.</translation>
     </message>
     <message>
-        <source>The printer "%1" is stopped or reports a fault.</source>
-        <translation>המדפסת "%1" עצורה או מדווחת על תקלה.</translation>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
+        <translation>המדפסת &quot;%1&quot; עצורה או מדווחת על תקלה.</translation>
     </message>
     <message>
         <source>There is no room to prepare the picture for printing.</source>

@@ -24,7 +24,7 @@
         <translation>Altri fantastici programmi educativi ti aspettano su:</translation>
     </message>
     <message>
-        <source>opens the maker's web page</source>
+        <source>opens the maker&apos;s web page</source>
         <translation>apre il sito web del produttore</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A colour's name: %1 is its shade ("pale", "dark"), %2 the colour ("red").</extracomment>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
         <translation>%2 %1</translation>
     </message>
     <message>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>no JPEG start</source>
-        <translation>manca l'inizio JPEG</translation>
+        <translation>manca l&apos;inizio JPEG</translation>
     </message>
     <message>
         <source>it holds no picture</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>a bad header</source>
-        <translation>un'intestazione errata</translation>
+        <translation>un&apos;intestazione errata</translation>
     </message>
     <message>
         <source>a bad chunk length</source>
@@ -262,19 +262,19 @@
     </message>
     <message>
         <source>no header first</source>
-        <translation>manca l'intestazione all'inizio</translation>
+        <translation>manca l&apos;intestazione all&apos;inizio</translation>
     </message>
     <message>
         <source>its image data is corrupt</source>
-        <translation>i suoi dati d'immagine sono rovinati</translation>
+        <translation>i suoi dati d&apos;immagine sono rovinati</translation>
     </message>
     <message>
         <source>The picture is damaged or made to stall the program: its image data unpacks to far more than the picture needs.</source>
-        <translation>Il disegno è rovinato o fatto per bloccare il programma: i suoi dati d'immagine si espandono molto più del necessario.</translation>
+        <translation>Il disegno è rovinato o fatto per bloccare il programma: i suoi dati d&apos;immagine si espandono molto più del necessario.</translation>
     </message>
     <message>
         <source>The picture is incomplete: part of its image data is missing.</source>
-        <translation>Il disegno è incompleto: manca una parte dei suoi dati d'immagine.</translation>
+        <translation>Il disegno è incompleto: manca una parte dei suoi dati d&apos;immagine.</translation>
     </message>
     <message>
         <source>an unknown block</source>
@@ -294,26 +294,26 @@
     </message>
     <message>
         <source>There is no picture to save.</source>
-        <translation>Non c'è nessun disegno da salvare.</translation>
+        <translation>Non c&apos;è nessun disegno da salvare.</translation>
     </message>
     <message>
-        <source>"%1" is a folder.</source>
+        <source>&quot;%1&quot; is a folder.</source>
         <translation>«%1» è una cartella.</translation>
     </message>
     <message>
-        <source>The folder "%1" does not exist.</source>
+        <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>La cartella «%1» non esiste.</translation>
     </message>
     <message>
-        <source>Writing "%1" failed: %2. Nothing on the disk was changed.</source>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
         <translation>Scrittura di «%1» non riuscita: %2. Sul disco non è cambiato nulla.</translation>
     </message>
     <message>
         <source>Opening was stopped before the picture was read.</source>
-        <translation>L'apertura è stata interrotta prima di leggere il disegno.</translation>
+        <translation>L&apos;apertura è stata interrotta prima di leggere il disegno.</translation>
     </message>
     <message>
-        <source>Opening "%1"...</source>
+        <source>Opening &quot;%1&quot;...</source>
         <translation>Apertura di «%1»…</translation>
     </message>
     <message>
@@ -325,7 +325,7 @@
         <translation>Apertura del disegno</translation>
     </message>
     <message>
-        <source>"%1" already exists.
+        <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
         <translation>«%1» esiste già.
 Vuoi sostituirlo?</translation>
@@ -348,7 +348,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>This file is not a picture this program can read: it reads PNG, JPEG, BMP and GIF pictures.</source>
-        <translation>Questo file non è un'immagine che questo programma sa leggere: legge immagini PNG, JPEG, BMP e GIF.</translation>
+        <translation>Questo file non è un&apos;immagine che questo programma sa leggere: legge immagini PNG, JPEG, BMP e GIF.</translation>
     </message>
     <message>
         <source>The file cannot be read (%1).</source>
@@ -372,11 +372,11 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>there is no home folder to keep them in (HOME is not set)</source>
-        <translation>non c'è una cartella personale dove conservarli (HOME non è impostata)</translation>
+        <translation>non c&apos;è una cartella personale dove conservarli (HOME non è impostata)</translation>
     </message>
     <message>
-        <source>there is no home folder to keep them in (HOME is "%1", not a full path)</source>
-        <translation>non c'è una cartella personale dove conservarli (HOME è «%1», non un percorso completo)</translation>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
+        <translation>non c&apos;è una cartella personale dove conservarli (HOME è «%1», non un percorso completo)</translation>
     </message>
     <message>
         <source>the picture could not be written (it could not be compressed)</source>
@@ -392,27 +392,27 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>The file is too big to be a picture this program can show (more than %1 MB).</source>
-        <translation>Il file è troppo grande per essere un'immagine che questo programma può mostrare (oltre %1 MB).</translation>
+        <translation>Il file è troppo grande per essere un&apos;immagine che questo programma può mostrare (oltre %1 MB).</translation>
     </message>
     <message>
-        <source>"%1" is a link, not a picture.</source>
-        <translation>«%1» è un collegamento, non un'immagine.</translation>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
+        <translation>«%1» è un collegamento, non un&apos;immagine.</translation>
     </message>
     <message>
-        <source>There is no file "%1".</source>
+        <source>There is no file &quot;%1&quot;.</source>
         <translation>Il file «%1» non esiste.</translation>
     </message>
     <message>
-        <source>"%1" is not a file but a device or a pipe, which never holds a picture.</source>
-        <translation>«%1» non è un file ma un dispositivo o una pipe, che non contiene mai un'immagine.</translation>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
+        <translation>«%1» non è un file ma un dispositivo o una pipe, che non contiene mai un&apos;immagine.</translation>
     </message>
     <message>
-        <source>"%1" is not a file.</source>
+        <source>&quot;%1&quot; is not a file.</source>
         <translation>«%1» non è un file.</translation>
     </message>
     <message>
         <source>it is not a whole picture</source>
-        <translation>non è un'immagine completa</translation>
+        <translation>non è un&apos;immagine completa</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -495,12 +495,12 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <extracomment>Edit menu, naming the step Undo would take back: "Undo Bubbles".</extracomment>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
         <translation>Annulla %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>Edit menu, naming the step Redo would put back: "Redo Clear".</extracomment>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>Ripeti %1</translation>
     </message>
 </context>
@@ -721,7 +721,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>A control's tooltip: its name, then what it does.</extracomment>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -744,16 +744,16 @@ Vuoi sostituirlo?</translation>
         <translation>Non è stato possibile preparare il disegno per la stampante.</translation>
     </message>
     <message>
-        <source>There is no default printer. Choose one in the system's printer settings and try again.</source>
-        <translation>Non c'è una stampante predefinita. Scegline una nelle impostazioni delle stampanti del sistema e riprova.</translation>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
+        <translation>Non c&apos;è una stampante predefinita. Scegline una nelle impostazioni delle stampanti del sistema e riprova.</translation>
     </message>
     <message>
-        <source>The printer "%1" is stopped or reports a fault.</source>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
         <translation>La stampante «%1» è ferma o segnala un guasto.</translation>
     </message>
     <message>
         <source>There is no room to prepare the picture for printing.</source>
-        <translation>Non c'è spazio per preparare il disegno per la stampa.</translation>
+        <translation>Non c&apos;è spazio per preparare il disegno per la stampa.</translation>
     </message>
     <message>
         <source>The printer did not accept the picture.</source>
@@ -851,7 +851,7 @@ Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source>Picture from Book</source>
-        <translation>Disegno dall'album</translation>
+        <translation>Disegno dall&apos;album</translation>
     </message>
 </context>
 </TS>

@@ -24,7 +24,7 @@
         <translation>ほかにも楽しい学習ソフトがあります。こちらへどうぞ：</translation>
     </message>
     <message>
-        <source>opens the maker's web page</source>
+        <source>opens the maker&apos;s web page</source>
         <translation>制作者のウェブページを開きます</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A colour's name: %1 is its shade ("pale", "dark"), %2 the colour ("red").</extracomment>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
         <translation>%1%2</translation>
     </message>
     <message>
@@ -297,15 +297,15 @@
         <translation>保存する絵がありません。</translation>
     </message>
     <message>
-        <source>"%1" is a folder.</source>
+        <source>&quot;%1&quot; is a folder.</source>
         <translation>「%1」はフォルダーです。</translation>
     </message>
     <message>
-        <source>The folder "%1" does not exist.</source>
+        <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>フォルダー「%1」はありません。</translation>
     </message>
     <message>
-        <source>Writing "%1" failed: %2. Nothing on the disk was changed.</source>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
         <translation>「%1」を書き込めませんでした：%2。ディスクの中身は何も変わっていません。</translation>
     </message>
     <message>
@@ -313,7 +313,7 @@
         <translation>絵を読み込む前に、開くのを中止しました。</translation>
     </message>
     <message>
-        <source>Opening "%1"...</source>
+        <source>Opening &quot;%1&quot;...</source>
         <translation>「%1」を開いています…</translation>
     </message>
     <message>
@@ -325,7 +325,7 @@
         <translation>絵を開いています</translation>
     </message>
     <message>
-        <source>"%1" already exists.
+        <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
         <translation>「%1」はすでにあります。
 置きかえますか？</translation>
@@ -375,7 +375,7 @@ Do you want to replace it?</source>
         <translation>保存するためのホームフォルダーがありません（HOME が設定されていません）</translation>
     </message>
     <message>
-        <source>there is no home folder to keep them in (HOME is "%1", not a full path)</source>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
         <translation>保存するためのホームフォルダーがありません（HOME が「%1」で、完全なパスではありません）</translation>
     </message>
     <message>
@@ -395,19 +395,19 @@ Do you want to replace it?</source>
         <translation>ファイルが大きすぎて、このプログラムでは表示できません（%1 MB より大きい）。</translation>
     </message>
     <message>
-        <source>"%1" is a link, not a picture.</source>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
         <translation>「%1」はリンクで、画像ではありません。</translation>
     </message>
     <message>
-        <source>There is no file "%1".</source>
+        <source>There is no file &quot;%1&quot;.</source>
         <translation>ファイル「%1」はありません。</translation>
     </message>
     <message>
-        <source>"%1" is not a file but a device or a pipe, which never holds a picture.</source>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
         <translation>「%1」はファイルではなく、デバイスかパイプです。画像が入っていることはありません。</translation>
     </message>
     <message>
-        <source>"%1" is not a file.</source>
+        <source>&quot;%1&quot; is not a file.</source>
         <translation>「%1」はファイルではありません。</translation>
     </message>
     <message>
@@ -495,12 +495,12 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Undo %1</source>
-        <extracomment>Edit menu, naming the step Undo would take back: "Undo Bubbles".</extracomment>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
         <translation>元に戻す：%1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>Edit menu, naming the step Redo would put back: "Redo Clear".</extracomment>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>やり直す：%1</translation>
     </message>
 </context>
@@ -721,7 +721,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>A control's tooltip: its name, then what it does.</extracomment>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -744,11 +744,11 @@ Do you want to replace it?</source>
         <translation>プリンター用に絵を準備できませんでした。</translation>
     </message>
     <message>
-        <source>There is no default printer. Choose one in the system's printer settings and try again.</source>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
         <translation>通常使うプリンターがありません。システムのプリンター設定で選んでから、もう一度ためしてください。</translation>
     </message>
     <message>
-        <source>The printer "%1" is stopped or reports a fault.</source>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
         <translation>プリンター「%1」は停止しているか、エラーを報告しています。</translation>
     </message>
     <message>

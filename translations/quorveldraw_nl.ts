@@ -21,10 +21,10 @@
     </message>
     <message>
         <source>For other great educational products, visit:</source>
-        <translation>Meer leuke leerprogramma's vind je op:</translation>
+        <translation>Meer leuke leerprogramma&apos;s vind je op:</translation>
     </message>
     <message>
-        <source>opens the maker's web page</source>
+        <source>opens the maker&apos;s web page</source>
         <translation>opent de website van de maker</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A colour's name: %1 is its shade ("pale", "dark"), %2 the colour ("red").</extracomment>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
         <translation>%1%2</translation>
     </message>
     <message>
@@ -297,24 +297,24 @@
         <translation>Er is geen tekening om op te slaan.</translation>
     </message>
     <message>
-        <source>"%1" is a folder.</source>
-        <translation>'%1' is een map.</translation>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>&apos;%1&apos; is een map.</translation>
     </message>
     <message>
-        <source>The folder "%1" does not exist.</source>
-        <translation>De map '%1' bestaat niet.</translation>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>De map &apos;%1&apos; bestaat niet.</translation>
     </message>
     <message>
-        <source>Writing "%1" failed: %2. Nothing on the disk was changed.</source>
-        <translation>Schrijven van '%1' is mislukt: %2. Er is niets op de schijf veranderd.</translation>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
+        <translation>Schrijven van &apos;%1&apos; is mislukt: %2. Er is niets op de schijf veranderd.</translation>
     </message>
     <message>
         <source>Opening was stopped before the picture was read.</source>
         <translation>Het openen is gestopt voordat de tekening gelezen was.</translation>
     </message>
     <message>
-        <source>Opening "%1"...</source>
-        <translation>'%1' openen…</translation>
+        <source>Opening &quot;%1&quot;...</source>
+        <translation>&apos;%1&apos; openen…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -325,9 +325,9 @@
         <translation>Tekening openen</translation>
     </message>
     <message>
-        <source>"%1" already exists.
+        <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation>'%1' bestaat al.
+        <translation>&apos;%1&apos; bestaat al.
 Wil je het vervangen?</translation>
     </message>
     <message>
@@ -375,8 +375,8 @@ Wil je het vervangen?</translation>
         <translation>er is geen persoonlijke map om ze in te bewaren (HOME is niet ingesteld)</translation>
     </message>
     <message>
-        <source>there is no home folder to keep them in (HOME is "%1", not a full path)</source>
-        <translation>er is geen persoonlijke map om ze in te bewaren (HOME is '%1', geen volledig pad)</translation>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
+        <translation>er is geen persoonlijke map om ze in te bewaren (HOME is &apos;%1&apos;, geen volledig pad)</translation>
     </message>
     <message>
         <source>the picture could not be written (it could not be compressed)</source>
@@ -395,20 +395,20 @@ Wil je het vervangen?</translation>
         <translation>Het bestand is te groot om een afbeelding te zijn die dit programma kan tonen (meer dan %1 MB).</translation>
     </message>
     <message>
-        <source>"%1" is a link, not a picture.</source>
-        <translation>'%1' is een koppeling, geen afbeelding.</translation>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
+        <translation>&apos;%1&apos; is een koppeling, geen afbeelding.</translation>
     </message>
     <message>
-        <source>There is no file "%1".</source>
-        <translation>Het bestand '%1' bestaat niet.</translation>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>Het bestand &apos;%1&apos; bestaat niet.</translation>
     </message>
     <message>
-        <source>"%1" is not a file but a device or a pipe, which never holds a picture.</source>
-        <translation>'%1' is geen bestand maar een apparaat of een pijp, waar nooit een afbeelding in zit.</translation>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
+        <translation>&apos;%1&apos; is geen bestand maar een apparaat of een pijp, waar nooit een afbeelding in zit.</translation>
     </message>
     <message>
-        <source>"%1" is not a file.</source>
-        <translation>'%1' is geen bestand.</translation>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>&apos;%1&apos; is geen bestand.</translation>
     </message>
     <message>
         <source>it is not a whole picture</source>
@@ -495,12 +495,12 @@ Wil je het vervangen?</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <extracomment>Edit menu, naming the step Undo would take back: "Undo Bubbles".</extracomment>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
         <translation>%1 ongedaan maken</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>Edit menu, naming the step Redo would put back: "Redo Clear".</extracomment>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>%1 opnieuw</translation>
     </message>
 </context>
@@ -721,7 +721,7 @@ Wil je het vervangen?</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>A control's tooltip: its name, then what it does.</extracomment>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -744,12 +744,12 @@ Wil je het vervangen?</translation>
         <translation>De tekening kon niet klaargemaakt worden voor de printer.</translation>
     </message>
     <message>
-        <source>There is no default printer. Choose one in the system's printer settings and try again.</source>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
         <translation>Er is geen standaardprinter. Kies er een in de printerinstellingen van het systeem en probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>The printer "%1" is stopped or reports a fault.</source>
-        <translation>De printer '%1' is gestopt of meldt een storing.</translation>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
+        <translation>De printer &apos;%1&apos; is gestopt of meldt een storing.</translation>
     </message>
     <message>
         <source>There is no room to prepare the picture for printing.</source>

@@ -24,7 +24,7 @@
         <translation>Więcej świetnych programów edukacyjnych znajdziesz na:</translation>
     </message>
     <message>
-        <source>opens the maker's web page</source>
+        <source>opens the maker&apos;s web page</source>
         <translation>otwiera stronę internetową twórcy</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A colour's name: %1 is its shade ("pale", "dark"), %2 the colour ("red").</extracomment>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
         <translation>%1%2</translation>
     </message>
     <message>
@@ -297,15 +297,15 @@
         <translation>Nie ma rysunku do zapisania.</translation>
     </message>
     <message>
-        <source>"%1" is a folder.</source>
+        <source>&quot;%1&quot; is a folder.</source>
         <translation>„%1” jest folderem.</translation>
     </message>
     <message>
-        <source>The folder "%1" does not exist.</source>
+        <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>Folder „%1” nie istnieje.</translation>
     </message>
     <message>
-        <source>Writing "%1" failed: %2. Nothing on the disk was changed.</source>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
         <translation>Zapisywanie „%1” nie powiodło się: %2. Na dysku nic nie zostało zmienione.</translation>
     </message>
     <message>
@@ -313,7 +313,7 @@
         <translation>Otwieranie przerwano przed odczytaniem rysunku.</translation>
     </message>
     <message>
-        <source>Opening "%1"...</source>
+        <source>Opening &quot;%1&quot;...</source>
         <translation>Otwieranie „%1”…</translation>
     </message>
     <message>
@@ -325,7 +325,7 @@
         <translation>Otwieranie rysunku</translation>
     </message>
     <message>
-        <source>"%1" already exists.
+        <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
         <translation>„%1” już istnieje.
 Czy chcesz go zastąpić?</translation>
@@ -375,7 +375,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>nie ma folderu domowego, w którym można je przechowywać (HOME nie jest ustawione)</translation>
     </message>
     <message>
-        <source>there is no home folder to keep them in (HOME is "%1", not a full path)</source>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
         <translation>nie ma folderu domowego, w którym można je przechowywać (HOME to „%1”, a nie pełna ścieżka)</translation>
     </message>
     <message>
@@ -395,19 +395,19 @@ Czy chcesz go zastąpić?</translation>
         <translation>Plik jest za duży, by był obrazem, który ten program może pokazać (ponad %1 MB).</translation>
     </message>
     <message>
-        <source>"%1" is a link, not a picture.</source>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
         <translation>„%1” jest dowiązaniem, a nie obrazem.</translation>
     </message>
     <message>
-        <source>There is no file "%1".</source>
+        <source>There is no file &quot;%1&quot;.</source>
         <translation>Plik „%1” nie istnieje.</translation>
     </message>
     <message>
-        <source>"%1" is not a file but a device or a pipe, which never holds a picture.</source>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
         <translation>„%1” nie jest plikiem, tylko urządzeniem lub potokiem, który nigdy nie zawiera obrazu.</translation>
     </message>
     <message>
-        <source>"%1" is not a file.</source>
+        <source>&quot;%1&quot; is not a file.</source>
         <translation>„%1” nie jest plikiem.</translation>
     </message>
     <message>
@@ -495,12 +495,12 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <extracomment>Edit menu, naming the step Undo would take back: "Undo Bubbles".</extracomment>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
         <translation>Cofnij: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>Edit menu, naming the step Redo would put back: "Redo Clear".</extracomment>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>Ponów: %1</translation>
     </message>
 </context>
@@ -721,7 +721,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>A control's tooltip: its name, then what it does.</extracomment>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -744,11 +744,11 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie udało się przygotować rysunku dla drukarki.</translation>
     </message>
     <message>
-        <source>There is no default printer. Choose one in the system's printer settings and try again.</source>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
         <translation>Nie ma drukarki domyślnej. Wybierz ją w ustawieniach drukarek systemu i spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>The printer "%1" is stopped or reports a fault.</source>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
         <translation>Drukarka „%1” jest zatrzymana lub zgłasza błąd.</translation>
     </message>
     <message>

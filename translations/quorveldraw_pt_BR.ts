@@ -24,7 +24,7 @@
         <translation>Mais programas educativos incríveis em:</translation>
     </message>
     <message>
-        <source>opens the maker's web page</source>
+        <source>opens the maker&apos;s web page</source>
         <translation>abre a página do fabricante na internet</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A colour's name: %1 is its shade ("pale", "dark"), %2 the colour ("red").</extracomment>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
         <translation>%2 %1</translation>
     </message>
     <message>
@@ -297,24 +297,24 @@
         <translation>Não há nenhum desenho para salvar.</translation>
     </message>
     <message>
-        <source>"%1" is a folder.</source>
-        <translation>"%1" é uma pasta.</translation>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>&quot;%1&quot; é uma pasta.</translation>
     </message>
     <message>
-        <source>The folder "%1" does not exist.</source>
-        <translation>A pasta "%1" não existe.</translation>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>A pasta &quot;%1&quot; não existe.</translation>
     </message>
     <message>
-        <source>Writing "%1" failed: %2. Nothing on the disk was changed.</source>
-        <translation>Não foi possível gravar "%1": %2. Nada foi alterado no disco.</translation>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
+        <translation>Não foi possível gravar &quot;%1&quot;: %2. Nada foi alterado no disco.</translation>
     </message>
     <message>
         <source>Opening was stopped before the picture was read.</source>
         <translation>A abertura foi interrompida antes de o desenho ser lido.</translation>
     </message>
     <message>
-        <source>Opening "%1"...</source>
-        <translation>Abrindo "%1"…</translation>
+        <source>Opening &quot;%1&quot;...</source>
+        <translation>Abrindo &quot;%1&quot;…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -325,9 +325,9 @@
         <translation>Abrindo desenho</translation>
     </message>
     <message>
-        <source>"%1" already exists.
+        <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation>"%1" já existe.
+        <translation>&quot;%1&quot; já existe.
 Você quer substituí-lo?</translation>
     </message>
     <message>
@@ -375,8 +375,8 @@ Você quer substituí-lo?</translation>
         <translation>não há pasta pessoal para guardá-los (HOME não está definido)</translation>
     </message>
     <message>
-        <source>there is no home folder to keep them in (HOME is "%1", not a full path)</source>
-        <translation>não há pasta pessoal para guardá-los (HOME é "%1", que não é um caminho completo)</translation>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
+        <translation>não há pasta pessoal para guardá-los (HOME é &quot;%1&quot;, que não é um caminho completo)</translation>
     </message>
     <message>
         <source>the picture could not be written (it could not be compressed)</source>
@@ -395,20 +395,20 @@ Você quer substituí-lo?</translation>
         <translation>O arquivo é grande demais para ser uma imagem que este programa consegue mostrar (mais de %1 MB).</translation>
     </message>
     <message>
-        <source>"%1" is a link, not a picture.</source>
-        <translation>"%1" é um atalho, não uma imagem.</translation>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
+        <translation>&quot;%1&quot; é um atalho, não uma imagem.</translation>
     </message>
     <message>
-        <source>There is no file "%1".</source>
-        <translation>O arquivo "%1" não existe.</translation>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>O arquivo &quot;%1&quot; não existe.</translation>
     </message>
     <message>
-        <source>"%1" is not a file but a device or a pipe, which never holds a picture.</source>
-        <translation>"%1" não é um arquivo, mas um dispositivo ou um pipe, que nunca contém uma imagem.</translation>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
+        <translation>&quot;%1&quot; não é um arquivo, mas um dispositivo ou um pipe, que nunca contém uma imagem.</translation>
     </message>
     <message>
-        <source>"%1" is not a file.</source>
-        <translation>"%1" não é um arquivo.</translation>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>&quot;%1&quot; não é um arquivo.</translation>
     </message>
     <message>
         <source>it is not a whole picture</source>
@@ -495,12 +495,12 @@ Você quer substituí-lo?</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <extracomment>Edit menu, naming the step Undo would take back: "Undo Bubbles".</extracomment>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
         <translation>Desfazer %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>Edit menu, naming the step Redo would put back: "Redo Clear".</extracomment>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>Refazer %1</translation>
     </message>
 </context>
@@ -721,7 +721,7 @@ Você quer substituí-lo?</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>A control's tooltip: its name, then what it does.</extracomment>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -744,12 +744,12 @@ Você quer substituí-lo?</translation>
         <translation>Não foi possível preparar o desenho para a impressora.</translation>
     </message>
     <message>
-        <source>There is no default printer. Choose one in the system's printer settings and try again.</source>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
         <translation>Não há impressora padrão. Escolha uma nas configurações de impressora do sistema e tente de novo.</translation>
     </message>
     <message>
-        <source>The printer "%1" is stopped or reports a fault.</source>
-        <translation>A impressora "%1" está parada ou informa um erro.</translation>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
+        <translation>A impressora &quot;%1&quot; está parada ou informa um erro.</translation>
     </message>
     <message>
         <source>There is no room to prepare the picture for printing.</source>

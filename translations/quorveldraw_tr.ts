@@ -24,7 +24,7 @@
         <translation>Daha fazla harika eğitici program için:</translation>
     </message>
     <message>
-        <source>opens the maker's web page</source>
+        <source>opens the maker&apos;s web page</source>
         <translation>yapımcının web sayfasını açar</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A colour's name: %1 is its shade ("pale", "dark"), %2 the colour ("red").</extracomment>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -297,24 +297,24 @@
         <translation>Kaydedilecek resim yok.</translation>
     </message>
     <message>
-        <source>"%1" is a folder.</source>
-        <translation>"%1" bir klasör.</translation>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>&quot;%1&quot; bir klasör.</translation>
     </message>
     <message>
-        <source>The folder "%1" does not exist.</source>
-        <translation>"%1" klasörü yok.</translation>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>&quot;%1&quot; klasörü yok.</translation>
     </message>
     <message>
-        <source>Writing "%1" failed: %2. Nothing on the disk was changed.</source>
-        <translation>"%1" yazılamadı: %2. Diskte hiçbir şey değişmedi.</translation>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
+        <translation>&quot;%1&quot; yazılamadı: %2. Diskte hiçbir şey değişmedi.</translation>
     </message>
     <message>
         <source>Opening was stopped before the picture was read.</source>
         <translation>Açma, resim okunmadan önce durduruldu.</translation>
     </message>
     <message>
-        <source>Opening "%1"...</source>
-        <translation>"%1" açılıyor…</translation>
+        <source>Opening &quot;%1&quot;...</source>
+        <translation>&quot;%1&quot; açılıyor…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -325,9 +325,9 @@
         <translation>Resim açılıyor</translation>
     </message>
     <message>
-        <source>"%1" already exists.
+        <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation>"%1" zaten var.
+        <translation>&quot;%1&quot; zaten var.
 Değiştirmek ister misin?</translation>
     </message>
     <message>
@@ -375,8 +375,8 @@ Değiştirmek ister misin?</translation>
         <translation>onları saklayacak bir ev klasörü yok (HOME ayarlı değil)</translation>
     </message>
     <message>
-        <source>there is no home folder to keep them in (HOME is "%1", not a full path)</source>
-        <translation>onları saklayacak bir ev klasörü yok (HOME "%1", tam bir yol değil)</translation>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
+        <translation>onları saklayacak bir ev klasörü yok (HOME &quot;%1&quot;, tam bir yol değil)</translation>
     </message>
     <message>
         <source>the picture could not be written (it could not be compressed)</source>
@@ -392,23 +392,23 @@ Değiştirmek ister misin?</translation>
     </message>
     <message>
         <source>The file is too big to be a picture this program can show (more than %1 MB).</source>
-        <translation>Dosya, bu programın gösterebileceği bir resim olmak için çok büyük (%1 MB'tan fazla).</translation>
+        <translation>Dosya, bu programın gösterebileceği bir resim olmak için çok büyük (%1 MB&apos;tan fazla).</translation>
     </message>
     <message>
-        <source>"%1" is a link, not a picture.</source>
-        <translation>"%1" bir bağlantı, resim değil.</translation>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
+        <translation>&quot;%1&quot; bir bağlantı, resim değil.</translation>
     </message>
     <message>
-        <source>There is no file "%1".</source>
-        <translation>"%1" adında bir dosya yok.</translation>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; adında bir dosya yok.</translation>
     </message>
     <message>
-        <source>"%1" is not a file but a device or a pipe, which never holds a picture.</source>
-        <translation>"%1" bir dosya değil, bir aygıt ya da boru; bunlarda asla resim olmaz.</translation>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
+        <translation>&quot;%1&quot; bir dosya değil, bir aygıt ya da boru; bunlarda asla resim olmaz.</translation>
     </message>
     <message>
-        <source>"%1" is not a file.</source>
-        <translation>"%1" bir dosya değil.</translation>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>&quot;%1&quot; bir dosya değil.</translation>
     </message>
     <message>
         <source>it is not a whole picture</source>
@@ -495,12 +495,12 @@ Değiştirmek ister misin?</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <extracomment>Edit menu, naming the step Undo would take back: "Undo Bubbles".</extracomment>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
         <translation>Geri Al: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>Edit menu, naming the step Redo would put back: "Redo Clear".</extracomment>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>Yinele: %1</translation>
     </message>
 </context>
@@ -721,7 +721,7 @@ Değiştirmek ister misin?</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>A control's tooltip: its name, then what it does.</extracomment>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -744,12 +744,12 @@ Değiştirmek ister misin?</translation>
         <translation>Resim yazıcı için hazırlanamadı.</translation>
     </message>
     <message>
-        <source>There is no default printer. Choose one in the system's printer settings and try again.</source>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
         <translation>Varsayılan yazıcı yok. Sistemin yazıcı ayarlarından birini seç ve yeniden dene.</translation>
     </message>
     <message>
-        <source>The printer "%1" is stopped or reports a fault.</source>
-        <translation>"%1" yazıcısı durmuş ya da bir hata bildiriyor.</translation>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
+        <translation>&quot;%1&quot; yazıcısı durmuş ya da bir hata bildiriyor.</translation>
     </message>
     <message>
         <source>There is no room to prepare the picture for printing.</source>

@@ -24,7 +24,7 @@
         <translation>更多精彩的教育软件，请访问：</translation>
     </message>
     <message>
-        <source>opens the maker's web page</source>
+        <source>opens the maker&apos;s web page</source>
         <translation>打开制作者的网页</translation>
     </message>
     <message>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A colour's name: %1 is its shade ("pale", "dark"), %2 the colour ("red").</extracomment>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
         <translation>%1%2</translation>
     </message>
     <message>
@@ -297,15 +297,15 @@
         <translation>没有可以保存的图画。</translation>
     </message>
     <message>
-        <source>"%1" is a folder.</source>
+        <source>&quot;%1&quot; is a folder.</source>
         <translation>“%1”是一个文件夹。</translation>
     </message>
     <message>
-        <source>The folder "%1" does not exist.</source>
+        <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>文件夹“%1”不存在。</translation>
     </message>
     <message>
-        <source>Writing "%1" failed: %2. Nothing on the disk was changed.</source>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
         <translation>写入“%1”失败：%2。磁盘上的内容没有任何改变。</translation>
     </message>
     <message>
@@ -313,7 +313,7 @@
         <translation>在读取图画之前，打开操作已停止。</translation>
     </message>
     <message>
-        <source>Opening "%1"...</source>
+        <source>Opening &quot;%1&quot;...</source>
         <translation>正在打开“%1”…</translation>
     </message>
     <message>
@@ -325,7 +325,7 @@
         <translation>正在打开图画</translation>
     </message>
     <message>
-        <source>"%1" already exists.
+        <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
         <translation>“%1”已经存在。
 要替换它吗？</translation>
@@ -375,7 +375,7 @@ Do you want to replace it?</source>
         <translation>没有用来保存图画的主文件夹（HOME 未设置）</translation>
     </message>
     <message>
-        <source>there is no home folder to keep them in (HOME is "%1", not a full path)</source>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
         <translation>没有用来保存图画的主文件夹（HOME 是“%1”，不是完整路径）</translation>
     </message>
     <message>
@@ -395,19 +395,19 @@ Do you want to replace it?</source>
         <translation>文件太大，本程序无法显示（超过 %1 MB）。</translation>
     </message>
     <message>
-        <source>"%1" is a link, not a picture.</source>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
         <translation>“%1”是一个链接，不是图片。</translation>
     </message>
     <message>
-        <source>There is no file "%1".</source>
+        <source>There is no file &quot;%1&quot;.</source>
         <translation>文件“%1”不存在。</translation>
     </message>
     <message>
-        <source>"%1" is not a file but a device or a pipe, which never holds a picture.</source>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
         <translation>“%1”不是文件，而是设备或管道，里面不会有图片。</translation>
     </message>
     <message>
-        <source>"%1" is not a file.</source>
+        <source>&quot;%1&quot; is not a file.</source>
         <translation>“%1”不是文件。</translation>
     </message>
     <message>
@@ -495,12 +495,12 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Undo %1</source>
-        <extracomment>Edit menu, naming the step Undo would take back: "Undo Bubbles".</extracomment>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
         <translation>撤销%1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>Edit menu, naming the step Redo would put back: "Redo Clear".</extracomment>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>重做%1</translation>
     </message>
 </context>
@@ -721,7 +721,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>A control's tooltip: its name, then what it does.</extracomment>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -744,11 +744,11 @@ Do you want to replace it?</source>
         <translation>无法为打印机准备图画。</translation>
     </message>
     <message>
-        <source>There is no default printer. Choose one in the system's printer settings and try again.</source>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
         <translation>没有默认打印机。请在系统的打印机设置中选择一台，然后再试一次。</translation>
     </message>
     <message>
-        <source>The printer "%1" is stopped or reports a fault.</source>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
         <translation>打印机“%1”已停止或报告了故障。</translation>
     </message>
     <message>
