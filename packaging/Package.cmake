@@ -28,8 +28,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Every text is set in Times New Roman, laid out to its measures; Liberation
 # Serif is the free typeface with the same measures. GNOME and KDE start a
 # Wayland session by default: with the toolkit's Wayland plugin the window is
-# a native client there rather than one of the compatibility X server.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation | fonts-liberation2, qt6-wayland")
+# a native client there rather than one of the compatibility X server. In
+# Japanese, Chinese, Arabic and Hebrew the texts need Noto's fonts for those
+# scripts, and the standard dialogs' buttons take the toolkit's own
+# translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-liberation | fonts-liberation2, qt6-wayland, fonts-noto-core, fonts-noto-cjk, qt6-translations-l10n")
 # Folders root-owned and 0755 whatever the builder's umask.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -10,6 +10,7 @@ packages=(
   xvfb xauth openbox icewm metacity xfwm4 xdotool x11-utils imagemagick
   mutter kwin-x11 kwin-style-breeze weston qt6-wayland
   fonts-liberation
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-core fonts-noto-cjk
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils ghostscript libcups2-dev
   dbus dbus-daemon at-spi2-core python3-pyatspi
   qt6-svg-dev librsvg2-bin

@@ -11,7 +11,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description)
-            return QString::fromUtf8(applicationaccess::kDescription);
+            return QCoreApplication::translate("Program", applicationaccess::kDescription);
         return QAccessibleApplication::text(t);
     }
 };

@@ -77,7 +77,7 @@ Main::Main(Services services, QWidget *parent)
     canvas_->setObjectName(QStringLiteral("canvas"));
     // Named for screen readers; taking the focus first at start-up keeps
     // focus marks off the panel until Tab goes there.
-    canvas_->setAccessibleName(QString::fromUtf8(kCanvasName));
+    canvas_->setAccessibleName(QCoreApplication::translate("Panel", kCanvasName));
     canvas_->setFocusPolicy(Qt::StrongFocus);
     canvas_->resize(designClient);
     setCentralWidget(canvas_);
@@ -87,7 +87,7 @@ Main::Main(Services services, QWidget *parent)
     brushes_ = std::make_unique<BrushContext>(
         BrushContext{picture_->surface(), state_, timer_, services_.random, stamps_});
     panelContext_ = std::make_unique<PanelContext>(PanelContext{
-        picture_->surface(), state_, services_.prompts, [this](const QString &text) { panel_->Label2->setText(text); }});
+        picture_->surface(), state_, services_.prompts, [this](const QString &text) { panel_->setSizeCaption(text); }});
     wireCanvas();
     wirePanel();
 

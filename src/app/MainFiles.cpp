@@ -6,6 +6,8 @@
 #include "tools/StepNames.h"
 #include "widgets/PictureBook.h"
 
+#include <QCoreApplication>
+
 // Undo and redo, saving and opening pictures, and the Picture Book.
 
 void Main::mnuUndo_Click()
@@ -52,7 +54,8 @@ void Main::mnuPictureBook_Click()
     QString why;
     const std::optional<QImage> picture = services_.pictureFiles->load(book.chosen(), &why);
     if (!picture) {
-        services_.prompts.notify(QString::fromLatin1(pictureFlow::kOpenFailed) + QStringLiteral("\n\n") + why);
+        services_.prompts.notify(QCoreApplication::translate("Files", pictureFlow::kOpenFailed) +
+                                 QStringLiteral("\n\n") + why);
         return;
     }
     putPictureOnCanvas(*picture, kBookStep);

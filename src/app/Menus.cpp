@@ -12,22 +12,21 @@ Menus::Menus(QMainWindow &window, History &history, Handlers handlers)
     : QObject(&window)
     , history_(history)
 {
-    QMenu *file = window.menuBar()->addMenu(QStringLiteral("File"));
-    QAction *open = add(file, "mnuOpen", "Open Picture...", std::move(handlers.open));
-    QAction *save = add(file, "mnuSave", "Save Picture...", std::move(handlers.save));
-    add(file, "mnuPictureBook", "Picture Book...", std::move(handlers.pictureBook));
-    add(file, "mnuPrint", "Print", std::move(handlers.print));
-    add(file, "mnuExit", "Exit", std::move(handlers.exit));
-    QMenu *edit = window.menuBar()->addMenu(QStringLiteral("Edit"));
-    undo_ = add(edit, "mnuUndo", "Undo", std::move(handlers.undo));
-    redo_ = add(edit, "mnuRedo", "Redo", std::move(handlers.redo));
+    QMenu *file = window.menuBar()->addMenu(tr("File"));
+    QAction *open = add(file, "mnuOpen", tr("Open Picture..."), std::move(handlers.open));
+    QAction *save = add(file, "mnuSave", tr("Save Picture..."), std::move(handlers.save));
+    add(file, "mnuPictureBook", tr("Picture Book..."), std::move(handlers.pictureBook));
+    add(file, "mnuPrint", tr("Print"), std::move(handlers.print));
+    add(file, "mnuExit", tr("Exit"), std::move(handlers.exit));
+    QMenu *edit = window.menuBar()->addMenu(tr("Edit"));
+    undo_ = add(edit, "mnuUndo", tr("Undo"), std::move(handlers.undo));
+    redo_ = add(edit, "mnuRedo", tr("Redo"), std::move(handlers.redo));
     // For a parent, after what a child uses.
     edit->addSeparator();
-    QAction *preferences = add(edit, "mnuPreferences", "Preferences...", std::move(handlers.preferences));
-    preferences->setText(QCoreApplication::translate("Menus", "Preferences..."));
+    QAction *preferences = add(edit, "mnuPreferences", tr("Preferences..."), std::move(handlers.preferences));
     preferences->setMenuRole(QAction::PreferencesRole);
-    QMenu *help = window.menuBar()->addMenu(QStringLiteral("Help"));
-    add(help, "mnuAbout", "About This Program", std::move(handlers.about));
+    QMenu *help = window.menuBar()->addMenu(tr("Help"));
+    add(help, "mnuAbout", tr("About This Program"), std::move(handlers.about));
     // The older items keep no shortcuts; the new ones take the desktop's own.
     open->setShortcut(QKeySequence::Open);
     save->setShortcut(QKeySequence::Save);
@@ -42,9 +41,9 @@ Menus::Menus(QMainWindow &window, History &history, Handlers handlers)
     updateEdit();
 }
 
-QAction *Menus::add(QMenu *menu, const char *objectName, const char *text, std::function<void()> handler)
+QAction *Menus::add(QMenu *menu, const char *objectName, const QString &text, std::function<void()> handler)
 {
-    QAction *action = menu->addAction(QString::fromUtf8(text));
+    QAction *action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(objectName));
     connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
     return action;
@@ -53,12 +52,15 @@ QAction *Menus::add(QMenu *menu, const char *objectName, const char *text, std::
 void Menus::updateEdit()
 {
     // "Undo Bubbles", "Redo Clear": a child's parent sees what would change.
-    auto label = [](const char *verb, const char *step) {
-        return step ? QStringLiteral("%1 %2").arg(QString::fromUtf8(verb), QString::fromUtf8(step))
-                    : QString::fromUtf8(verb);
-    };
+    auto step = [](const char *name) { return QCoreApplication::translate("Steps", name); };
+    const char *undoName = history_.undoName();
+    const char *redoName = history_.redoName();
+    //: Edit menu, naming the step Undo would take back: "Undo Bubbles".
+    const QString undoText = undoName ? tr("Undo %1").arg(step(undoName)) : tr("Undo");
+    //: Edit menu, naming the step Redo would put back: "Redo Clear".
+    const QString redoText = redoName ? tr("Redo %1").arg(step(redoName)) : tr("Redo");
     undo_->setEnabled(history_.canUndo());
-    undo_->setText(label("Undo", history_.undoName()));
+    undo_->setText(undoText);
     redo_->setEnabled(history_.canRedo());
-    redo_->setText(label("Redo", history_.redoName()));
+    redo_->setText(redoText);
 }

@@ -11,6 +11,7 @@ class QMainWindow;
 
 class Menus final : public QObject
 {
+    Q_OBJECT
 public:
     struct Handlers
     {
@@ -22,7 +23,7 @@ public:
     Menus(QMainWindow &window, History &history, Handlers handlers);
 
 private:
-    QAction *add(class QMenu *menu, const char *objectName, const char *text, std::function<void()> handler);
+    QAction *add(class QMenu *menu, const char *objectName, const QString &text, std::function<void()> handler);
     void updateEdit();
 
     History &history_;

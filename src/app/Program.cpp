@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/ApplicationAccess.h"
+#include "app/Languages.h"
 #include "app/Main.h"
 #include "platform/Display.h"
 #include "platform/LoadedPrinter.h"
@@ -26,6 +27,8 @@ Program::Program(const settings::Values &commandLine)
 {
     QApplication::setApplicationName(QStringLiteral("QuorvelDraw"));
     QApplication::setDesktopFileName(QStringLiteral("quorveldraw"));
+    // Before anything is built that shows a text.
+    languages::install();
     applicationaccess::describe();
     // A broken settings file never stops a child drawing: what cannot be
     // read is left at its default, and said once, quietly, for whoever

@@ -1,5 +1,6 @@
 #include "keeping/PictureChecks.h"
 
+#include <QCoreApplication>
 #include <zlib.h>
 
 #include <array>
@@ -7,16 +8,20 @@
 namespace picturecheck {
 namespace {
 
-const QString kShort = QStringLiteral("The picture is incomplete: the file ends too early.");
+QString shortFile()
+{
+    return QCoreApplication::translate("Files", "The picture is incomplete: the file ends too early.");
+}
 
 QString damaged(const char *what)
 {
-    return QStringLiteral("The picture is damaged (%1).").arg(QLatin1String(what));
+    return QCoreApplication::translate("Files", "The picture is damaged (%1).")
+        .arg(QCoreApplication::translate("Files", what));
 }
 
 QString tooBig(qint64 width, qint64 height)
 {
-    return QStringLiteral("The picture is far too big (%1 x %2 pixels).").arg(width).arg(height);
+    return QCoreApplication::translate("Files", "The picture is far too big (%1 x %2 pixels).").arg(width).arg(height);
 }
 
 // Bytes from a device, a buffer at a time.
@@ -118,7 +123,7 @@ QString jpegProblem(Bytes &in, const Limits &limits)
 {
     quint8 b = 0, marker = 0;
     if (!in.byte(b) || b != 0xFF || !in.byte(marker) || marker != 0xD8)
-        return damaged("no JPEG start");
+        return damaged(QT_TRANSLATE_NOOP("Files", "no JPEG start"));
     int scans = 0;
     bool frame = false;
     bool pending = false; // a scan's data ended at the marker in `marker`
@@ -127,43 +132,44 @@ QString jpegProblem(Bytes &in, const Limits &limits)
             // Anything between segments is skipped, as decoders do.
             do {
                 if (!in.byte(b))
-                    return kShort;
+                    return shortFile();
             } while (b != 0xFF);
             do {
                 if (!in.byte(marker))
-                    return kShort;
+                    return shortFile();
             } while (marker == 0xFF);
         }
         pending = false;
         if (marker == 0xD9)
-            return frame && scans > 0 ? QString() : damaged("it holds no picture");
+            return frame && scans > 0 ? QString() : damaged(QT_TRANSLATE_NOOP("Files", "it holds no picture"));
         if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
             continue;
         quint32 length = 0;
         if (!in.bigEndian(2, length))
-            return kShort;
+            return shortFile();
         if (length < 2)
-            return damaged("a bad segment length");
+            return damaged(QT_TRANSLATE_NOOP("Files", "a bad segment length"));
         length -= 2;
         if (isFrameHeader(marker)) {
             quint32 precision = 0, height = 0, width = 0;
             if (length < 5 || !in.bigEndian(1, precision) || !in.bigEndian(2, height) || !in.bigEndian(2, width))
-                return kShort;
+                return shortFile();
             if (qint64(width) * height > limits.maxPixels)
                 return tooBig(width, height);
             frame = true;
             length -= 5;
         }
         if (!in.skip(length))
-            return kShort;
+            return shortFile();
         if (marker != 0xDA)
             continue;
         if (++scans > limits.maxJpegScans)
-            return QStringLiteral("The picture is damaged or made to stall the program: it has more than %1 "
-                                  "scans.")
+            return QCoreApplication::translate(
+                       "Files", "The picture is damaged or made to stall the program: it has more than %1 "
+                                "scans.")
                 .arg(limits.maxJpegScans);
         if (!skipScanData(in, marker))
-            return kShort;
+            return shortFile();
         pending = true;
     }
 }
@@ -239,19 +245,19 @@ QString pngHeaderProblem(Bytes &in, const Limits &limits, qint64 &needed)
     quint32 width = 0, height = 0, depth = 0, colour = 0, compression = 0, filter = 0, interlace = 0;
     if (!in.bigEndian(4, width) || !in.bigEndian(4, height) || !in.bigEndian(1, depth) || !in.bigEndian(1, colour) ||
         !in.bigEndian(1, compression) || !in.bigEndian(1, filter) || !in.bigEndian(1, interlace))
-        return kShort;
+        return shortFile();
     if (qint64(width) * height > limits.maxPixels)
         return tooBig(width, height);
     needed = pngDataSize(width, height, int(depth), int(colour), interlace == 1);
     if (needed <= 0 || depth == 0 || depth > 16)
-        return damaged("a bad header");
+        return damaged(QT_TRANSLATE_NOOP("Files", "a bad header"));
     return {};
 }
 
 QString pngProblem(Bytes &in, const Limits &limits)
 {
     if (!in.skip(8)) // the signature, already recognised
-        return kShort;
+        return shortFile();
     qint64 needed = -1;
     // A little slack for writers that pad the stream; the bombs this stops
     // unpack to gigabytes.
@@ -260,14 +266,14 @@ QString pngProblem(Bytes &in, const Limits &limits)
     for (bool first = true;; first = false) {
         quint32 length = 0, type = 0;
         if (!in.bigEndian(4, length) || !in.bigEndian(4, type))
-            return kShort;
+            return shortFile();
         if (length > 0x7FFFFFFFu)
-            return damaged("a bad chunk length");
+            return damaged(QT_TRANSLATE_NOOP("Files", "a bad chunk length"));
         if (first != (type == 0x49484452u)) // IHDR
-            return damaged("no header first");
+            return damaged(QT_TRANSLATE_NOOP("Files", "no header first"));
         if (type == 0x49484452u) {
             if (length != 13)
-                return damaged("a bad header");
+                return damaged(QT_TRANSLATE_NOOP("Files", "a bad header"));
             if (const QString problem = pngHeaderProblem(in, limits, needed); !problem.isEmpty())
                 return problem;
             allowed = needed + needed / 8 + 64 * 1024;
@@ -276,22 +282,24 @@ QString pngProblem(Bytes &in, const Limits &limits)
             for (qint64 left = length; left > 0;) {
                 const QByteArrayView piece = in.take(left);
                 if (piece.isEmpty())
-                    return kShort;
+                    return shortFile();
                 left -= piece.size();
                 if (!data.feed(piece, allowed))
-                    return damaged("its image data is corrupt");
+                    return damaged(QT_TRANSLATE_NOOP("Files", "its image data is corrupt"));
                 if (data.produced() > allowed)
-                    return QStringLiteral("The picture is damaged or made to stall the program: its image data "
-                                          "unpacks to far more than the picture needs.");
+                    return QCoreApplication::translate(
+                        "Files", "The picture is damaged or made to stall the program: its image data "
+                                 "unpacks to far more than the picture needs.");
             }
             length = 0;
         } else if (type == 0x49454E44u) { // IEND
             if (!data.ended() || data.produced() < needed)
-                return QStringLiteral("The picture is incomplete: part of its image data is missing.");
+                return QCoreApplication::translate("Files",
+                                                   "The picture is incomplete: part of its image data is missing.");
             return {};
         }
         if (!in.skip(qint64(length) + 4)) // the rest of the chunk and its check sum
-            return kShort;
+            return shortFile();
     }
 }
 
@@ -302,11 +310,11 @@ QString gifProblem(Bytes &in, const Limits &limits)
     quint8 flags = 0, unused = 0;
     if (!in.skip(6) || !in.littleEndian16(width) || !in.littleEndian16(height) || !in.byte(flags) ||
         !in.skip(2))
-        return kShort;
+        return shortFile();
     if (qint64(width) * height > limits.maxPixels)
         return tooBig(width, height);
     if ((flags & 0x80) && !in.skip(3 * (qint64(2) << (flags & 7))))
-        return kShort;
+        return shortFile();
     const auto skipSubBlocks = [&in]() {
         quint8 size = 0;
         do {
@@ -318,28 +326,28 @@ QString gifProblem(Bytes &in, const Limits &limits)
     for (;;) {
         quint8 block = 0;
         if (!in.byte(block))
-            return kShort;
+            return shortFile();
         if (block == 0x21) { // an extension: its label, then its data
             if (!in.byte(unused) || !skipSubBlocks())
-                return kShort;
+                return shortFile();
         } else if (block == 0x2C) {
             quint32 left = 0, top = 0, w = 0, h = 0;
             if (!in.littleEndian16(left) || !in.littleEndian16(top) || !in.littleEndian16(w) ||
                 !in.littleEndian16(h) || !in.byte(flags))
-                return kShort;
+                return shortFile();
             // The decoder works through every pixel of the frame, even those
             // outside the picture.
             if (qint64(w) * h > limits.maxPixels)
                 return tooBig(w, h);
             if ((flags & 0x80) && !in.skip(3 * (qint64(2) << (flags & 7))))
-                return kShort;
+                return shortFile();
             if (!in.byte(unused) || !skipSubBlocks())
-                return kShort;
+                return shortFile();
             return {};
         } else if (block == 0x3B) {
-            return damaged("it holds no picture");
+            return damaged(QT_TRANSLATE_NOOP("Files", "it holds no picture"));
         } else {
-            return damaged("an unknown block");
+            return damaged(QT_TRANSLATE_NOOP("Files", "an unknown block"));
         }
     }
 }
@@ -349,10 +357,10 @@ QString bmpProblem(QIODevice &device)
     // The header states the whole file's size (some writers leave it 0).
     const QByteArray head = device.read(6);
     if (head.size() < 6)
-        return kShort;
+        return shortFile();
     const quint32 stated = quint32(quint8(head[2])) | quint32(quint8(head[3])) << 8 |
                            quint32(quint8(head[4])) << 16 | quint32(quint8(head[5])) << 24;
-    return stated == 0 || qint64(stated) <= device.size() ? QString() : kShort;
+    return stated == 0 || qint64(stated) <= device.size() ? QString() : shortFile();
 }
 
 } // namespace
@@ -381,7 +389,7 @@ QString problemWith(QIODevice &device, const QByteArray &format, const Limits &l
         return pngProblem(in, limits);
     if (format == "gif")
         return gifProblem(in, limits);
-    return damaged("an unknown kind of file");
+    return damaged(QT_TRANSLATE_NOOP("Files", "an unknown kind of file"));
 }
 
 } // namespace picturecheck

@@ -2,6 +2,7 @@
 
 #include "keeping/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QBuffer>
 #include <QEventLoop>
@@ -41,19 +42,20 @@ QByteArray pictureFormatFor(const QString &path)
 QString writableKindsNotice(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix();
-    const QString asked = suffix.isEmpty() ? QStringLiteral("A name without an ending")
+    const QString asked = suffix.isEmpty() ? QCoreApplication::translate("Files", "A name without an ending")
                                            : QStringLiteral("\".%1\"").arg(suffix);
-    return QStringLiteral("%1 is not a kind of picture this program writes. Pictures are saved as PNG (.png), "
-                          "JPEG (.jpg) or BMP (.bmp): end the name with one of these.")
+    return QCoreApplication::translate(
+               "Files", "%1 is not a kind of picture this program writes. Pictures are saved as PNG (.png), "
+                        "JPEG (.jpg) or BMP (.bmp): end the name with one of these.")
         .arg(asked);
 }
 
 bool QtPictureFiles::save(const QImage &picture, const QString &path, QString *why)
 {
     if (picture.isNull())
-        return fail(why, QStringLiteral("There is no picture to save."), false);
+        return fail(why, QCoreApplication::translate("Files", "There is no picture to save."), false);
     if (QFileInfo(path).isDir())
-        return fail(why, QStringLiteral("\"%1\" is a folder.").arg(path), false);
+        return fail(why, QCoreApplication::translate("Files", "\"%1\" is a folder.").arg(path), false);
     const QByteArray format = pictureFormatFor(path);
     if (format.isEmpty())
         return fail(why, writableKindsNotice(path), false);
@@ -71,7 +73,7 @@ bool QtPictureFiles::save(const QImage &picture, const QString &path, QString *w
 
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo(folder).isDir())
-        return fail(why, QStringLiteral("The folder \"%1\" does not exist.").arg(folder), false);
+        return fail(why, QCoreApplication::translate("Files", "The folder \"%1\" does not exist.").arg(folder), false);
 
     // Straight over the old file, never through a buffer whose last write
     // could fail unseen: the old file stays byte for byte unless every new
@@ -79,7 +81,7 @@ bool QtPictureFiles::save(const QImage &picture, const QString &path, QString *w
     const atomicfile::Result written = atomicfile::write(path, bytes, atomicfile::Mode::ReplaceFollowingLinks);
     if (!written)
         return fail(why,
-                    QStringLiteral("Writing \"%1\" failed: %2. Nothing on the disk was changed.")
+                    QCoreApplication::translate("Files", "Writing \"%1\" failed: %2. Nothing on the disk was changed.")
                         .arg(path, written.reason),
                     false);
     return true;
@@ -124,7 +126,7 @@ std::optional<QImage> QtPictureFiles::load(const QString &path, QString *why)
     if (!waitFor(*read, path)) {
         // The thread winds down by itself, soon: its file gives no more bytes.
         read->stop.cancel();
-        return fail(why, QStringLiteral("Opening was stopped before the picture was read."),
+        return fail(why, QCoreApplication::translate("Files", "Opening was stopped before the picture was read."),
                     std::optional<QImage>());
     }
     if (!read->outcome.picture)
@@ -154,9 +156,9 @@ bool QtPictureFiles::waitFor(Read &read, const QString &path)
     if (read.done)
         return true;
 
-    QProgressDialog progress(QStringLiteral("Opening \"%1\"...").arg(QFileInfo(path).fileName()),
-                             QStringLiteral("Cancel"), 0, 1000, QApplication::activeWindow());
-    progress.setWindowTitle(QStringLiteral("Opening Picture"));
+    QProgressDialog progress(QCoreApplication::translate("Files", "Opening \"%1\"...").arg(QFileInfo(path).fileName()),
+                             QCoreApplication::translate("Files", "Cancel"), 0, 1000, QApplication::activeWindow());
+    progress.setWindowTitle(QCoreApplication::translate("Files", "Opening Picture"));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setAutoClose(false);
     progress.setAutoReset(false);

@@ -1,11 +1,12 @@
 #include "keeping/PictureFlow.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
 void tell(Prompts &prompts, const char *what, const QString &why)
 {
-    QString text = QString::fromLatin1(what);
+    QString text = QCoreApplication::translate("Files", what);
     if (!why.isEmpty())
         text += QStringLiteral("\n\n") + why;
     prompts.notify(text);
@@ -26,8 +27,9 @@ bool savePicture(const PictureJob &job, const QImage &picture, const QDateTime &
         path += path.endsWith(QLatin1Char('.')) ? QStringLiteral("png") : QStringLiteral(".png");
         // The dialog asked about the name as typed, not this one.
         if (QFileInfo::exists(path) &&
-            !job.prompts.askYesNo(QStringLiteral("\"%1\" already exists.\nDo you want to replace it?")
-                                      .arg(QFileInfo(path).fileName())))
+            !job.prompts.askYesNo(
+                QCoreApplication::translate("Files", "\"%1\" already exists.\nDo you want to replace it?")
+                    .arg(QFileInfo(path).fileName())))
             return false;
     }
     if (pictureFormatFor(path).isEmpty()) {

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <optional>
+#include <QtGlobal>
 
 struct PictureJob
 {
@@ -32,6 +33,6 @@ bool savePicture(const PictureJob &job, const QImage &picture, const QDateTime &
 std::optional<QImage> openPicture(const PictureJob &job);
 
 namespace pictureFlow {
-inline const char *const kSaveFailed = "The picture could not be saved.";
-inline const char *const kOpenFailed = "The picture could not be opened.";
+inline const char *const kSaveFailed = QT_TRANSLATE_NOOP("Files", "The picture could not be saved.");
+inline const char *const kOpenFailed = QT_TRANSLATE_NOOP("Files", "The picture could not be opened.");
 } // namespace pictureFlow

@@ -3,6 +3,7 @@
 #include "keeping/PictureChecks.h"
 #include "keeping/SafeOpen.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QLoggingCategory>
@@ -34,7 +35,7 @@ protected:
     qint64 readData(char *data, qint64 maxlen) override
     {
         if (stop_.stopped()) {
-            setErrorString(QStringLiteral("Reading was stopped."));
+            setErrorString(QCoreApplication::translate("Files", "Reading was stopped."));
             return -1;
         }
         const qint64 n = QFile::readData(data, qMin(maxlen, slice_));
@@ -110,9 +111,10 @@ Outcome refused(const QString &why) { return {std::nullopt, why}; }
 Outcome stopped(const Stop &stop, const Limits &limits)
 {
     if (stop.cancelled())
-        return refused(QStringLiteral("Opening was stopped before the picture was read."));
-    return refused(QStringLiteral("Reading the picture took too long (over %1 seconds): it may be damaged or made "
-                                  "to stall the program.")
+        return refused(QCoreApplication::translate("Files", "Opening was stopped before the picture was read."));
+    return refused(QCoreApplication::translate(
+                       "Files", "Reading the picture took too long (over %1 seconds): it may be damaged or made "
+                                "to stall the program.")
                        .arg(limits.timeBudget.count() / 1000));
 }
 
@@ -134,16 +136,18 @@ Outcome read(const QString &path, Stop &stop, Progress *progress, const Limits &
 
     const QByteArray format = picturecheck::formatOf(file.peek(8));
     if (format.isEmpty())
-        return stop.stopped() ? stopped(stop, limits)
-                              : refused(QStringLiteral("This file is not a picture this program can read: it reads "
-                                                       "PNG, JPEG, BMP and GIF pictures."));
+        return stop.stopped()
+                   ? stopped(stop, limits)
+                   : refused(QCoreApplication::translate("Files",
+                                                         "This file is not a picture this program can read: it reads "
+                                                         "PNG, JPEG, BMP and GIF pictures."));
     const QString problem = picturecheck::problemWith(file, format, {limits.maxPixels, limits.maxJpegScans});
     if (stop.stopped())
         return stopped(stop, limits);
     if (!problem.isEmpty())
         return refused(problem);
     if (!file.seek(0))
-        return refused(QStringLiteral("The file cannot be read (%1).").arg(file.errorString()));
+        return refused(QCoreApplication::translate("Files", "The file cannot be read (%1).").arg(file.errorString()));
     if (format == "jpeg")
         file.giveLittleAtATime();
 
@@ -153,7 +157,7 @@ Outcome read(const QString &path, Stop &stop, Progress *progress, const Limits &
     // The size a file claims is checked before anything is decoded.
     const QSize claimed = reader.size();
     if (overPixelCap(claimed, limits))
-        return refused(QStringLiteral("The picture is far too big (%1 x %2 pixels).")
+        return refused(QCoreApplication::translate("Files", "The picture is far too big (%1 x %2 pixels).")
                            .arg(claimed.width())
                            .arg(claimed.height()));
 
@@ -168,10 +172,12 @@ Outcome read(const QString &path, Stop &stop, Progress *progress, const Limits &
     if (stop.stopped())
         return stopped(stop, limits);
     if (!decoded || picture.isNull())
-        return refused(QStringLiteral("The picture is damaged or incomplete (%1).").arg(reader.errorString()));
+        return refused(QCoreApplication::translate("Files", "The picture is damaged or incomplete (%1).")
+                           .arg(reader.errorString()));
     for (const QString &complaint : heard) {
         if (meansDamage(complaint))
-            return refused(QStringLiteral("The picture is damaged or incomplete (%1).").arg(complaint));
+            return refused(
+                QCoreApplication::translate("Files", "The picture is damaged or incomplete (%1).").arg(complaint));
     }
     return {picture, QString()};
 }

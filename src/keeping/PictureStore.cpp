@@ -4,6 +4,7 @@
 #include "keeping/FastPng.h"
 #include "keeping/Thumbnails.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -26,7 +27,8 @@ constexpr int kNameTries = 1000;
 
 QString plainReason(const QString &toolkitReason)
 {
-    return toolkitReason.isEmpty() ? QStringLiteral("the file could not be written") : toolkitReason;
+    return toolkitReason.isEmpty() ? QCoreApplication::translate("Files", "the file could not be written")
+                                   : toolkitReason;
 }
 
 bool newerFirst(const PictureStore::Entry &a, const PictureStore::Entry &b)
@@ -43,11 +45,12 @@ PictureStore::PictureStore(QString folder, const QDateTime &runStart)
     if (folder_.isEmpty()) {
         problem_ = whyNoDefaultFolder();
     } else if (!QDir().mkpath(folder_)) {
-        problem_ = QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder_));
+        problem_ =
+            QCoreApplication::translate("Files", "the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder_));
     } else {
         QTemporaryFile probe(QDir(folder_).filePath(QStringLiteral(".probe-XXXXXX")));
         if (!probe.open())
-            problem_ = QStringLiteral("the folder %1 cannot be written to (%2)")
+            problem_ = QCoreApplication::translate("Files", "the folder %1 cannot be written to (%2)")
                            .arg(QDir::toNativeSeparators(folder_), plainReason(probe.errorString()));
     }
     worker_ = std::thread([this] { run(); });
@@ -77,9 +80,11 @@ QString PictureStore::whyNoDefaultFolder()
 {
     const QString home = QFile::decodeName(qgetenv("HOME"));
     if (home.isEmpty())
-        return QStringLiteral("there is no home folder to keep them in (HOME is not set)");
+        return QCoreApplication::translate("Files", "there is no home folder to keep them in (HOME is not set)");
     if (!QDir::isAbsolutePath(home))
-        return QStringLiteral("there is no home folder to keep them in (HOME is \"%1\", not a full path)").arg(home);
+        return QCoreApplication::translate("Files",
+                                           "there is no home folder to keep them in (HOME is \"%1\", not a full path)")
+            .arg(home);
     return {};
 }
 
@@ -246,11 +251,13 @@ bool PictureStore::write(int sheet, const QImage &picture)
     // half-made ever takes a kept picture's name.
     const QByteArray bytes = fastpng::encode(picture);
     if (bytes.isEmpty()) {
-        setProblem(QStringLiteral("the picture could not be written (it could not be compressed)"));
+        setProblem(
+            QCoreApplication::translate("Files", "the picture could not be written (it could not be compressed)"));
         return false;
     }
     if (!QDir().mkpath(folder_)) {
-        setProblem(QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder_)));
+        setProblem(QCoreApplication::translate("Files", "the folder %1 cannot be made")
+                       .arg(QDir::toNativeSeparators(folder_)));
         return false;
     }
     QString path = fileOf(sheet);
@@ -269,7 +276,7 @@ bool PictureStore::write(int sheet, const QImage &picture)
             why = r.reason;
     }
     if (!why.isEmpty() || path.isEmpty()) {
-        setProblem(QStringLiteral("the picture could not be written (%1)").arg(plainReason(why)));
+        setProblem(QCoreApplication::translate("Files", "the picture could not be written (%1)").arg(plainReason(why)));
         return false;
     }
     setProblem(QString());
@@ -306,7 +313,7 @@ QString PictureStore::createFile(const QByteArray &bytes, QString *why)
             return {};
         }
     }
-    *why = QStringLiteral("no free name was found");
+    *why = QCoreApplication::translate("Files", "no free name was found");
     return {};
 }
 

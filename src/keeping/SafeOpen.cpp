@@ -1,5 +1,6 @@
 #include "keeping/SafeOpen.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -23,7 +24,8 @@ bool fail(QString *why, const QString &reason)
 
 QString tooBig(qint64 maxBytes)
 {
-    return QStringLiteral("The file is too big to be a picture this program can show (more than %1 MB).")
+    return QCoreApplication::translate("Files",
+                                       "The file is too big to be a picture this program can show (more than %1 MB).")
         .arg(maxBytes / (1024 * 1024));
 }
 
@@ -38,19 +40,20 @@ bool openRegularFile(const QString &path, QFile &file, qint64 maxBytes, QString 
         const int error = errno;
         // O_NOFOLLOW on a link fails with ELOOP, which says nothing useful.
         if (error == ELOOP && links == Links::Refuse)
-            return fail(why, QStringLiteral("\"%1\" is a link, not a picture.").arg(path));
+            return fail(why, QCoreApplication::translate("Files", "\"%1\" is a link, not a picture.").arg(path));
         if (error == ENOENT)
-            return fail(why, QStringLiteral("There is no file \"%1\".").arg(path));
-        return fail(why,
-                    QStringLiteral("The file cannot be read (%1).").arg(QString::fromLocal8Bit(std::strerror(error))));
+            return fail(why, QCoreApplication::translate("Files", "There is no file \"%1\".").arg(path));
+        return fail(why, QCoreApplication::translate("Files", "The file cannot be read (%1).")
+                             .arg(QString::fromLocal8Bit(std::strerror(error))));
     }
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const bool folder = S_ISDIR(info.st_mode);
         ::close(fd);
-        return fail(why, folder ? QStringLiteral("\"%1\" is a folder.").arg(path)
-                                : QStringLiteral("\"%1\" is not a file but a device or a pipe, which never holds "
-                                                 "a picture.")
+        return fail(why, folder ? QCoreApplication::translate("Files", "\"%1\" is a folder.").arg(path)
+                                : QCoreApplication::translate(
+                                      "Files", "\"%1\" is not a file but a device or a pipe, which never holds "
+                                               "a picture.")
                                       .arg(path));
     }
     if (info.st_size > maxBytes) {
@@ -64,22 +67,22 @@ bool openRegularFile(const QString &path, QFile &file, qint64 maxBytes, QString 
     // be stopped between reads.
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return fail(why, QStringLiteral("The file cannot be read (%1).").arg(file.errorString()));
+        return fail(why, QCoreApplication::translate("Files", "The file cannot be read (%1).").arg(file.errorString()));
     }
     return true;
 #else
     const QFileInfo info(path);
     if (links == Links::Refuse && info.isSymLink())
-        return fail(why, QStringLiteral("\"%1\" is a link, not a picture.").arg(path));
+        return fail(why, QCoreApplication::translate("Files", "\"%1\" is a link, not a picture.").arg(path));
     if (!info.exists())
-        return fail(why, QStringLiteral("There is no file \"%1\".").arg(path));
+        return fail(why, QCoreApplication::translate("Files", "There is no file \"%1\".").arg(path));
     if (!info.isFile())
-        return fail(why, QStringLiteral("\"%1\" is not a file.").arg(path));
+        return fail(why, QCoreApplication::translate("Files", "\"%1\" is not a file.").arg(path));
     if (info.size() > maxBytes)
         return fail(why, tooBig(maxBytes));
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(why, QStringLiteral("The file cannot be read (%1).").arg(file.errorString()));
+        return fail(why, QCoreApplication::translate("Files", "The file cannot be read (%1).").arg(file.errorString()));
     return true;
 #endif
 }

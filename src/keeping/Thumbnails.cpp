@@ -5,6 +5,7 @@
 #include "keeping/PictureReader.h"
 #include "keeping/SafeOpen.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
@@ -41,7 +42,7 @@ QImage decode(QFile &file, QString *why)
     if (!reader.read(&image)) {
         *why = reader.errorString();
         if (why->isEmpty() || why->startsWith(QStringLiteral("Unknown error")))
-            *why = QStringLiteral("it is not a whole picture");
+            *why = QCoreApplication::translate("Files", "it is not a whole picture");
         return {};
     }
     return image;
@@ -111,7 +112,7 @@ QImage thumbnails::read(const QString &picturePath, QString *why)
     if (!safeopen::openRegularFile(picturePath, file, kMaxPictureBytes, why, safeopen::Links::Refuse))
         return {};
     if (file.size() == 0) {
-        *why = QStringLiteral("the file is empty");
+        *why = QCoreApplication::translate("Files", "the file is empty");
         return {};
     }
     const QImage picture = decode(file, why);

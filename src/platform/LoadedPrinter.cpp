@@ -34,7 +34,7 @@ bool LoadedPrinter::print(const QImage &picture, QString *why)
         // The program was installed without its printing part, or it was
         // damaged: for the user, there is no printing here.
         if (why)
-            *why = QString::fromLatin1(printing::kUnavailable);
+            *why = QCoreApplication::translate("Printing", printing::kUnavailable);
         return false;
     }
     return printer_->print(picture, why);

@@ -2,9 +2,10 @@
 // Sends a picture to the system's default printer.
 #include <QImage>
 #include <QString>
+#include <QtGlobal>
 
 namespace printing {
-inline const char *const kUnavailable = "Printing is not available on this computer.";
+inline const char *const kUnavailable = QT_TRANSLATE_NOOP("Printing", "Printing is not available on this computer.");
 } // namespace printing
 
 class PicturePrinter

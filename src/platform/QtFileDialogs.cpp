@@ -1,5 +1,6 @@
 #include "platform/FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -84,11 +85,12 @@ void QtFileDialogs::remember(const QString &chosenPath)
 QString QtFileDialogs::askSavePath(const QString &suggestedName)
 {
     const QString folder = startFolder(true);
-    QFileDialog dialog(parent_, QStringLiteral("Save Picture"), folder);
+    QFileDialog dialog(parent_, QCoreApplication::translate("Files", "Save Picture"), folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("PNG picture (*.png)"), QStringLiteral("JPEG picture (*.jpg *.jpeg)"),
-                           QStringLiteral("BMP picture (*.bmp)")});
+    dialog.setNameFilters({QCoreApplication::translate("Files", "PNG picture (*.png)"),
+                           QCoreApplication::translate("Files", "JPEG picture (*.jpg *.jpeg)"),
+                           QCoreApplication::translate("Files", "BMP picture (*.bmp)")});
     // A name typed without an extension gets the chosen kind's.
     dialog.setDefaultSuffix(QStringLiteral("png"));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
@@ -104,11 +106,11 @@ QString QtFileDialogs::askSavePath(const QString &suggestedName)
 
 QString QtFileDialogs::askOpenPath()
 {
-    QFileDialog dialog(parent_, QStringLiteral("Open Picture"), startFolder(false));
+    QFileDialog dialog(parent_, QCoreApplication::translate("Files", "Open Picture"), startFolder(false));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"),
-                           QStringLiteral("All files (*)")});
+    dialog.setNameFilters({QCoreApplication::translate("Files", "Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"),
+                           QCoreApplication::translate("Files", "All files (*)")});
     const QString path = run(dialog);
     remember(path);
     return path;

@@ -1,5 +1,6 @@
 #include "platform/QtPicturePrinter.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -27,7 +28,7 @@ bool paintPicture(QPrinter &printer, const QImage &picture, QString *why)
                                                                  : QPageLayout::Portrait);
     QPainter painter;
     if (!painter.begin(&printer))
-        return fail(why, QStringLiteral("The printer could not be opened."));
+        return fail(why, QCoreApplication::translate("Printing", "The printer could not be opened."));
     const QRect page = painter.viewport();
     QSizeF size = QSizeF(picture.size());
     size.scale(QSizeF(page.size()), Qt::KeepAspectRatio);
@@ -36,7 +37,8 @@ bool paintPicture(QPrinter &printer, const QImage &picture, QString *why)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, picture);
     if (!painter.end())
-        return fail(why, QStringLiteral("The picture could not be made ready for the printer."));
+        return fail(why,
+                    QCoreApplication::translate("Printing", "The picture could not be made ready for the printer."));
     return true;
 }
 } // namespace
@@ -48,12 +50,14 @@ bool QtPicturePrinter::print(const QImage &picture, QString *why)
     // choose from: telling the user to pick a default would send them looking
     // for one that is not there.
     if (target.isNull() && QPrinterInfo::availablePrinterNames().isEmpty())
-        return fail(why, QString::fromLatin1(printing::kUnavailable));
+        return fail(why, QCoreApplication::translate("Printing", printing::kUnavailable));
     if (target.isNull())
-        return fail(why, QStringLiteral("There is no default printer. Choose one in the system's printer "
-                                        "settings and try again."));
+        return fail(why, QCoreApplication::translate("Printing",
+                                                     "There is no default printer. Choose one in the system's printer "
+                                                     "settings and try again."));
     if (target.state() == QPrinter::Error)
-        return fail(why, QStringLiteral("The printer \"%1\" is stopped or reports a fault.").arg(target.description().isEmpty() ? target.printerName() : target.description()));
+        return fail(why, QCoreApplication::translate("Printing", "The printer \"%1\" is stopped or reports a fault.")
+                             .arg(target.description().isEmpty() ? target.printerName() : target.description()));
 
 #ifdef QD_HAVE_CUPS
     // Qt's own CUPS path drops the scheduler's answer, so a queue that
@@ -61,7 +65,8 @@ bool QtPicturePrinter::print(const QImage &picture, QString *why)
     // and hand it over, keeping the answer.
     QTemporaryFile document(QDir::tempPath() + QStringLiteral("/quorveldraw-XXXXXX.pdf"));
     if (!document.open())
-        return fail(why, QStringLiteral("There is no room to prepare the picture for printing."));
+        return fail(why,
+                    QCoreApplication::translate("Printing", "There is no room to prepare the picture for printing."));
     document.close();
     const QPageSize paper = target.defaultPageSize();
     QPrinter printer(target, QPrinter::HighResolution);
@@ -86,7 +91,7 @@ bool QtPicturePrinter::print(const QImage &picture, QString *why)
     if (!paintPicture(printer, picture, why))
         return false;
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-        return fail(why, QStringLiteral("The printer did not accept the picture."));
+        return fail(why, QCoreApplication::translate("Printing", "The printer did not accept the picture."));
     return true;
 #endif
 }

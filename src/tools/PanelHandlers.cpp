@@ -2,9 +2,17 @@
 
 #include "tools/PanelDesign.h"
 
+#include <QCoreApplication>
+
 QString sizeCaption(std::int16_t scrollValue)
 {
-    return QStringLiteral("Draw Size= ") + QString::number(scrollValue);
+    //: The caption over the draw-size bar; %1 is the size, 1 to 200.
+    return QCoreApplication::translate("Panel", "Draw Size= %1").arg(scrollValue);
+}
+
+QString colourDialogTitle()
+{
+    return QCoreApplication::translate("Panel", "Select a color...");
 }
 
 void Command1_Click(PanelContext &ctx, std::int16_t index)
@@ -26,7 +34,7 @@ bool EffectButton_Click(PanelContext &ctx, std::int16_t index)
 {
     if (index == 8) {
         // Cancelling the dialog keeps the previous brush, colour and unit.
-        const auto chosen = ctx.prompts.pickColor(kColourDialogTitle);
+        const auto chosen = ctx.prompts.pickColor(colourDialogTitle());
         if (!chosen)
             return false;
         ctx.state.DrawColor = fromQColor(*chosen);

@@ -17,7 +17,8 @@ struct PanelContext
     std::function<void(const QString &)> setSizeCaption; // Label2
 };
 
-inline const QString kColourDialogTitle = QStringLiteral("Select a color...");
+// The colour dialog's title, for the pen.
+QString colourDialogTitle();
 
 QString sizeCaption(std::int16_t scrollValue);
 

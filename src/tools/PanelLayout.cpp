@@ -2,6 +2,7 @@
 
 #include "tools/LowerButtons.h"
 #include "tools/PanelHandlers.h"
+#include "platform/Fonts.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -24,7 +25,7 @@ void PanelLayout::atStartUp(double screenHeightTwips)
     QRect caption = panel_.Label2->geometry();
     caption.moveTop(panel_.HScroll1->geometry().top() - caption.height());
     panel_.Label2->setGeometry(caption);
-    panel_.Label2->setText(sizeCaption(std::int16_t(panel_.HScroll1->value())));
+    panel_.setSizeCaption(sizeCaption(std::int16_t(panel_.HScroll1->value())));
     clearPlace_ = panel_.Command3->geometry();
     exitPlace_ = panel_.Command2->geometry();
     captionPlace_ = caption;
@@ -70,19 +71,17 @@ void PanelLayout::fitLowerButtons()
     clear->setGeometry(places.clear);
     exit->setGeometry(places.exit);
 
-    // Side by side each has half the width, and on the shortest screens less
-    // height: the caption's type shrinks until both words fit inside their
-    // faces.
+    // In some languages the words are longer than "Clear" and "EXIT", and
+    // side by side each has half the width and on the shortest screens less
+    // height: the type shrinks until both words fit inside their faces, the
+    // same size on both.
+    const int room = std::min(places.clear.width(), places.exit.width()) - 6;
     QFont font = buttonFont_;
+    for (const QPushButton *button : {clear, exit})
+        font = fittedFont(font, button->text(), room);
     if (places.sideBySide) {
-        const int room = places.clear.width() - 6;
         const int tall = places.clear.height() - 4;
-        auto fits = [&] {
-            const QFontMetrics m(font);
-            return m.horizontalAdvance(clear->text()) <= room && m.horizontalAdvance(exit->text()) <= room &&
-                   m.height() <= tall;
-        };
-        while (!fits() && font.pointSizeF() > 6)
+        while (QFontMetrics(font).height() > tall && font.pointSizeF() > 6)
             font.setPointSizeF(font.pointSizeF() - 0.5);
     }
     clear->setFont(font);

@@ -2,25 +2,26 @@
 
 #include "drawing/DrawingState.h"
 
+#include <QtGlobal>
 #include <array>
 
 const char *pressStepName(std::int16_t drawMode)
 {
     static constexpr std::array<const char *, 14> kByMode = {
-        "Drawing",       // no mode: never chosen, but a press still draws nothing new
-        "Bubbles",       // Bubbles
-        "Blocks",        // Blocks
-        "Thick Lines",   // ThickBurst
-        "Thin Lines",    // ThinBurst
-        "Triangles",     // Triangles
-        "Smiley Stamp",  // Stamp0
-        "Star Stamp",    // Stamp1
-        "Heart Stamp",   // Stamp2
-        "Spray",         // Spray
-        "Rainbow Rings", // RainbowRings
-        "Eraser",        // Eraser
-        "Pen",           // Pen
-        "Hoops",         // Hoops
+        QT_TRANSLATE_NOOP("Steps", "Drawing"),       // no mode: never chosen, but a press still draws nothing new
+        QT_TRANSLATE_NOOP("Steps", "Bubbles"),       // Bubbles
+        QT_TRANSLATE_NOOP("Steps", "Blocks"),        // Blocks
+        QT_TRANSLATE_NOOP("Steps", "Thick Lines"),   // ThickBurst
+        QT_TRANSLATE_NOOP("Steps", "Thin Lines"),    // ThinBurst
+        QT_TRANSLATE_NOOP("Steps", "Triangles"),     // Triangles
+        QT_TRANSLATE_NOOP("Steps", "Smiley Stamp"),  // Stamp0
+        QT_TRANSLATE_NOOP("Steps", "Star Stamp"),    // Stamp1
+        QT_TRANSLATE_NOOP("Steps", "Heart Stamp"),   // Stamp2
+        QT_TRANSLATE_NOOP("Steps", "Spray"),         // Spray
+        QT_TRANSLATE_NOOP("Steps", "Rainbow Rings"), // RainbowRings
+        QT_TRANSLATE_NOOP("Steps", "Eraser"),        // Eraser
+        QT_TRANSLATE_NOOP("Steps", "Pen"),           // Pen
+        QT_TRANSLATE_NOOP("Steps", "Hoops"),         // Hoops
     };
     if (drawMode < 0 || std::size_t(drawMode) >= kByMode.size())
         return kByMode[0];

@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -22,16 +24,21 @@ QString cssColour(OleColor c)
 // the keyboard is in use.
 constexpr Qt::FocusPolicy kPanelFocus = Qt::TabFocus;
 
-void name(QWidget *w, const char *text, const char *does)
+QString panelText(const char *text)
 {
-    const QString name = QString::fromUtf8(text);
+    return QCoreApplication::translate("Panel", text);
+}
+
+void name(QWidget *w, const QString &name, const char *does)
+{
     w->setAccessibleName(name);
     if (!does) {
         w->setToolTip(name);
         return;
     }
-    const QString what = QString::fromUtf8(does);
-    w->setToolTip(QStringLiteral("%1 \u2014 %2").arg(name, what));
+    const QString what = panelText(does);
+    //: A control's tooltip: its name, then what it does.
+    w->setToolTip(QCoreApplication::translate("Panel", "%1 \u2014 %2").arg(name, what));
     w->setAccessibleDescription(what);
 }
 
@@ -153,18 +160,27 @@ ToolPanel::ToolPanel(double twipsPerPixel, const std::array<QImage, 3> &stampPic
     }();
     Q_UNUSED(toolBarRole);
     setObjectName(QStringLiteral("Frame1"));
+    // The panel keeps its drawn geometry in every language: in one written
+    // right to left its controls stay where they stand, and the size bar
+    // still grows to the right, as the pictures beside it show.
+    setLayoutDirection(Qt::LeftToRight);
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, toQColor(kPanelColour));
     setPalette(pal);
-    setAccessibleName(QString::fromUtf8(kPanelName));
+    setAccessibleName(panelText(kPanelName));
     placeTwips(this, kPanelAtDesign.left, kPanelAtDesign.top, kPanelAtDesign.width, kPanelAtDesign.height);
 
     buildSwatches();
     buildEffectButtons();
     buildStamps(stampPictures);
     buildSizeAndButtons();
+    // Their words read in the language's own direction ("25 =" at the left
+    // of an Arabic caption), in the places the panel gives them.
+    for (QWidget *words : {static_cast<QWidget *>(Label2), static_cast<QWidget *>(Command3),
+                           static_cast<QWidget *>(Command2)})
+        words->setLayoutDirection(QGuiApplication::layoutDirection());
     setTabOrderByReading();
 }
 
@@ -184,8 +200,7 @@ void ToolPanel::buildSwatches()
         auto *b = new PanelButton(this);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
         b->setFocusPolicy(kPanelFocus);
-        const QByteArray swatchName = QByteArray(kSwatchNamePrefix) + kSwatches[i].colourName;
-        name(b, swatchName.constData(), kSwatchDoes);
+        name(b, panelText(kSwatchName).arg(panelText(kSwatches[i].colourName)), kSwatchDoes);
         // A plain coloured face with a thin bevel, like a paint pot lid.
         b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #202020; }"
                                         "QPushButton:pressed { border: 2px inset #808080; }")
@@ -222,7 +237,7 @@ void ToolPanel::buildEffectButtons()
         const NamedTwipsRect &r = kEffectButtons[i];
         auto *label = new ClickableLabel(this);
         label->setObjectName(QStringLiteral("EffectButton_%1").arg(i));
-        name(label, r.name, r.does);
+        name(label, panelText(r.name), r.does);
         label->setFocusPolicy(kPanelFocus);
         label->setChosen(false);
         placeTwips(label, r.left, r.top, r.width, r.height);
@@ -252,7 +267,7 @@ void ToolPanel::buildStamps(const std::array<QImage, 3> &pictures)
         const NamedTwipsRect &r = kStampButtons[i];
         auto *label = new ClickableLabel(this);
         label->setObjectName(QStringLiteral("PicUfo_%1").arg(i));
-        name(label, r.name, r.does);
+        name(label, panelText(r.name), r.does);
         label->setFocusPolicy(kPanelFocus);
         label->setChosen(false);
         // Sized to the picture, no border.
@@ -273,11 +288,12 @@ void ToolPanel::buildStamps(const std::array<QImage, 3> &pictures)
 
 void ToolPanel::buildSizeAndButtons()
 {
-    Label2 = new QLabel(QStringLiteral("Draw Size"), this);
+    Label2 = new QLabel(QCoreApplication::translate("Panel", "Draw Size"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     // Its caption, with the size in it, is what a screen reader says.
-    Label2->setToolTip(QString::fromUtf8(kSizeCaption.name));
-    Label2->setFont(timesBold(8.25));
+    Label2->setToolTip(panelText(kSizeCaption.name));
+    captionFont_ = timesBold(8.25);
+    Label2->setFont(captionFont_);
     Label2->setAutoFillBackground(true);
     QPalette pal = Label2->palette();
     pal.setColor(QPalette::Window, toQColor(kCaptionColour));
@@ -285,11 +301,11 @@ void ToolPanel::buildSizeAndButtons()
     Label2->setPalette(pal);
     placeTwips(Label2, kSizeCaption.left, kSizeCaption.top, kSizeCaption.width, kSizeCaption.height);
 
-    Command3 = new PanelButton(QStringLiteral("Clear"), this);
+    Command3 = new PanelButton(panelText(kClearButton.name), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setFont(timesBold(15.75));
     Command3->setFocusPolicy(kPanelFocus);
-    name(Command3, kClearButton.name, kClearButton.does);
+    name(Command3, panelText(kClearButton.name), kClearButton.does);
     placeTwips(Command3, kClearButton.left, kClearButton.top, kClearButton.width, kClearButton.height);
     connect(Command3, &QPushButton::clicked, this, [this] {
         if (events_.Command3_Click)
@@ -298,7 +314,7 @@ void ToolPanel::buildSizeAndButtons()
 
     HScroll1 = new SizeScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    name(HScroll1, kSizeScrollBar.name, kSizeScrollBar.does);
+    name(HScroll1, panelText(kSizeScrollBar.name), kSizeScrollBar.does);
     HScroll1->setRange(1, 200);
     HScroll1->setSingleStep(5);
     HScroll1->setPageStep(25);
@@ -311,16 +327,22 @@ void ToolPanel::buildSizeAndButtons()
             events_.HScroll1_Change(std::int16_t(value));
     });
 
-    Command2 = new PanelButton(QStringLiteral("EXIT"), this);
+    Command2 = new PanelButton(panelText(kExitButton.name), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setFont(timesBold(15.75));
     Command2->setFocusPolicy(kPanelFocus);
-    name(Command2, kExitButton.name, kExitButton.does);
+    name(Command2, panelText(kExitButton.name), kExitButton.does);
     placeTwips(Command2, kExitButton.left, kExitButton.top, kExitButton.width, kExitButton.height);
     connect(Command2, &QPushButton::clicked, this, [this] {
         if (events_.Command2_Click)
             events_.Command2_Click();
     });
+}
+
+void ToolPanel::setSizeCaption(const QString &text)
+{
+    Label2->setFont(fittedFont(captionFont_, text, Label2->contentsRect().width()));
+    Label2->setText(text);
 }
 
 // Top to bottom and left to right as the panel reads: the swatches, the

@@ -41,6 +41,10 @@ public:
     void setTopTwips(QWidget *w, double top) const { w->move(w->x(), toPixels(top)); }
     int toPixels(double twips) const;
 
+    // The draw-size caption shows `text`, in type small enough to fit its
+    // place.
+    void setSizeCaption(const QString &text);
+
     // The effect button or stamp last chosen; none until one is.
     ClickableLabel *chosen() const { return chosen_; }
 
@@ -71,4 +75,5 @@ private:
     double twipsPerPixel_;
     Events events_;
     ClickableLabel *chosen_ = nullptr;
+    QFont captionFont_;
 };

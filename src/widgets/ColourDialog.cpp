@@ -2,6 +2,7 @@
 
 #include "widgets/SwatchGridAccess.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -164,14 +165,26 @@ const std::array<QRgb, 48> &ColourDialog::basicPalette()
 
 std::vector<QString> ColourDialog::basicNames()
 {
-    static const char *const families[] = {"red", "orange", "yellow", "green", "cyan", "blue", "purple"};
-    static const char *const shades[] = {"pale", "light", "bright", "strong", "dark", "deep"};
-    static const char *const greys[] = {"white", "very light grey", "light grey", "grey", "dark grey", "black"};
+    static const char *const families[] = {
+        QT_TRANSLATE_NOOP("ColourDialog", "red"),    QT_TRANSLATE_NOOP("ColourDialog", "orange"),
+        QT_TRANSLATE_NOOP("ColourDialog", "yellow"), QT_TRANSLATE_NOOP("ColourDialog", "green"),
+        QT_TRANSLATE_NOOP("ColourDialog", "cyan"),   QT_TRANSLATE_NOOP("ColourDialog", "blue"),
+        QT_TRANSLATE_NOOP("ColourDialog", "purple")};
+    static const char *const shades[] = {
+        QT_TRANSLATE_NOOP("ColourDialog", "pale"),   QT_TRANSLATE_NOOP("ColourDialog", "light"),
+        QT_TRANSLATE_NOOP("ColourDialog", "bright"), QT_TRANSLATE_NOOP("ColourDialog", "strong"),
+        QT_TRANSLATE_NOOP("ColourDialog", "dark"),   QT_TRANSLATE_NOOP("ColourDialog", "deep")};
+    static const char *const greys[] = {
+        QT_TRANSLATE_NOOP("ColourDialog", "white"),      QT_TRANSLATE_NOOP("ColourDialog", "very light grey"),
+        QT_TRANSLATE_NOOP("ColourDialog", "light grey"), QT_TRANSLATE_NOOP("ColourDialog", "grey"),
+        QT_TRANSLATE_NOOP("ColourDialog", "dark grey"),  QT_TRANSLATE_NOOP("ColourDialog", "black")};
+    auto word = [](const char *english) { return QCoreApplication::translate("ColourDialog", english); };
     std::vector<QString> names;
     for (const char *shade : shades) {
         for (const char *family : families)
-            names.push_back(QStringLiteral("%1 %2").arg(QLatin1String(shade), QLatin1String(family)));
-        names.push_back(QLatin1String(greys[names.size() / 8]));
+            //: A colour's name: %1 is its shade ("pale", "dark"), %2 the colour ("red").
+            names.push_back(QCoreApplication::translate("ColourDialog", "%1 %2").arg(word(shade), word(family)));
+        names.push_back(word(greys[names.size() / 8]));
     }
     return names;
 }
@@ -190,20 +203,20 @@ ColourDialog::ColourDialog(const QString &title, QWidget *parent) : QDialog(pare
         basic.emplace_back(c);
     basic_ = new SwatchGrid(std::move(basic), 8, this);
     basic_->setObjectName(QStringLiteral("BasicColours"));
-    basic_->setAccessibleName(QStringLiteral("Basic colors"));
+    basic_->setAccessibleName(QCoreApplication::translate("ColourDialog", "Basic colors"));
     basic_->setNames(basicNames());
     // Nobody defines colours of their own here, so the custom row stays white.
     custom_ = new SwatchGrid(std::vector<QColor>(kCustomCount, Qt::white), 8, this);
     custom_->setObjectName(QStringLiteral("CustomColours"));
-    custom_->setAccessibleName(QStringLiteral("Custom colors"));
+    custom_->setAccessibleName(QCoreApplication::translate("ColourDialog", "Custom colors"));
     std::vector<QString> customNames;
     for (int i = 1; i <= kCustomCount; ++i)
-        customNames.push_back(QStringLiteral("custom colour %1, white").arg(i));
+        customNames.push_back(QCoreApplication::translate("ColourDialog", "custom colour %1, white").arg(i));
     custom_->setNames(std::move(customNames));
 
-    QLabel *basicLabel = new QLabel(QStringLiteral("&Basic colors:"), this);
+    QLabel *basicLabel = new QLabel(QCoreApplication::translate("ColourDialog", "&Basic colors:"), this);
     basicLabel->setBuddy(basic_);
-    QLabel *customLabel = new QLabel(QStringLiteral("&Custom colors:"), this);
+    QLabel *customLabel = new QLabel(QCoreApplication::translate("ColourDialog", "&Custom colors:"), this);
     customLabel->setBuddy(custom_);
 
     QDialogButtonBox *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -82,7 +82,7 @@ PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QStrin
     : QDialog(parent)
     , pictures_(std::move(pictures))
 {
-    setWindowTitle(QStringLiteral("Picture Book"));
+    setWindowTitle(QCoreApplication::translate("Book", "Picture Book"));
     setObjectName(QStringLiteral("PictureBook"));
     const QRect area = workAreaFor(parent ? parent : this);
     const int tileWidth = std::clamp(area.width() / 5, kSmallestTileWidth, thumbnails::kSize.width());
@@ -95,16 +95,18 @@ PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QStrin
     big.setPointSizeF(big.pointSizeF() * 1.4);
     note_->setFont(big);
     if (!whyNotKept.isEmpty())
-        note_->setText(QStringLiteral("Pictures cannot be kept on this computer: %1.").arg(whyNotKept));
+        note_->setText(
+            QCoreApplication::translate("Book", "Pictures cannot be kept on this computer: %1.").arg(whyNotKept));
     else if (pictures_.empty())
-        note_->setText(QStringLiteral("No pictures yet. Everything you draw is kept here by itself."));
+        note_->setText(
+            QCoreApplication::translate("Book", "No pictures yet. Everything you draw is kept here by itself."));
     else
-        note_->setText(QStringLiteral("Choose a picture to bring it back."));
+        note_->setText(QCoreApplication::translate("Book", "Choose a picture to bring it back."));
     layout->addWidget(note_);
 
     tiles_ = new QListWidget(this);
     picturebookaccess::describe(tiles_); // before anything asks about the list
-    tiles_->setAccessibleName(QStringLiteral("Kept pictures"));
+    tiles_->setAccessibleName(QCoreApplication::translate("Book", "Kept pictures"));
     tiles_->setViewMode(QListView::IconMode);
     tiles_->setIconSize(tileSize_);
     // Room under each tile for its two lines: the day, and the time.
@@ -188,7 +190,7 @@ void PictureBook::showThumbnail(int row, const QImage &picture, const QString &w
         // Damaged: shown, so the child sees it is there, but not chosen; the
         // grown-up helping learns why.
         item->setIcon(untinted(damagedTile(tileSize_)));
-        item->setText(item->text() + QStringLiteral("\n(damaged: %1)").arg(why));
+        item->setText(item->text() + QLatin1Char('\n') + QCoreApplication::translate("Book", "(damaged: %1)").arg(why));
         item->setToolTip(item->text());
         item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
         return;

@@ -4,6 +4,7 @@
 #include "platform/Screen.h"
 #include "windows/Maker.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QIcon>
@@ -16,6 +17,10 @@ namespace {
 constexpr float kOuterWidth = 6825; // twips, border and title bar included
 constexpr float kOuterHeight = 5625;
 constexpr float kBottomMargin = 90; // below the version line, should the frame eat into the window
+// The margins the licence box keeps; a line of text longer than its design
+// place stays between them.
+constexpr float kTextLeft = 150;
+constexpr float kTextRight = 6660;
 
 const QColor kDarkBlue(0x00, 0x00, 0xC0);
 const QColor kBlack(0x00, 0x00, 0x00);
@@ -86,7 +91,7 @@ AboutForm::AboutForm(UrlOpener &urlOpener, Prompts &prompts, QWidget *owner)
     static const bool shadowLeftOut = (QAccessible::installFactory(aboutWithoutShadow), true);
     (void)shadowLeftOut;
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About QuorvelDraw"));
+    setWindowTitle(QCoreApplication::translate("About", "About QuorvelDraw"));
     setWindowIcon(aboutIcon());
     setModal(true);
     setAutoFillBackground(true);
@@ -98,23 +103,24 @@ AboutForm::AboutForm(UrlOpener &urlOpener, Prompts &prompts, QWidget *owner)
     // black shows as a shadow at its upper left.
     Label1 = addLabel(QStringLiteral("QuorvelDraw"), 1455, 225, 3915, 825, 36, kBlack, true);
     Label7 = addLabel(QStringLiteral("QuorvelDraw"), 1485, 270, 3915, 825, 36, kYellow, true);
-    Label3 = addLabel(QStringLiteral("by the %1 team").arg(maker::name()), 2115, 1080, 2595, 285, 12, kWhite, true);
-    Label4 = addLabel(QStringLiteral("Copyright \u00A9 2024 %1").arg(maker::name()), 2520, 1440, 1785, 225, 9.75,
-                      kWhite, true);
+    Label3 = addLabel(QCoreApplication::translate("About", "by the %1 team").arg(maker::name()), 2115, 1080, 2595, 285,
+                      12, kWhite, true);
+    Label4 = addLabel(QCoreApplication::translate("About", "Copyright \u00A9 2024 %1").arg(maker::name()), 2520, 1440,
+                      1785, 225, 9.75, kWhite, true);
 
-    RegMessage = addLabel(QStringLiteral("QuorvelDraw is free to use at home and at school. You may copy it and "
-                                         "share it with family, friends and classmates, as long as it stays "
-                                         "complete and unchanged and nobody is charged for it. It comes with no "
-                                         "warranty of any kind."),
-                          150, 1800, 6510, 1455, 9.75, kBlack, false);
-    RegMessage->setWordWrap(true);
+    RegMessage = addLabel(
+        QCoreApplication::translate("About", "QuorvelDraw is free to use at home and at school. You may copy it and "
+                                             "share it with family, friends and classmates, as long as it stays "
+                                             "complete and unchanged and nobody is charged for it. It comes with no "
+                                             "warranty of any kind."),
+        150, 1800, 6510, 1455, 9.75, kBlack, false);
     RegMessage->setAutoFillBackground(true);
     QPalette box = RegMessage->palette();
     box.setColor(QPalette::Window, kWhite);
     RegMessage->setPalette(box);
 
-    Label6 = addLabel(QStringLiteral("For other great educational products, visit:"), 1275, 3360, 4275, 285, 12,
-                      kWhite, true);
+    Label6 = addLabel(QCoreApplication::translate("About", "For other great educational products, visit:"), 1275, 3360,
+                      4275, 285, 12, kWhite, true);
 
     Label2 = new ClickableLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -133,19 +139,21 @@ AboutForm::AboutForm(UrlOpener &urlOpener, Prompts &prompts, QWidget *owner)
     // Reached with Tab like any link, before OK, and said to be one.
     Label2->setFocusPolicy(Qt::TabFocus);
     Label2->setLink(true);
-    Label2->setAccessibleDescription(QStringLiteral("opens the maker's web page"));
+    Label2->setAccessibleDescription(QCoreApplication::translate("About", "opens the maker's web page"));
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(QCoreApplication::translate("About", "OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(timesBold(12));
     Command1->setGeometry(px(2685), px(4800), px(1455), px(375));
+    Command1->setFont(fittedFont(Command1->font(), Command1->text(), Command1->width() - 8));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     // OK has the keys when the window opens, so that Return closes it; the
     // link, first in Tab order, would take them otherwise.
     Command1->setFocus(Qt::OtherFocusReason);
 
-    Label5 = addLabel(QStringLiteral("Version 1.2"), 240, 5160, 1140, 285, 12, kLightYellow, true);
+    Label5 = addLabel(QCoreApplication::translate("About", "Version %1").arg(QStringLiteral("1.2")), 240, 5160, 1140,
+                      285, 12, kLightYellow, true);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -162,6 +170,19 @@ QLabel *AboutForm::addLabel(const QString &text, float left, float top, float wi
     // A label that fits its text keeps its top left corner and grows or
     // shrinks from there.
     label->resize(sizedToText ? label->sizeHint() : QSize(px(width), px(height)));
+    if (!sizedToText) {
+        // Words longer than the English (a translation) take smaller type
+        // to stay inside the box.
+        label->setWordWrap(true);
+        label->setFont(fittedWrappedFont(label->font(), text, label->contentsRect().size()));
+    } else if (label->geometry().right() > px(kTextRight)) {
+        // A translated line longer than the window leaves room for: it
+        // stands centred between the margins, in smaller type if need be.
+        const int room = px(kTextRight) - px(kTextLeft);
+        label->setFont(fittedFont(label->font(), text, room));
+        label->resize(std::min(label->sizeHint().width(), room), label->sizeHint().height());
+        label->move(px(kTextLeft) + (room - label->width()) / 2, label->y());
+    }
     return label;
 }
 
@@ -236,7 +257,7 @@ void AboutForm::settle()
 void AboutForm::Label2_Click()
 {
     if (urlOpener_.open(maker::homePage()) == UrlOpener::kNotFound)
-        prompts_.notify(QStringLiteral("Unable to connect to web site."));
+        prompts_.notify(QCoreApplication::translate("About", "Unable to connect to web site."));
 }
 
 void AboutForm::Command1_Click()

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <functional>
+#include <QtGlobal>
 
 struct PrintJob
 {
@@ -20,7 +21,7 @@ struct PrintJob
 bool printPicture(const PrintJob &job);
 
 namespace printing {
-inline const char *const kQuestion = "Print this picture?";
-inline const char *const kSent = "This picture has been sent to the printer.";
-inline const char *const kFailed = "The picture could not be printed.";
+inline const char *const kQuestion = QT_TRANSLATE_NOOP("Printing", "Print this picture?");
+inline const char *const kSent = QT_TRANSLATE_NOOP("Printing", "This picture has been sent to the printer.");
+inline const char *const kFailed = QT_TRANSLATE_NOOP("Printing", "The picture could not be printed.");
 } // namespace printing

@@ -31,7 +31,7 @@ void setTextColour(QWidget *w, const QColor &c)
 struct Blurb
 {
     float left, top, width, height;
-    QString text;
+    const char *text; // English, translated where it is shown; null: none
 };
 
 struct Product
@@ -40,7 +40,7 @@ struct Product
     QString picture;
     AdPlace pictureAt;
     Blurb top;
-    Blurb bottom; // empty text: none
+    Blurb bottom; // no text: none
 };
 
 // Our other programs, in grid order: top left, top right, bottom left, bottom right.
@@ -49,21 +49,21 @@ const std::array<Product, 4> &products()
     static const std::array<Product, 4> list{{
         {QStringLiteral("Star Sums"), QStringLiteral(":/products/product1.png"), {1035, 945, 2055, 1800},
          {180, 270, 4020, 1005,
-          QStringLiteral("Count, add and take away with friendly stars that light up the night sky!")},
-         {-90, 2700, 4560, 330, QStringLiteral("For ages 4 to 8")}},
+          QT_TRANSLATE_NOOP("Closing", "Count, add and take away with friendly stars that light up the night sky!")},
+         {-90, 2700, 4560, 330, QT_TRANSLATE_NOOP("Closing", "For ages 4 to 8")}},
         {QStringLiteral("Letter Blocks"), QStringLiteral(":/products/product2.png"), {990, 945, 2310, 1695},
          {45, 270, 4155, 780,
-          QStringLiteral("Stack bright blocks, spell your first words and hear every letter out loud.")},
-         {405, 2655, 3660, 330, QStringLiteral("For ages 3 to 6")}},
+          QT_TRANSLATE_NOOP("Closing", "Stack bright blocks, spell your first words and hear every letter out loud.")},
+         {405, 2655, 3660, 330, QT_TRANSLATE_NOOP("Closing", "For ages 3 to 6")}},
         {QStringLiteral("Tune Town"), QStringLiteral(":/products/product3.png"), {990, 1215, 2490, 1650},
          {90, 315, 4020, 1005,
-          QStringLiteral("Play the rainbow piano, make up your own songs and play them back "
-                         "for the whole family.")},
+          QT_TRANSLATE_NOOP("Closing", "Play the rainbow piano, make up your own songs and play them back "
+                                       "for the whole family.")},
          {}},
         {QStringLiteral("Planet Hop"), QStringLiteral(":/products/product4.png"), {990, 1035, 2355, 1485},
          {90, 315, 4200, 870,
-          QStringLiteral("Fly your rocket from planet to planet and find out amazing things about space.")},
-         {105, 2520, 4200, 435, QStringLiteral("For ages 6 to 10. Blast off!")}},
+          QT_TRANSLATE_NOOP("Closing", "Fly your rocket from planet to planet and find out amazing things about space.")},
+         {105, 2520, 4200, 435, QT_TRANSLATE_NOOP("Closing", "For ages 6 to 10. Blast off!")}},
     }};
     return list;
 }
@@ -132,22 +132,22 @@ QuorvelAd::QuorvelAd(QWidget *parent)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
-    Image1->setAccessibleName(QStringLiteral("A starry night sky"));
+    Image1->setAccessibleName(QCoreApplication::translate("Closing", "A starry night sky"));
     place(Image1, {-45, 0, 7665, 7065});
 
-    Label8 = new QLabel(QStringLiteral("More fun from %1!").arg(maker::name()), this);
+    Label8 = new QLabel(QCoreApplication::translate("Closing", "More fun from %1!").arg(maker::name()), this);
     Label8->setObjectName(QStringLiteral("Label8"));
     Label8->setFont(timesBold(18));
     Label8->setAlignment(Qt::AlignCenter);
     setTextColour(Label8, kYellow);
 
-    Label9 = new QLabel(QStringLiteral("See them all at %1").arg(maker::host()), this);
+    Label9 = new QLabel(QCoreApplication::translate("Closing", "See them all at %1").arg(maker::host()), this);
     Label9->setObjectName(QStringLiteral("Label9"));
     Label9->setFont(timesBold(18));
     Label9->setAlignment(Qt::AlignCenter);
     setTextColour(Label9, kYellow);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(QCoreApplication::translate("Closing", "OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(timesBold(14.25));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -177,18 +177,22 @@ void QuorvelAd::buildPanels()
         QLabel *picture = new QLabel(panel);
         picture->setScaledContents(true);
         picture->setPixmap(QPixmap(product.picture));
-        picture->setAccessibleName(QStringLiteral("Picture of %1").arg(product.title));
+        picture->setAccessibleName(QCoreApplication::translate("Closing", "Picture of %1").arg(product.title));
         place(picture, product.pictureAt);
 
         for (const Blurb *b : {&product.top, &product.bottom}) {
-            if (b->text.isEmpty())
+            if (!b->text)
                 continue;
-            QLabel *text = new QLabel(b->text, panel);
+            const QString words = QCoreApplication::translate("Closing", b->text);
+            QLabel *text = new QLabel(words, panel);
             text->setFont(timesBold(9.75));
             text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             text->setWordWrap(true);
             setTextColour(text, kWhite);
             place(text, {b->left, b->top, b->width, b->height});
+            // A translation longer than the words the panel was drawn for
+            // takes smaller type, never more room.
+            text->setFont(fittedWrappedFont(text->font(), words, text->size()));
         }
     }
 }
@@ -218,6 +222,10 @@ void QuorvelAd::Load()
     place(Command1, l.Command1);
     for (std::size_t i = 0; i < Frame.size(); ++i)
         place(Frame[i], l.Frame[i]);
+    // In a language whose words are longer the headline and "OK" take
+    // smaller type to stay whole in their places.
+    Label8->setFont(fittedFont(timesBold(18), Label8->text(), Label8->width()));
+    Command1->setFont(fittedFont(timesBold(14.25), Command1->text(), Command1->width() - 8));
     // On a small screen the lower panels reach down over "OK": it stays in
     // its place but in front of them, whole and clickable.
     Command1->raise();

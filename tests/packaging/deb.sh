@@ -26,6 +26,10 @@ for lib in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6core6 libcups2 li
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
 grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$recommends" || fail "the package does not recommend qt6-wayland: $recommends"
+# The fonts for the scripts of the languages the program speaks.
+for fonts in fonts-noto-core fonts-noto-cjk; do
+    grep -Eq "(^|, )$fonts( |,|$)" <<<"$recommends" || fail "the package does not recommend $fonts: $recommends"
+done
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for f in ./usr/bin/quorveldraw ./usr/share/applications/quorveldraw.desktop \

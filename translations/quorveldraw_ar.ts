@@ -1,0 +1,857 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>About</name>
+    <message>
+        <source>About QuorvelDraw</source>
+        <translation>حول QuorvelDraw</translation>
+    </message>
+    <message>
+        <source>by the %1 team</source>
+        <translation>من فريق %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 %1</source>
+        <translation>حقوق النشر © 2024 %1</translation>
+    </message>
+    <message>
+        <source>QuorvelDraw is free to use at home and at school. You may copy it and share it with family, friends and classmates, as long as it stays complete and unchanged and nobody is charged for it. It comes with no warranty of any kind.</source>
+        <translation>يمكن استخدام QuorvelDraw مجانًا في البيت وفي المدرسة. يمكنك نسخه ومشاركته مع العائلة والأصدقاء وزملاء الصف، ما دام كاملًا دون تغيير ولا يطلب أحد مالًا مقابله. يُقدَّم دون أي ضمان من أي نوع.</translation>
+    </message>
+    <message>
+        <source>For other great educational products, visit:</source>
+        <translation>لمزيد من البرامج التعليمية الرائعة، زُر:</translation>
+    </message>
+    <message>
+        <source>opens the maker&apos;s web page</source>
+        <translation>يفتح صفحة الصانع على الإنترنت</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>الإصدار %1</translation>
+    </message>
+    <message>
+        <source>Unable to connect to web site.</source>
+        <translation>تعذّر الاتصال بالموقع.</translation>
+    </message>
+</context>
+<context>
+    <name>Book</name>
+    <message>
+        <source>Picture Book</source>
+        <translation>كتاب الرسوم</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be kept on this computer: %1.</source>
+        <translation>لا يمكن حفظ الرسوم على هذا الحاسوب: %1.</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Everything you draw is kept here by itself.</source>
+        <translation>لا توجد رسوم بعد. كل ما ترسمه يُحفظ هنا تلقائيًا.</translation>
+    </message>
+    <message>
+        <source>Choose a picture to bring it back.</source>
+        <translation>اختر رسمة لتعيدها.</translation>
+    </message>
+    <message>
+        <source>Kept pictures</source>
+        <translation>الرسوم المحفوظة</translation>
+    </message>
+    <message>
+        <source>(damaged: %1)</source>
+        <translation>(تالفة: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Closing</name>
+    <message>
+        <source>Count, add and take away with friendly stars that light up the night sky!</source>
+        <translation>عُدّ واجمع واطرح مع نجوم لطيفة تضيء سماء الليل!</translation>
+    </message>
+    <message>
+        <source>For ages 4 to 8</source>
+        <translation>من 4 إلى 8 سنوات</translation>
+    </message>
+    <message>
+        <source>Stack bright blocks, spell your first words and hear every letter out loud.</source>
+        <translation>كدّس مكعبات ملونة، واكتب كلماتك الأولى، واستمع إلى كل حرف بصوت عالٍ.</translation>
+    </message>
+    <message>
+        <source>For ages 3 to 6</source>
+        <translation>من 3 إلى 6 سنوات</translation>
+    </message>
+    <message>
+        <source>Play the rainbow piano, make up your own songs and play them back for the whole family.</source>
+        <translation>اعزف على بيانو قوس قزح، وألّف أغانيك الخاصة، واعزفها لكل العائلة.</translation>
+    </message>
+    <message>
+        <source>Fly your rocket from planet to planet and find out amazing things about space.</source>
+        <translation>طِر بصاروخك من كوكب إلى كوكب واكتشف أشياء مدهشة عن الفضاء.</translation>
+    </message>
+    <message>
+        <source>For ages 6 to 10. Blast off!</source>
+        <translation>من 6 إلى 10 سنوات. هيا ننطلق!</translation>
+    </message>
+    <message>
+        <source>A starry night sky</source>
+        <translation>سماء ليل مليئة بالنجوم</translation>
+    </message>
+    <message>
+        <source>More fun from %1!</source>
+        <translation>مزيد من المرح من %1!</translation>
+    </message>
+    <message>
+        <source>See them all at %1</source>
+        <translation>شاهدها كلها على %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>صورة %1</translation>
+    </message>
+</context>
+<context>
+    <name>ColourDialog</name>
+    <message>
+        <source>red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>برتقالي</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>سماوي</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>بنفسجي</translation>
+    </message>
+    <message>
+        <source>pale</source>
+        <translation>باهت</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>فاتح</translation>
+    </message>
+    <message>
+        <source>bright</source>
+        <translation>زاهٍ</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>قوي</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>داكن</translation>
+    </message>
+    <message>
+        <source>deep</source>
+        <translation>عميق</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>أبيض</translation>
+    </message>
+    <message>
+        <source>very light grey</source>
+        <translation>رمادي فاتح جدًا</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>رمادي فاتح</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>رمادي</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>رمادي داكن</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>أسود</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Basic colors</source>
+        <translation>الألوان الأساسية</translation>
+    </message>
+    <message>
+        <source>Custom colors</source>
+        <translation>ألوان مخصصة</translation>
+    </message>
+    <message>
+        <source>custom colour %1, white</source>
+        <translation>لون مخصص %1، أبيض</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors:</source>
+        <translation>الألوان &amp;الأساسية:</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors:</source>
+        <translation>ألوان &amp;مخصصة:</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>The picture is incomplete: the file ends too early.</source>
+        <translation>الرسمة ناقصة: ينتهي الملف مبكرًا.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged (%1).</source>
+        <translation>الرسمة تالفة (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is far too big (%1 x %2 pixels).</source>
+        <translation>الرسمة كبيرة جدًا (%1 × %2 بكسل).</translation>
+    </message>
+    <message>
+        <source>no JPEG start</source>
+        <translation>لا توجد بداية JPEG</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>لا تحتوي على صورة</translation>
+    </message>
+    <message>
+        <source>a bad segment length</source>
+        <translation>طول مقطع خاطئ</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: it has more than %1 scans.</source>
+        <translation>الرسمة تالفة أو مصنوعة لتعطيل البرنامج: فيها أكثر من %1 مسحًا.</translation>
+    </message>
+    <message>
+        <source>a bad header</source>
+        <translation>ترويسة خاطئة</translation>
+    </message>
+    <message>
+        <source>a bad chunk length</source>
+        <translation>طول كتلة خاطئ</translation>
+    </message>
+    <message>
+        <source>no header first</source>
+        <translation>لا توجد ترويسة في البداية</translation>
+    </message>
+    <message>
+        <source>its image data is corrupt</source>
+        <translation>بيانات الصورة فيها تالفة</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: its image data unpacks to far more than the picture needs.</source>
+        <translation>الرسمة تالفة أو مصنوعة لتعطيل البرنامج: تنفك بيانات صورتها إلى أكبر بكثير مما تحتاجه.</translation>
+    </message>
+    <message>
+        <source>The picture is incomplete: part of its image data is missing.</source>
+        <translation>الرسمة ناقصة: جزء من بيانات صورتها مفقود.</translation>
+    </message>
+    <message>
+        <source>an unknown block</source>
+        <translation>كتلة غير معروفة</translation>
+    </message>
+    <message>
+        <source>an unknown kind of file</source>
+        <translation>نوع ملف غير معروف</translation>
+    </message>
+    <message>
+        <source>A name without an ending</source>
+        <translation>اسم دون امتداد</translation>
+    </message>
+    <message>
+        <source>%1 is not a kind of picture this program writes. Pictures are saved as PNG (.png), JPEG (.jpg) or BMP (.bmp): end the name with one of these.</source>
+        <translation>%1 ليس نوع صورة يكتبه هذا البرنامج. تُحفظ الرسوم بصيغة PNG (.png) أو JPEG (.jpg) أو BMP (.bmp): اجعل الاسم ينتهي بواحدة منها.</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>لا توجد رسمة لحفظها.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>«%1» مجلد.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>المجلد «%1» غير موجود.</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
+        <translation>فشلت كتابة «%1»: %2. لم يتغير شيء على القرص.</translation>
+    </message>
+    <message>
+        <source>Opening was stopped before the picture was read.</source>
+        <translation>توقف الفتح قبل قراءة الرسمة.</translation>
+    </message>
+    <message>
+        <source>Opening &quot;%1&quot;...</source>
+        <translation>جارٍ فتح «%1»…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Opening Picture</source>
+        <translation>جارٍ فتح الرسمة</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+Do you want to replace it?</source>
+        <translation>«%1» موجود من قبل.
+هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved.</source>
+        <translation>تعذّر حفظ الرسمة.</translation>
+    </message>
+    <message>
+        <source>The picture could not be opened.</source>
+        <translation>تعذّر فتح الرسمة.</translation>
+    </message>
+    <message>
+        <source>Reading was stopped.</source>
+        <translation>توقفت القراءة.</translation>
+    </message>
+    <message>
+        <source>Reading the picture took too long (over %1 seconds): it may be damaged or made to stall the program.</source>
+        <translation>استغرقت قراءة الرسمة وقتًا طويلًا جدًا (أكثر من %1 ثانية): ربما تكون تالفة أو مصنوعة لتعطيل البرنامج.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture this program can read: it reads PNG, JPEG, BMP and GIF pictures.</source>
+        <translation>هذا الملف ليس صورة يستطيع هذا البرنامج قراءتها: يقرأ صور PNG وJPEG وBMP وGIF.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read (%1).</source>
+        <translation>لا يمكن قراءة الملف (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or incomplete (%1).</source>
+        <translation>الرسمة تالفة أو ناقصة (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>تعذّرت كتابة الملف</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>لا يمكن إنشاء المجلد %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2)</source>
+        <translation>لا يمكن الكتابة في المجلد %1 (%2)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is not set)</source>
+        <translation>لا يوجد مجلد منزلي لحفظها فيه (HOME غير مضبوط)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
+        <translation>لا يوجد مجلد منزلي لحفظها فيه (HOME هو «%1»، وليس مسارًا كاملًا)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (it could not be compressed)</source>
+        <translation>تعذّرت كتابة الرسمة (تعذّر ضغطها)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (%1)</source>
+        <translation>تعذّرت كتابة الرسمة (%1)</translation>
+    </message>
+    <message>
+        <source>no free name was found</source>
+        <translation>لم يوجد اسم متاح</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a picture this program can show (more than %1 MB).</source>
+        <translation>الملف أكبر من أن يكون صورة يستطيع هذا البرنامج عرضها (أكثر من %1 ميغابايت).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
+        <translation>«%1» رابط، وليس صورة.</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>لا يوجد ملف باسم «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
+        <translation>«%1» ليس ملفًا بل جهاز أو أنبوب، ولا يحتوي على صورة أبدًا.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>«%1» ليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>it is not a whole picture</source>
+        <translation>ليست صورة كاملة</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>الملف فارغ</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>حفظ الرسمة</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>صورة PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>صورة JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)</source>
+        <translation>صورة BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>فتح رسمة</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>الصور (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>كل الملفات (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>Open Picture...</source>
+        <translation>فتح رسمة…</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>حفظ الرسمة…</translation>
+    </message>
+    <message>
+        <source>Picture Book...</source>
+        <translation>كتاب الرسوم…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>About This Program</source>
+        <translation>حول هذا البرنامج</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
+        <translation>تراجع عن %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
+        <translation>إعادة %1</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Background: %1</source>
+        <translation>الخلفية: %1</translation>
+    </message>
+    <message>
+        <source>wipes the picture in this colour</source>
+        <translation>يلوّن الرسمة كلها بهذا اللون</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>أبيض</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>وردي فاتح</translation>
+    </message>
+    <message>
+        <source>light peach</source>
+        <translation>خوخي فاتح</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>أصفر فاتح</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>أخضر فاتح</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>سماوي فاتح</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>أزرق فاتح</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>أرجواني فاتح</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>برتقالي</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>أزرق داكن</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>بنفسجي</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>أسود</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>فقاعات</translation>
+    </message>
+    <message>
+        <source>draws bubbles where you drag</source>
+        <translation>يرسم فقاعات حيث تسحب</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>مكعبات</translation>
+    </message>
+    <message>
+        <source>draws blocks where you drag</source>
+        <translation>يرسم مكعبات حيث تسحب</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>خطوط سميكة</translation>
+    </message>
+    <message>
+        <source>draws bursts of thick lines where you drag</source>
+        <translation>يرسم حزمًا من الخطوط السميكة حيث تسحب</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>خطوط رفيعة</translation>
+    </message>
+    <message>
+        <source>draws bursts of thin lines where you drag</source>
+        <translation>يرسم حزمًا من الخطوط الرفيعة حيث تسحب</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>مثلثات</translation>
+    </message>
+    <message>
+        <source>draws triangles where you drag</source>
+        <translation>يرسم مثلثات حيث تسحب</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>رذاذ</translation>
+    </message>
+    <message>
+        <source>sprays dots where you drag</source>
+        <translation>يرش نقاطًا حيث تسحب</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>حلقات قوس قزح</translation>
+    </message>
+    <message>
+        <source>draws rainbow rings where you drag</source>
+        <translation>يرسم حلقات قوس قزح حيث تسحب</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>ممحاة</translation>
+    </message>
+    <message>
+        <source>rubs out where you drag</source>
+        <translation>يمحو حيث تسحب</translation>
+    </message>
+    <message>
+        <source>Pen colour...</source>
+        <translation>لون القلم…</translation>
+    </message>
+    <message>
+        <source>chooses a colour, then draws with the pen</source>
+        <translation>يختار لونًا، ثم يرسم بالقلم</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>أطواق</translation>
+    </message>
+    <message>
+        <source>draws hoops where you drag</source>
+        <translation>يرسم أطواقًا حيث تسحب</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>ختم الوجه الضاحك</translation>
+    </message>
+    <message>
+        <source>stamps smileys where you click</source>
+        <translation>يختم وجوهًا ضاحكة حيث تنقر</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>ختم النجمة</translation>
+    </message>
+    <message>
+        <source>stamps stars where you click</source>
+        <translation>يختم نجومًا حيث تنقر</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>ختم القلب</translation>
+    </message>
+    <message>
+        <source>stamps hearts where you click</source>
+        <translation>يختم قلوبًا حيث تنقر</translation>
+    </message>
+    <message>
+        <source>Draw size</source>
+        <translation>حجم الرسم</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>wipes the picture</source>
+        <translation>يمسح الرسمة كلها</translation>
+    </message>
+    <message>
+        <source>makes what you draw bigger or smaller</source>
+        <translation>يجعل ما ترسمه أكبر أو أصغر</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>ends the program</source>
+        <translation>يُنهي البرنامج</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>الأدوات</translation>
+    </message>
+    <message>
+        <source>Drawing canvas</source>
+        <translation>لوحة الرسم</translation>
+    </message>
+    <message>
+        <source>Draw Size= %1</source>
+        <extracomment>The caption over the draw-size bar; %1 is the size, 1 to 200.</extracomment>
+        <translation>الحجم= %1</translation>
+    </message>
+    <message>
+        <source>Select a color...</source>
+        <translation>اختر لونًا…</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Draw Size</source>
+        <translation>حجم الرسم</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printing is not available on this computer.</source>
+        <translation>الطباعة غير متاحة على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>The printer could not be opened.</source>
+        <translation>تعذّر فتح الطابعة.</translation>
+    </message>
+    <message>
+        <source>The picture could not be made ready for the printer.</source>
+        <translation>تعذّر تجهيز الرسمة للطابعة.</translation>
+    </message>
+    <message>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
+        <translation>لا توجد طابعة افتراضية. اختر واحدة من إعدادات الطابعات في النظام ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
+        <translation>الطابعة «%1» متوقفة أو تُبلغ عن عطل.</translation>
+    </message>
+    <message>
+        <source>There is no room to prepare the picture for printing.</source>
+        <translation>لا توجد مساحة لتجهيز الرسمة للطباعة.</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the picture.</source>
+        <translation>لم تقبل الطابعة الرسمة.</translation>
+    </message>
+    <message>
+        <source>Print this picture?</source>
+        <translation>هل تريد طباعة هذه الرسمة؟</translation>
+    </message>
+    <message>
+        <source>This picture has been sent to the printer.</source>
+        <translation>أُرسلت هذه الرسمة إلى الطابعة.</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>تعذّرت طباعة الرسمة.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Bright, simple drawing for children</source>
+        <translation>رسم بسيط وملوّن للأطفال</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>Drawing</source>
+        <translation>الرسم</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>الفقاعات</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>المكعبات</translation>
+    </message>
+    <message>
+        <source>Thick Lines</source>
+        <translation>الخطوط السميكة</translation>
+    </message>
+    <message>
+        <source>Thin Lines</source>
+        <translation>الخطوط الرفيعة</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>المثلثات</translation>
+    </message>
+    <message>
+        <source>Smiley Stamp</source>
+        <translation>ختم الوجه الضاحك</translation>
+    </message>
+    <message>
+        <source>Star Stamp</source>
+        <translation>ختم النجمة</translation>
+    </message>
+    <message>
+        <source>Heart Stamp</source>
+        <translation>ختم القلب</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>الرذاذ</translation>
+    </message>
+    <message>
+        <source>Rainbow Rings</source>
+        <translation>حلقات قوس قزح</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>الممحاة</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>القلم</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>الأطواق</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>لون الخلفية</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>المسح</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>فتح رسمة</translation>
+    </message>
+    <message>
+        <source>Picture from Book</source>
+        <translation>رسمة من الكتاب</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,857 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>About</name>
+    <message>
+        <source>About QuorvelDraw</source>
+        <translation>Über QuorvelDraw</translation>
+    </message>
+    <message>
+        <source>by the %1 team</source>
+        <translation>vom Team von %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 %1</source>
+        <translation>Copyright © 2024 %1</translation>
+    </message>
+    <message>
+        <source>QuorvelDraw is free to use at home and at school. You may copy it and share it with family, friends and classmates, as long as it stays complete and unchanged and nobody is charged for it. It comes with no warranty of any kind.</source>
+        <translation>QuorvelDraw darf zu Hause und in der Schule kostenlos benutzt werden. Du darfst es kopieren und an Familie, Freunde und Mitschüler weitergeben, solange es vollständig und unverändert bleibt und niemand dafür Geld verlangt. Es wird ohne jede Gewährleistung geliefert.</translation>
+    </message>
+    <message>
+        <source>For other great educational products, visit:</source>
+        <translation>Weitere tolle Lernprogramme findest du hier:</translation>
+    </message>
+    <message>
+        <source>opens the maker&apos;s web page</source>
+        <translation>öffnet die Webseite des Herstellers</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Unable to connect to web site.</source>
+        <translation>Die Webseite konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Book</name>
+    <message>
+        <source>Picture Book</source>
+        <translation>Bilderbuch</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be kept on this computer: %1.</source>
+        <translation>Bilder können auf diesem Computer nicht aufbewahrt werden: %1.</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Everything you draw is kept here by itself.</source>
+        <translation>Noch keine Bilder. Alles, was du malst, wird hier von selbst aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Choose a picture to bring it back.</source>
+        <translation>Wähle ein Bild, um es zurückzuholen.</translation>
+    </message>
+    <message>
+        <source>Kept pictures</source>
+        <translation>Aufbewahrte Bilder</translation>
+    </message>
+    <message>
+        <source>(damaged: %1)</source>
+        <translation>(beschädigt: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Closing</name>
+    <message>
+        <source>Count, add and take away with friendly stars that light up the night sky!</source>
+        <translation>Zählen, plus und minus rechnen mit freundlichen Sternen, die den Nachthimmel erleuchten!</translation>
+    </message>
+    <message>
+        <source>For ages 4 to 8</source>
+        <translation>Für 4 bis 8 Jahre</translation>
+    </message>
+    <message>
+        <source>Stack bright blocks, spell your first words and hear every letter out loud.</source>
+        <translation>Bunte Klötze stapeln, die ersten Wörter schreiben und jeden Buchstaben laut hören.</translation>
+    </message>
+    <message>
+        <source>For ages 3 to 6</source>
+        <translation>Für 3 bis 6 Jahre</translation>
+    </message>
+    <message>
+        <source>Play the rainbow piano, make up your own songs and play them back for the whole family.</source>
+        <translation>Spiel auf dem Regenbogenklavier, erfinde eigene Lieder und spiel sie der ganzen Familie vor.</translation>
+    </message>
+    <message>
+        <source>Fly your rocket from planet to planet and find out amazing things about space.</source>
+        <translation>Flieg mit deiner Rakete von Planet zu Planet und entdecke Erstaunliches über das Weltall.</translation>
+    </message>
+    <message>
+        <source>For ages 6 to 10. Blast off!</source>
+        <translation>Für 6 bis 10 Jahre. Los geht&apos;s!</translation>
+    </message>
+    <message>
+        <source>A starry night sky</source>
+        <translation>Ein Sternenhimmel</translation>
+    </message>
+    <message>
+        <source>More fun from %1!</source>
+        <translation>Noch mehr Spaß von %1!</translation>
+    </message>
+    <message>
+        <source>See them all at %1</source>
+        <translation>Alle Programme findest du auf %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Bild von %1</translation>
+    </message>
+</context>
+<context>
+    <name>ColourDialog</name>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>Türkis</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>pale</source>
+        <translation>blasses</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>helles</translation>
+    </message>
+    <message>
+        <source>bright</source>
+        <translation>leuchtendes</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>kräftiges</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>dunkles</translation>
+    </message>
+    <message>
+        <source>deep</source>
+        <translation>tiefes</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>very light grey</source>
+        <translation>sehr helles Grau</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>Dunkelgrau</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Basic colors</source>
+        <translation>Grundfarben</translation>
+    </message>
+    <message>
+        <source>Custom colors</source>
+        <translation>Eigene Farben</translation>
+    </message>
+    <message>
+        <source>custom colour %1, white</source>
+        <translation>eigene Farbe %1, weiß</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors:</source>
+        <translation>&amp;Grundfarben:</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors:</source>
+        <translation>&amp;Eigene Farben:</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>The picture is incomplete: the file ends too early.</source>
+        <translation>Das Bild ist unvollständig: Die Datei endet zu früh.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged (%1).</source>
+        <translation>Das Bild ist beschädigt (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is far too big (%1 x %2 pixels).</source>
+        <translation>Das Bild ist viel zu groß (%1 × %2 Pixel).</translation>
+    </message>
+    <message>
+        <source>no JPEG start</source>
+        <translation>kein JPEG-Anfang</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>sie enthält kein Bild</translation>
+    </message>
+    <message>
+        <source>a bad segment length</source>
+        <translation>eine falsche Segmentlänge</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: it has more than %1 scans.</source>
+        <translation>Das Bild ist beschädigt oder soll das Programm aufhalten: Es hat mehr als %1 Durchläufe.</translation>
+    </message>
+    <message>
+        <source>a bad header</source>
+        <translation>ein falscher Kopf</translation>
+    </message>
+    <message>
+        <source>a bad chunk length</source>
+        <translation>eine falsche Blocklänge</translation>
+    </message>
+    <message>
+        <source>no header first</source>
+        <translation>kein Kopf am Anfang</translation>
+    </message>
+    <message>
+        <source>its image data is corrupt</source>
+        <translation>seine Bilddaten sind beschädigt</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: its image data unpacks to far more than the picture needs.</source>
+        <translation>Das Bild ist beschädigt oder soll das Programm aufhalten: Seine Bilddaten entpacken sich zu weit mehr, als das Bild braucht.</translation>
+    </message>
+    <message>
+        <source>The picture is incomplete: part of its image data is missing.</source>
+        <translation>Das Bild ist unvollständig: Ein Teil seiner Bilddaten fehlt.</translation>
+    </message>
+    <message>
+        <source>an unknown block</source>
+        <translation>ein unbekannter Block</translation>
+    </message>
+    <message>
+        <source>an unknown kind of file</source>
+        <translation>eine unbekannte Dateiart</translation>
+    </message>
+    <message>
+        <source>A name without an ending</source>
+        <translation>Ein Name ohne Endung</translation>
+    </message>
+    <message>
+        <source>%1 is not a kind of picture this program writes. Pictures are saved as PNG (.png), JPEG (.jpg) or BMP (.bmp): end the name with one of these.</source>
+        <translation>%1 ist keine Bildart, die dieses Programm schreibt. Bilder werden als PNG (.png), JPEG (.jpg) oder BMP (.bmp) gespeichert: Lass den Namen auf eine davon enden.</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Es gibt kein Bild zum Speichern.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>„%1“ ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Den Ordner „%1“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
+        <translation>Das Schreiben von „%1“ ist fehlgeschlagen: %2. Auf dem Datenträger wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>Opening was stopped before the picture was read.</source>
+        <translation>Das Öffnen wurde abgebrochen, bevor das Bild gelesen war.</translation>
+    </message>
+    <message>
+        <source>Opening &quot;%1&quot;...</source>
+        <translation>„%1“ wird geöffnet …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Opening Picture</source>
+        <translation>Bild wird geöffnet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+Do you want to replace it?</source>
+        <translation>„%1“ gibt es schon.
+Möchtest du es ersetzen?</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved.</source>
+        <translation>Das Bild konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The picture could not be opened.</source>
+        <translation>Das Bild konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Reading was stopped.</source>
+        <translation>Das Lesen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Reading the picture took too long (over %1 seconds): it may be damaged or made to stall the program.</source>
+        <translation>Das Lesen des Bildes hat zu lange gedauert (über %1 Sekunden): Es ist vielleicht beschädigt oder soll das Programm aufhalten.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture this program can read: it reads PNG, JPEG, BMP and GIF pictures.</source>
+        <translation>Diese Datei ist kein Bild, das dieses Programm lesen kann: Es liest PNG-, JPEG-, BMP- und GIF-Bilder.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read (%1).</source>
+        <translation>Die Datei kann nicht gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or incomplete (%1).</source>
+        <translation>Das Bild ist beschädigt oder unvollständig (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2)</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is not set)</source>
+        <translation>es gibt keinen persönlichen Ordner, um sie aufzubewahren (HOME ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
+        <translation>es gibt keinen persönlichen Ordner, um sie aufzubewahren (HOME ist „%1“, kein vollständiger Pfad)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (it could not be compressed)</source>
+        <translation>das Bild konnte nicht geschrieben werden (es ließ sich nicht komprimieren)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (%1)</source>
+        <translation>das Bild konnte nicht geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>no free name was found</source>
+        <translation>es wurde kein freier Name gefunden</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a picture this program can show (more than %1 MB).</source>
+        <translation>Die Datei ist zu groß für ein Bild, das dieses Programm zeigen kann (mehr als %1 MB).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
+        <translation>„%1“ ist eine Verknüpfung, kein Bild.</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
+        <translation>„%1“ ist keine Datei, sondern ein Gerät oder eine Pipe, und darin ist nie ein Bild.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>„%1“ ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is not a whole picture</source>
+        <translation>es ist kein vollständiges Bild</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>JPEG-Bild (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)</source>
+        <translation>BMP-Bild (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Open Picture...</source>
+        <translation>Bild öffnen …</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Bild speichern …</translation>
+    </message>
+    <message>
+        <source>Picture Book...</source>
+        <translation>Bilderbuch …</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About This Program</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
+        <translation>Wiederholen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Background: %1</source>
+        <translation>Hintergrund: %1</translation>
+    </message>
+    <message>
+        <source>wipes the picture in this colour</source>
+        <translation>übermalt das ganze Bild mit dieser Farbe</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>Hellrosa</translation>
+    </message>
+    <message>
+        <source>light peach</source>
+        <translation>Hellpfirsich</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>Hellgelb</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>Helltürkis</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>Hellblau</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>Hellmagenta</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>Dunkelblau</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Seifenblasen</translation>
+    </message>
+    <message>
+        <source>draws bubbles where you drag</source>
+        <translation>malt Seifenblasen, wo du ziehst</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Klötze</translation>
+    </message>
+    <message>
+        <source>draws blocks where you drag</source>
+        <translation>malt Klötze, wo du ziehst</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>Dicke Striche</translation>
+    </message>
+    <message>
+        <source>draws bursts of thick lines where you drag</source>
+        <translation>malt Büschel aus dicken Strichen, wo du ziehst</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>Dünne Striche</translation>
+    </message>
+    <message>
+        <source>draws bursts of thin lines where you drag</source>
+        <translation>malt Büschel aus dünnen Strichen, wo du ziehst</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Dreiecke</translation>
+    </message>
+    <message>
+        <source>draws triangles where you drag</source>
+        <translation>malt Dreiecke, wo du ziehst</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Spray</translation>
+    </message>
+    <message>
+        <source>sprays dots where you drag</source>
+        <translation>sprüht Punkte, wo du ziehst</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>Regenbogenringe</translation>
+    </message>
+    <message>
+        <source>draws rainbow rings where you drag</source>
+        <translation>malt Regenbogenringe, wo du ziehst</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radiergummi</translation>
+    </message>
+    <message>
+        <source>rubs out where you drag</source>
+        <translation>radiert weg, wo du ziehst</translation>
+    </message>
+    <message>
+        <source>Pen colour...</source>
+        <translation>Stiftfarbe …</translation>
+    </message>
+    <message>
+        <source>chooses a colour, then draws with the pen</source>
+        <translation>wählt eine Farbe, dann malt der Stift damit</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Reifen</translation>
+    </message>
+    <message>
+        <source>draws hoops where you drag</source>
+        <translation>malt Reifen, wo du ziehst</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>Smiley-Stempel</translation>
+    </message>
+    <message>
+        <source>stamps smileys where you click</source>
+        <translation>stempelt Smileys, wo du klickst</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>Stern-Stempel</translation>
+    </message>
+    <message>
+        <source>stamps stars where you click</source>
+        <translation>stempelt Sterne, wo du klickst</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>Herz-Stempel</translation>
+    </message>
+    <message>
+        <source>stamps hearts where you click</source>
+        <translation>stempelt Herzen, wo du klickst</translation>
+    </message>
+    <message>
+        <source>Draw size</source>
+        <translation>Malgröße</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>wipes the picture</source>
+        <translation>wischt das Bild weg</translation>
+    </message>
+    <message>
+        <source>makes what you draw bigger or smaller</source>
+        <translation>macht, was du malst, größer oder kleiner</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>ends the program</source>
+        <translation>beendet das Programm</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Drawing canvas</source>
+        <translation>Malfläche</translation>
+    </message>
+    <message>
+        <source>Draw Size= %1</source>
+        <extracomment>The caption over the draw-size bar; %1 is the size, 1 to 200.</extracomment>
+        <translation>Malgröße= %1</translation>
+    </message>
+    <message>
+        <source>Select a color...</source>
+        <translation>Wähle eine Farbe …</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Draw Size</source>
+        <translation>Malgröße</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printing is not available on this computer.</source>
+        <translation>Drucken ist auf diesem Computer nicht möglich.</translation>
+    </message>
+    <message>
+        <source>The printer could not be opened.</source>
+        <translation>Der Drucker konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The picture could not be made ready for the printer.</source>
+        <translation>Das Bild konnte nicht für den Drucker vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
+        <translation>Es gibt keinen Standarddrucker. Wähle einen in den Druckereinstellungen des Systems und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
+        <translation>Der Drucker „%1“ ist angehalten oder meldet einen Fehler.</translation>
+    </message>
+    <message>
+        <source>There is no room to prepare the picture for printing.</source>
+        <translation>Es ist kein Platz, um das Bild für den Druck vorzubereiten.</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the picture.</source>
+        <translation>Der Drucker hat das Bild nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Print this picture?</source>
+        <translation>Dieses Bild drucken?</translation>
+    </message>
+    <message>
+        <source>This picture has been sent to the printer.</source>
+        <translation>Dieses Bild wurde zum Drucker geschickt.</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Das Bild konnte nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Bright, simple drawing for children</source>
+        <translation>Einfaches, buntes Malen für Kinder</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Malen</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Seifenblasen</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Klötze</translation>
+    </message>
+    <message>
+        <source>Thick Lines</source>
+        <translation>Dicke Striche</translation>
+    </message>
+    <message>
+        <source>Thin Lines</source>
+        <translation>Dünne Striche</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Dreiecke</translation>
+    </message>
+    <message>
+        <source>Smiley Stamp</source>
+        <translation>Smiley-Stempel</translation>
+    </message>
+    <message>
+        <source>Star Stamp</source>
+        <translation>Stern-Stempel</translation>
+    </message>
+    <message>
+        <source>Heart Stamp</source>
+        <translation>Herz-Stempel</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Spray</translation>
+    </message>
+    <message>
+        <source>Rainbow Rings</source>
+        <translation>Regenbogenringe</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radiergummi</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Reifen</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Picture from Book</source>
+        <translation>Bild aus dem Buch</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,857 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>About</name>
+    <message>
+        <source>About QuorvelDraw</source>
+        <translation>Acerca de QuorvelDraw</translation>
+    </message>
+    <message>
+        <source>by the %1 team</source>
+        <translation>por el equipo de %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 %1</source>
+        <translation>Copyright © 2024 %1</translation>
+    </message>
+    <message>
+        <source>QuorvelDraw is free to use at home and at school. You may copy it and share it with family, friends and classmates, as long as it stays complete and unchanged and nobody is charged for it. It comes with no warranty of any kind.</source>
+        <translation>QuorvelDraw se puede usar gratis en casa y en la escuela. Puedes copiarlo y compartirlo con tu familia, amigos y compañeros de clase, siempre que siga completo y sin cambios y nadie cobre por él. Se ofrece sin ninguna garantía.</translation>
+    </message>
+    <message>
+        <source>For other great educational products, visit:</source>
+        <translation>Más programas educativos geniales en:</translation>
+    </message>
+    <message>
+        <source>opens the maker&apos;s web page</source>
+        <translation>abre la página web del creador</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Unable to connect to web site.</source>
+        <translation>No se pudo conectar con el sitio web.</translation>
+    </message>
+</context>
+<context>
+    <name>Book</name>
+    <message>
+        <source>Picture Book</source>
+        <translation>Libro de dibujos</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be kept on this computer: %1.</source>
+        <translation>Los dibujos no se pueden guardar en este ordenador: %1.</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Everything you draw is kept here by itself.</source>
+        <translation>Todavía no hay dibujos. Todo lo que dibujas se guarda aquí solo.</translation>
+    </message>
+    <message>
+        <source>Choose a picture to bring it back.</source>
+        <translation>Elige un dibujo para recuperarlo.</translation>
+    </message>
+    <message>
+        <source>Kept pictures</source>
+        <translation>Dibujos guardados</translation>
+    </message>
+    <message>
+        <source>(damaged: %1)</source>
+        <translation>(dañado: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Closing</name>
+    <message>
+        <source>Count, add and take away with friendly stars that light up the night sky!</source>
+        <translation>¡Cuenta, suma y resta con estrellas amigas que iluminan el cielo de la noche!</translation>
+    </message>
+    <message>
+        <source>For ages 4 to 8</source>
+        <translation>De 4 a 8 años</translation>
+    </message>
+    <message>
+        <source>Stack bright blocks, spell your first words and hear every letter out loud.</source>
+        <translation>Apila bloques de colores, escribe tus primeras palabras y escucha cada letra en voz alta.</translation>
+    </message>
+    <message>
+        <source>For ages 3 to 6</source>
+        <translation>De 3 a 6 años</translation>
+    </message>
+    <message>
+        <source>Play the rainbow piano, make up your own songs and play them back for the whole family.</source>
+        <translation>Toca el piano arcoíris, inventa tus propias canciones y tócalas para toda la familia.</translation>
+    </message>
+    <message>
+        <source>Fly your rocket from planet to planet and find out amazing things about space.</source>
+        <translation>Vuela con tu cohete de planeta en planeta y descubre cosas asombrosas sobre el espacio.</translation>
+    </message>
+    <message>
+        <source>For ages 6 to 10. Blast off!</source>
+        <translation>De 6 a 10 años. ¡Despegamos!</translation>
+    </message>
+    <message>
+        <source>A starry night sky</source>
+        <translation>Un cielo estrellado</translation>
+    </message>
+    <message>
+        <source>More fun from %1!</source>
+        <translation>¡Más diversión de %1!</translation>
+    </message>
+    <message>
+        <source>See them all at %1</source>
+        <translation>Descúbrelos todos en %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Imagen de %1</translation>
+    </message>
+</context>
+<context>
+    <name>ColourDialog</name>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>morado</translation>
+    </message>
+    <message>
+        <source>pale</source>
+        <translation>pálido</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>claro</translation>
+    </message>
+    <message>
+        <source>bright</source>
+        <translation>vivo</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>intenso</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>oscuro</translation>
+    </message>
+    <message>
+        <source>deep</source>
+        <translation>profundo</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>very light grey</source>
+        <translation>gris muy claro</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>gris claro</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>gris oscuro</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Basic colors</source>
+        <translation>Colores básicos</translation>
+    </message>
+    <message>
+        <source>Custom colors</source>
+        <translation>Colores personalizados</translation>
+    </message>
+    <message>
+        <source>custom colour %1, white</source>
+        <translation>color personalizado %1, blanco</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors:</source>
+        <translation>Colores &amp;básicos:</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors:</source>
+        <translation>&amp;Colores personalizados:</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>The picture is incomplete: the file ends too early.</source>
+        <translation>El dibujo está incompleto: el archivo termina antes de tiempo.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged (%1).</source>
+        <translation>El dibujo está dañado (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is far too big (%1 x %2 pixels).</source>
+        <translation>El dibujo es demasiado grande (%1 × %2 píxeles).</translation>
+    </message>
+    <message>
+        <source>no JPEG start</source>
+        <translation>no empieza como un JPEG</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>no contiene ninguna imagen</translation>
+    </message>
+    <message>
+        <source>a bad segment length</source>
+        <translation>una longitud de segmento incorrecta</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: it has more than %1 scans.</source>
+        <translation>El dibujo está dañado o hecho para bloquear el programa: tiene más de %1 pasadas.</translation>
+    </message>
+    <message>
+        <source>a bad header</source>
+        <translation>una cabecera incorrecta</translation>
+    </message>
+    <message>
+        <source>a bad chunk length</source>
+        <translation>una longitud de bloque incorrecta</translation>
+    </message>
+    <message>
+        <source>no header first</source>
+        <translation>no empieza con una cabecera</translation>
+    </message>
+    <message>
+        <source>its image data is corrupt</source>
+        <translation>sus datos de imagen están dañados</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: its image data unpacks to far more than the picture needs.</source>
+        <translation>El dibujo está dañado o hecho para bloquear el programa: sus datos de imagen se descomprimen en mucho más de lo que necesita.</translation>
+    </message>
+    <message>
+        <source>The picture is incomplete: part of its image data is missing.</source>
+        <translation>El dibujo está incompleto: falta parte de sus datos de imagen.</translation>
+    </message>
+    <message>
+        <source>an unknown block</source>
+        <translation>un bloque desconocido</translation>
+    </message>
+    <message>
+        <source>an unknown kind of file</source>
+        <translation>un tipo de archivo desconocido</translation>
+    </message>
+    <message>
+        <source>A name without an ending</source>
+        <translation>Un nombre sin extensión</translation>
+    </message>
+    <message>
+        <source>%1 is not a kind of picture this program writes. Pictures are saved as PNG (.png), JPEG (.jpg) or BMP (.bmp): end the name with one of these.</source>
+        <translation>%1 no es un tipo de imagen que este programa sepa escribir. Los dibujos se guardan como PNG (.png), JPEG (.jpg) o BMP (.bmp): termina el nombre con una de ellas.</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>No hay ningún dibujo que guardar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>«%1» es una carpeta.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>La carpeta «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
+        <translation>No se pudo escribir «%1»: %2. No se ha cambiado nada en el disco.</translation>
+    </message>
+    <message>
+        <source>Opening was stopped before the picture was read.</source>
+        <translation>La apertura se detuvo antes de leer el dibujo.</translation>
+    </message>
+    <message>
+        <source>Opening &quot;%1&quot;...</source>
+        <translation>Abriendo «%1»…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Opening Picture</source>
+        <translation>Abriendo dibujo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+Do you want to replace it?</source>
+        <translation>«%1» ya existe.
+¿Quieres reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved.</source>
+        <translation>No se pudo guardar el dibujo.</translation>
+    </message>
+    <message>
+        <source>The picture could not be opened.</source>
+        <translation>No se pudo abrir el dibujo.</translation>
+    </message>
+    <message>
+        <source>Reading was stopped.</source>
+        <translation>La lectura se detuvo.</translation>
+    </message>
+    <message>
+        <source>Reading the picture took too long (over %1 seconds): it may be damaged or made to stall the program.</source>
+        <translation>Leer el dibujo tardó demasiado (más de %1 segundos): puede estar dañado o hecho para bloquear el programa.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture this program can read: it reads PNG, JPEG, BMP and GIF pictures.</source>
+        <translation>Este archivo no es una imagen que este programa sepa leer: lee imágenes PNG, JPEG, BMP y GIF.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read (%1).</source>
+        <translation>No se puede leer el archivo (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or incomplete (%1).</source>
+        <translation>El dibujo está dañado o incompleto (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>no se pudo escribir el archivo</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2)</source>
+        <translation>no se puede escribir en la carpeta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is not set)</source>
+        <translation>no hay carpeta personal donde guardarlos (HOME no está definido)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
+        <translation>no hay carpeta personal donde guardarlos (HOME es «%1», que no es una ruta completa)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (it could not be compressed)</source>
+        <translation>no se pudo escribir el dibujo (no se pudo comprimir)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (%1)</source>
+        <translation>no se pudo escribir el dibujo (%1)</translation>
+    </message>
+    <message>
+        <source>no free name was found</source>
+        <translation>no se encontró ningún nombre libre</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a picture this program can show (more than %1 MB).</source>
+        <translation>El archivo es demasiado grande para ser una imagen que este programa pueda mostrar (más de %1 MB).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
+        <translation>«%1» es un enlace, no una imagen.</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>No existe el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
+        <translation>«%1» no es un archivo sino un dispositivo o una tubería, que nunca contiene una imagen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>«%1» no es un archivo.</translation>
+    </message>
+    <message>
+        <source>it is not a whole picture</source>
+        <translation>no es una imagen completa</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Guardar dibujo</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>Imagen JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)</source>
+        <translation>Imagen BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Abrir dibujo</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Open Picture...</source>
+        <translation>Abrir dibujo…</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Guardar dibujo…</translation>
+    </message>
+    <message>
+        <source>Picture Book...</source>
+        <translation>Libro de dibujos…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About This Program</source>
+        <translation>Acerca de este programa</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
+        <translation>Deshacer %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
+        <translation>Rehacer %1</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Background: %1</source>
+        <translation>Fondo: %1</translation>
+    </message>
+    <message>
+        <source>wipes the picture in this colour</source>
+        <translation>pinta todo el dibujo de este color</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>rosa claro</translation>
+    </message>
+    <message>
+        <source>light peach</source>
+        <translation>melocotón claro</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>amarillo claro</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>verde claro</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>cian claro</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>azul claro</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>magenta claro</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>azul oscuro</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>morado</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Burbujas</translation>
+    </message>
+    <message>
+        <source>draws bubbles where you drag</source>
+        <translation>dibuja burbujas donde arrastras</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Bloques</translation>
+    </message>
+    <message>
+        <source>draws blocks where you drag</source>
+        <translation>dibuja bloques donde arrastras</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>Rayas gruesas</translation>
+    </message>
+    <message>
+        <source>draws bursts of thick lines where you drag</source>
+        <translation>dibuja estallidos de rayas gruesas donde arrastras</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>Rayas finas</translation>
+    </message>
+    <message>
+        <source>draws bursts of thin lines where you drag</source>
+        <translation>dibuja estallidos de rayas finas donde arrastras</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Triángulos</translation>
+    </message>
+    <message>
+        <source>draws triangles where you drag</source>
+        <translation>dibuja triángulos donde arrastras</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Aerosol</translation>
+    </message>
+    <message>
+        <source>sprays dots where you drag</source>
+        <translation>rocía puntitos donde arrastras</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>Anillos arcoíris</translation>
+    </message>
+    <message>
+        <source>draws rainbow rings where you drag</source>
+        <translation>dibuja anillos de arcoíris donde arrastras</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Goma</translation>
+    </message>
+    <message>
+        <source>rubs out where you drag</source>
+        <translation>borra donde arrastras</translation>
+    </message>
+    <message>
+        <source>Pen colour...</source>
+        <translation>Color del lápiz…</translation>
+    </message>
+    <message>
+        <source>chooses a colour, then draws with the pen</source>
+        <translation>elige un color y luego dibuja con el lápiz</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Aros</translation>
+    </message>
+    <message>
+        <source>draws hoops where you drag</source>
+        <translation>dibuja aros donde arrastras</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>Sello de carita</translation>
+    </message>
+    <message>
+        <source>stamps smileys where you click</source>
+        <translation>estampa caritas donde haces clic</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>Sello de estrella</translation>
+    </message>
+    <message>
+        <source>stamps stars where you click</source>
+        <translation>estampa estrellas donde haces clic</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>Sello de corazón</translation>
+    </message>
+    <message>
+        <source>stamps hearts where you click</source>
+        <translation>estampa corazones donde haces clic</translation>
+    </message>
+    <message>
+        <source>Draw size</source>
+        <translation>Tamaño del trazo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>wipes the picture</source>
+        <translation>borra todo el dibujo</translation>
+    </message>
+    <message>
+        <source>makes what you draw bigger or smaller</source>
+        <translation>hace más grande o más pequeño lo que dibujas</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>SALIR</translation>
+    </message>
+    <message>
+        <source>ends the program</source>
+        <translation>cierra el programa</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Drawing canvas</source>
+        <translation>Hoja de dibujo</translation>
+    </message>
+    <message>
+        <source>Draw Size= %1</source>
+        <extracomment>The caption over the draw-size bar; %1 is the size, 1 to 200.</extracomment>
+        <translation>Tamaño= %1</translation>
+    </message>
+    <message>
+        <source>Select a color...</source>
+        <translation>Elige un color…</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Draw Size</source>
+        <translation>Tamaño del trazo</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printing is not available on this computer.</source>
+        <translation>No se puede imprimir en este ordenador.</translation>
+    </message>
+    <message>
+        <source>The printer could not be opened.</source>
+        <translation>No se pudo abrir la impresora.</translation>
+    </message>
+    <message>
+        <source>The picture could not be made ready for the printer.</source>
+        <translation>No se pudo preparar el dibujo para la impresora.</translation>
+    </message>
+    <message>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
+        <translation>No hay impresora predeterminada. Elige una en la configuración de impresoras del sistema y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
+        <translation>La impresora «%1» está detenida o indica un fallo.</translation>
+    </message>
+    <message>
+        <source>There is no room to prepare the picture for printing.</source>
+        <translation>No hay espacio para preparar el dibujo para imprimir.</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the picture.</source>
+        <translation>La impresora no aceptó el dibujo.</translation>
+    </message>
+    <message>
+        <source>Print this picture?</source>
+        <translation>¿Imprimir este dibujo?</translation>
+    </message>
+    <message>
+        <source>This picture has been sent to the printer.</source>
+        <translation>El dibujo se ha enviado a la impresora.</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>No se pudo imprimir el dibujo.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Bright, simple drawing for children</source>
+        <translation>Dibujo sencillo y colorido para niños</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Dibujo</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Burbujas</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Bloques</translation>
+    </message>
+    <message>
+        <source>Thick Lines</source>
+        <translation>Rayas gruesas</translation>
+    </message>
+    <message>
+        <source>Thin Lines</source>
+        <translation>Rayas finas</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Triángulos</translation>
+    </message>
+    <message>
+        <source>Smiley Stamp</source>
+        <translation>Sello de carita</translation>
+    </message>
+    <message>
+        <source>Star Stamp</source>
+        <translation>Sello de estrella</translation>
+    </message>
+    <message>
+        <source>Heart Stamp</source>
+        <translation>Sello de corazón</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Aerosol</translation>
+    </message>
+    <message>
+        <source>Rainbow Rings</source>
+        <translation>Anillos arcoíris</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Goma</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Aros</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Abrir dibujo</translation>
+    </message>
+    <message>
+        <source>Picture from Book</source>
+        <translation>Dibujo del libro</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,857 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>About</name>
+    <message>
+        <source>About QuorvelDraw</source>
+        <translation>À propos de QuorvelDraw</translation>
+    </message>
+    <message>
+        <source>by the %1 team</source>
+        <translation>par l&apos;équipe %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 %1</source>
+        <translation>Copyright © 2024 %1</translation>
+    </message>
+    <message>
+        <source>QuorvelDraw is free to use at home and at school. You may copy it and share it with family, friends and classmates, as long as it stays complete and unchanged and nobody is charged for it. It comes with no warranty of any kind.</source>
+        <translation>QuorvelDraw est gratuit à la maison et à l&apos;école. Tu peux le copier et le partager avec ta famille, tes amis et tes camarades, à condition qu&apos;il reste complet et inchangé et que personne ne le fasse payer. Il est fourni sans aucune garantie.</translation>
+    </message>
+    <message>
+        <source>For other great educational products, visit:</source>
+        <translation>D&apos;autres super logiciels éducatifs t&apos;attendent sur :</translation>
+    </message>
+    <message>
+        <source>opens the maker&apos;s web page</source>
+        <translation>ouvre le site web du créateur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Unable to connect to web site.</source>
+        <translation>Impossible de se connecter au site web.</translation>
+    </message>
+</context>
+<context>
+    <name>Book</name>
+    <message>
+        <source>Picture Book</source>
+        <translation>Album de dessins</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be kept on this computer: %1.</source>
+        <translation>Les dessins ne peuvent pas être gardés sur cet ordinateur : %1.</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Everything you draw is kept here by itself.</source>
+        <translation>Pas encore de dessins. Tout ce que tu dessines est gardé ici tout seul.</translation>
+    </message>
+    <message>
+        <source>Choose a picture to bring it back.</source>
+        <translation>Choisis un dessin pour le retrouver.</translation>
+    </message>
+    <message>
+        <source>Kept pictures</source>
+        <translation>Dessins gardés</translation>
+    </message>
+    <message>
+        <source>(damaged: %1)</source>
+        <translation>(abîmé : %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Closing</name>
+    <message>
+        <source>Count, add and take away with friendly stars that light up the night sky!</source>
+        <translation>Compte, ajoute et enlève avec de gentilles étoiles qui illuminent le ciel de la nuit !</translation>
+    </message>
+    <message>
+        <source>For ages 4 to 8</source>
+        <translation>De 4 à 8 ans</translation>
+    </message>
+    <message>
+        <source>Stack bright blocks, spell your first words and hear every letter out loud.</source>
+        <translation>Empile des cubes colorés, écris tes premiers mots et entends chaque lettre à voix haute.</translation>
+    </message>
+    <message>
+        <source>For ages 3 to 6</source>
+        <translation>De 3 à 6 ans</translation>
+    </message>
+    <message>
+        <source>Play the rainbow piano, make up your own songs and play them back for the whole family.</source>
+        <translation>Joue du piano arc-en-ciel, invente tes propres chansons et fais-les écouter à toute la famille.</translation>
+    </message>
+    <message>
+        <source>Fly your rocket from planet to planet and find out amazing things about space.</source>
+        <translation>Fais voler ta fusée de planète en planète et découvre des choses étonnantes sur l&apos;espace.</translation>
+    </message>
+    <message>
+        <source>For ages 6 to 10. Blast off!</source>
+        <translation>De 6 à 10 ans. Décollage !</translation>
+    </message>
+    <message>
+        <source>A starry night sky</source>
+        <translation>Un ciel étoilé</translation>
+    </message>
+    <message>
+        <source>More fun from %1!</source>
+        <translation>Encore plus de plaisir avec %1 !</translation>
+    </message>
+    <message>
+        <source>See them all at %1</source>
+        <translation>Découvre-les tous sur %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Image de %1</translation>
+    </message>
+</context>
+<context>
+    <name>ColourDialog</name>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>pale</source>
+        <translation>pâle</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>bright</source>
+        <translation>vif</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>soutenu</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>foncé</translation>
+    </message>
+    <message>
+        <source>deep</source>
+        <translation>profond</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>very light grey</source>
+        <translation>gris très clair</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>gris clair</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>gris foncé</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Basic colors</source>
+        <translation>Couleurs de base</translation>
+    </message>
+    <message>
+        <source>Custom colors</source>
+        <translation>Couleurs personnalisées</translation>
+    </message>
+    <message>
+        <source>custom colour %1, white</source>
+        <translation>couleur personnalisée %1, blanc</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors:</source>
+        <translation>Couleurs de &amp;base :</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors:</source>
+        <translation>&amp;Couleurs personnalisées :</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>The picture is incomplete: the file ends too early.</source>
+        <translation>Le dessin est incomplet : le fichier se termine trop tôt.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged (%1).</source>
+        <translation>Le dessin est abîmé (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is far too big (%1 x %2 pixels).</source>
+        <translation>Le dessin est beaucoup trop grand (%1 × %2 pixels).</translation>
+    </message>
+    <message>
+        <source>no JPEG start</source>
+        <translation>pas de début JPEG</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>il ne contient aucune image</translation>
+    </message>
+    <message>
+        <source>a bad segment length</source>
+        <translation>une longueur de segment incorrecte</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: it has more than %1 scans.</source>
+        <translation>Le dessin est abîmé ou conçu pour bloquer le programme : il a plus de %1 passes.</translation>
+    </message>
+    <message>
+        <source>a bad header</source>
+        <translation>un en-tête incorrect</translation>
+    </message>
+    <message>
+        <source>a bad chunk length</source>
+        <translation>une longueur de bloc incorrecte</translation>
+    </message>
+    <message>
+        <source>no header first</source>
+        <translation>pas d&apos;en-tête au début</translation>
+    </message>
+    <message>
+        <source>its image data is corrupt</source>
+        <translation>ses données d&apos;image sont abîmées</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: its image data unpacks to far more than the picture needs.</source>
+        <translation>Le dessin est abîmé ou conçu pour bloquer le programme : ses données d&apos;image se décompressent en bien plus que nécessaire.</translation>
+    </message>
+    <message>
+        <source>The picture is incomplete: part of its image data is missing.</source>
+        <translation>Le dessin est incomplet : une partie de ses données d&apos;image manque.</translation>
+    </message>
+    <message>
+        <source>an unknown block</source>
+        <translation>un bloc inconnu</translation>
+    </message>
+    <message>
+        <source>an unknown kind of file</source>
+        <translation>un type de fichier inconnu</translation>
+    </message>
+    <message>
+        <source>A name without an ending</source>
+        <translation>Un nom sans extension</translation>
+    </message>
+    <message>
+        <source>%1 is not a kind of picture this program writes. Pictures are saved as PNG (.png), JPEG (.jpg) or BMP (.bmp): end the name with one of these.</source>
+        <translation>%1 n&apos;est pas un type d&apos;image que ce programme sait écrire. Les dessins sont enregistrés en PNG (.png), JPEG (.jpg) ou BMP (.bmp) : termine le nom par l&apos;une de ces extensions.</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Il n&apos;y a aucun dessin à enregistrer.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>« %1 » est un dossier.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Le dossier « %1 » n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
+        <translation>L&apos;écriture de « %1 » a échoué : %2. Rien n&apos;a été modifié sur le disque.</translation>
+    </message>
+    <message>
+        <source>Opening was stopped before the picture was read.</source>
+        <translation>L&apos;ouverture a été arrêtée avant la lecture du dessin.</translation>
+    </message>
+    <message>
+        <source>Opening &quot;%1&quot;...</source>
+        <translation>Ouverture de « %1 »…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Opening Picture</source>
+        <translation>Ouverture du dessin</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+Do you want to replace it?</source>
+        <translation>« %1 » existe déjà.
+Veux-tu le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved.</source>
+        <translation>Le dessin n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The picture could not be opened.</source>
+        <translation>Le dessin n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>Reading was stopped.</source>
+        <translation>La lecture a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>Reading the picture took too long (over %1 seconds): it may be damaged or made to stall the program.</source>
+        <translation>La lecture du dessin a pris trop de temps (plus de %1 secondes) : il est peut-être abîmé ou conçu pour bloquer le programme.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture this program can read: it reads PNG, JPEG, BMP and GIF pictures.</source>
+        <translation>Ce fichier n&apos;est pas une image que ce programme sait lire : il lit les images PNG, JPEG, BMP et GIF.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read (%1).</source>
+        <translation>Le fichier ne peut pas être lu (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or incomplete (%1).</source>
+        <translation>Le dessin est abîmé ou incomplet (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>le fichier n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2)</source>
+        <translation>impossible d&apos;écrire dans le dossier %1 (%2)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is not set)</source>
+        <translation>il n&apos;y a pas de dossier personnel pour les garder (HOME n&apos;est pas défini)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
+        <translation>il n&apos;y a pas de dossier personnel pour les garder (HOME vaut « %1 », pas un chemin complet)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (it could not be compressed)</source>
+        <translation>le dessin n&apos;a pas pu être écrit (il n&apos;a pas pu être compressé)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (%1)</source>
+        <translation>le dessin n&apos;a pas pu être écrit (%1)</translation>
+    </message>
+    <message>
+        <source>no free name was found</source>
+        <translation>aucun nom libre n&apos;a été trouvé</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a picture this program can show (more than %1 MB).</source>
+        <translation>Le fichier est trop gros pour être une image que ce programme peut afficher (plus de %1 Mo).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
+        <translation>« %1 » est un lien, pas une image.</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>Le fichier « %1 » n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
+        <translation>« %1 » n&apos;est pas un fichier mais un périphérique ou un tube, qui ne contient jamais d&apos;image.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>« %1 » n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is not a whole picture</source>
+        <translation>ce n&apos;est pas une image complète</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Enregistrer le dessin</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>Image JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)</source>
+        <translation>Image BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Ouvrir un dessin</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Open Picture...</source>
+        <translation>Ouvrir un dessin…</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Enregistrer le dessin…</translation>
+    </message>
+    <message>
+        <source>Picture Book...</source>
+        <translation>Album de dessins…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About This Program</source>
+        <translation>À propos de ce programme</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
+        <translation>Annuler : %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
+        <translation>Rétablir : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Background: %1</source>
+        <translation>Fond : %1</translation>
+    </message>
+    <message>
+        <source>wipes the picture in this colour</source>
+        <translation>recouvre tout le dessin de cette couleur</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>rose clair</translation>
+    </message>
+    <message>
+        <source>light peach</source>
+        <translation>pêche clair</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>jaune clair</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>vert clair</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>cyan clair</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>bleu clair</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>magenta clair</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>bleu foncé</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Bulles</translation>
+    </message>
+    <message>
+        <source>draws bubbles where you drag</source>
+        <translation>dessine des bulles là où tu glisses</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>draws blocks where you drag</source>
+        <translation>dessine des cubes là où tu glisses</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>Traits épais</translation>
+    </message>
+    <message>
+        <source>draws bursts of thick lines where you drag</source>
+        <translation>dessine des gerbes de traits épais là où tu glisses</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>Traits fins</translation>
+    </message>
+    <message>
+        <source>draws bursts of thin lines where you drag</source>
+        <translation>dessine des gerbes de traits fins là où tu glisses</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Triangles</translation>
+    </message>
+    <message>
+        <source>draws triangles where you drag</source>
+        <translation>dessine des triangles là où tu glisses</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Bombe de peinture</translation>
+    </message>
+    <message>
+        <source>sprays dots where you drag</source>
+        <translation>pulvérise des points là où tu glisses</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>Anneaux arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>draws rainbow rings where you drag</source>
+        <translation>dessine des anneaux arc-en-ciel là où tu glisses</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>rubs out where you drag</source>
+        <translation>efface là où tu glisses</translation>
+    </message>
+    <message>
+        <source>Pen colour...</source>
+        <translation>Couleur du crayon…</translation>
+    </message>
+    <message>
+        <source>chooses a colour, then draws with the pen</source>
+        <translation>choisit une couleur, puis dessine avec le crayon</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Cerceaux</translation>
+    </message>
+    <message>
+        <source>draws hoops where you drag</source>
+        <translation>dessine des cerceaux là où tu glisses</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>Tampon sourire</translation>
+    </message>
+    <message>
+        <source>stamps smileys where you click</source>
+        <translation>tamponne des sourires là où tu cliques</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>Tampon étoile</translation>
+    </message>
+    <message>
+        <source>stamps stars where you click</source>
+        <translation>tamponne des étoiles là où tu cliques</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>Tampon cœur</translation>
+    </message>
+    <message>
+        <source>stamps hearts where you click</source>
+        <translation>tamponne des cœurs là où tu cliques</translation>
+    </message>
+    <message>
+        <source>Draw size</source>
+        <translation>Taille du trait</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>wipes the picture</source>
+        <translation>efface tout le dessin</translation>
+    </message>
+    <message>
+        <source>makes what you draw bigger or smaller</source>
+        <translation>rend ce que tu dessines plus gros ou plus petit</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>QUITTER</translation>
+    </message>
+    <message>
+        <source>ends the program</source>
+        <translation>ferme le programme</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Drawing canvas</source>
+        <translation>Zone de dessin</translation>
+    </message>
+    <message>
+        <source>Draw Size= %1</source>
+        <extracomment>The caption over the draw-size bar; %1 is the size, 1 to 200.</extracomment>
+        <translation>Taille= %1</translation>
+    </message>
+    <message>
+        <source>Select a color...</source>
+        <translation>Choisis une couleur…</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Draw Size</source>
+        <translation>Taille du trait</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printing is not available on this computer.</source>
+        <translation>L&apos;impression n&apos;est pas disponible sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The printer could not be opened.</source>
+        <translation>L&apos;imprimante n&apos;a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>The picture could not be made ready for the printer.</source>
+        <translation>Le dessin n&apos;a pas pu être préparé pour l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
+        <translation>Il n&apos;y a pas d&apos;imprimante par défaut. Choisis-en une dans les réglages d&apos;impression du système et réessaie.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
+        <translation>L&apos;imprimante « %1 » est arrêtée ou signale une erreur.</translation>
+    </message>
+    <message>
+        <source>There is no room to prepare the picture for printing.</source>
+        <translation>Il n&apos;y a pas assez de place pour préparer le dessin à l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the picture.</source>
+        <translation>L&apos;imprimante n&apos;a pas accepté le dessin.</translation>
+    </message>
+    <message>
+        <source>Print this picture?</source>
+        <translation>Imprimer ce dessin ?</translation>
+    </message>
+    <message>
+        <source>This picture has been sent to the printer.</source>
+        <translation>Ce dessin a été envoyé à l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Le dessin n&apos;a pas pu être imprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Bright, simple drawing for children</source>
+        <translation>Le dessin simple et coloré pour les enfants</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Dessin</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Bulles</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>Thick Lines</source>
+        <translation>Traits épais</translation>
+    </message>
+    <message>
+        <source>Thin Lines</source>
+        <translation>Traits fins</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Triangles</translation>
+    </message>
+    <message>
+        <source>Smiley Stamp</source>
+        <translation>Tampon sourire</translation>
+    </message>
+    <message>
+        <source>Star Stamp</source>
+        <translation>Tampon étoile</translation>
+    </message>
+    <message>
+        <source>Heart Stamp</source>
+        <translation>Tampon cœur</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Bombe de peinture</translation>
+    </message>
+    <message>
+        <source>Rainbow Rings</source>
+        <translation>Anneaux arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Cerceaux</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Ouvrir un dessin</translation>
+    </message>
+    <message>
+        <source>Picture from Book</source>
+        <translation>Dessin de l&apos;album</translation>
+    </message>
+</context>
+</TS>

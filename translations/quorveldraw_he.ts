@@ -1,0 +1,857 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he">
+<context>
+    <name>About</name>
+    <message>
+        <source>About QuorvelDraw</source>
+        <translation>אודות QuorvelDraw</translation>
+    </message>
+    <message>
+        <source>by the %1 team</source>
+        <translation>מאת צוות %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 %1</source>
+        <translation>זכויות יוצרים © 2024 %1</translation>
+    </message>
+    <message>
+        <source>QuorvelDraw is free to use at home and at school. You may copy it and share it with family, friends and classmates, as long as it stays complete and unchanged and nobody is charged for it. It comes with no warranty of any kind.</source>
+        <translation>מותר להשתמש ב־QuorvelDraw בחינם בבית ובבית הספר. מותר להעתיק אותה ולשתף אותה עם המשפחה, החברים והחברים לכיתה, כל עוד היא נשארת שלמה וללא שינוי ואף אחד לא גובה עליה כסף. היא מסופקת ללא אחריות מכל סוג.</translation>
+    </message>
+    <message>
+        <source>For other great educational products, visit:</source>
+        <translation>לעוד תוכנות לימודיות נהדרות, בקרו באתר:</translation>
+    </message>
+    <message>
+        <source>opens the maker&apos;s web page</source>
+        <translation>פותח את דף האינטרנט של היוצר</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>גרסה %1</translation>
+    </message>
+    <message>
+        <source>Unable to connect to web site.</source>
+        <translation>לא ניתן להתחבר לאתר.</translation>
+    </message>
+</context>
+<context>
+    <name>Book</name>
+    <message>
+        <source>Picture Book</source>
+        <translation>ספר הציורים</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be kept on this computer: %1.</source>
+        <translation>אי אפשר לשמור ציורים במחשב הזה: %1.</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Everything you draw is kept here by itself.</source>
+        <translation>עדיין אין ציורים. כל מה שמציירים נשמר כאן מעצמו.</translation>
+    </message>
+    <message>
+        <source>Choose a picture to bring it back.</source>
+        <translation>בחרו ציור כדי להחזיר אותו.</translation>
+    </message>
+    <message>
+        <source>Kept pictures</source>
+        <translation>ציורים שמורים</translation>
+    </message>
+    <message>
+        <source>(damaged: %1)</source>
+        <translation>(פגום: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Closing</name>
+    <message>
+        <source>Count, add and take away with friendly stars that light up the night sky!</source>
+        <translation>סופרים, מחברים ומחסרים עם כוכבים חביבים שמאירים את שמי הלילה!</translation>
+    </message>
+    <message>
+        <source>For ages 4 to 8</source>
+        <translation>לגילאי 4 עד 8</translation>
+    </message>
+    <message>
+        <source>Stack bright blocks, spell your first words and hear every letter out loud.</source>
+        <translation>בונים מגדלי קוביות צבעוניות, כותבים מילים ראשונות ושומעים כל אות בקול.</translation>
+    </message>
+    <message>
+        <source>For ages 3 to 6</source>
+        <translation>לגילאי 3 עד 6</translation>
+    </message>
+    <message>
+        <source>Play the rainbow piano, make up your own songs and play them back for the whole family.</source>
+        <translation>מנגנים בפסנתר הקשת, ממציאים שירים משלכם ומנגנים אותם לכל המשפחה.</translation>
+    </message>
+    <message>
+        <source>Fly your rocket from planet to planet and find out amazing things about space.</source>
+        <translation>טסים בחללית מכוכב לכת לכוכב לכת ומגלים דברים מדהימים על החלל.</translation>
+    </message>
+    <message>
+        <source>For ages 6 to 10. Blast off!</source>
+        <translation>לגילאי 6 עד 10. ממריאים!</translation>
+    </message>
+    <message>
+        <source>A starry night sky</source>
+        <translation>שמי לילה זרועי כוכבים</translation>
+    </message>
+    <message>
+        <source>More fun from %1!</source>
+        <translation>עוד כיף מ־%1!</translation>
+    </message>
+    <message>
+        <source>See them all at %1</source>
+        <translation>כולן מחכות לכם ב־%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>תמונה של %1</translation>
+    </message>
+</context>
+<context>
+    <name>ColourDialog</name>
+    <message>
+        <source>red</source>
+        <translation>אדום</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>כתום</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>צהוב</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>ירוק</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>טורקיז</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>כחול</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>סגול</translation>
+    </message>
+    <message>
+        <source>pale</source>
+        <translation>חיוור</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>בהיר</translation>
+    </message>
+    <message>
+        <source>bright</source>
+        <translation>עז</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>חזק</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>כהה</translation>
+    </message>
+    <message>
+        <source>deep</source>
+        <translation>עמוק</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>לבן</translation>
+    </message>
+    <message>
+        <source>very light grey</source>
+        <translation>אפור בהיר מאוד</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>אפור בהיר</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>אפור</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>אפור כהה</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>שחור</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Basic colors</source>
+        <translation>צבעים בסיסיים</translation>
+    </message>
+    <message>
+        <source>Custom colors</source>
+        <translation>צבעים מותאמים</translation>
+    </message>
+    <message>
+        <source>custom colour %1, white</source>
+        <translation>צבע מותאם %1, לבן</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors:</source>
+        <translation>צבעים &amp;בסיסיים:</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors:</source>
+        <translation>צבעים &amp;מותאמים:</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>The picture is incomplete: the file ends too early.</source>
+        <translation>הציור לא שלם: הקובץ נגמר מוקדם מדי.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged (%1).</source>
+        <translation>הציור פגום (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is far too big (%1 x %2 pixels).</source>
+        <translation>הציור גדול מדי (%1 × %2 פיקסלים).</translation>
+    </message>
+    <message>
+        <source>no JPEG start</source>
+        <translation>אין התחלה של JPEG</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>אין בו תמונה</translation>
+    </message>
+    <message>
+        <source>a bad segment length</source>
+        <translation>אורך מקטע שגוי</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: it has more than %1 scans.</source>
+        <translation>הציור פגום או נבנה כדי לתקוע את התוכנה: יש בו יותר מ־%1 סריקות.</translation>
+    </message>
+    <message>
+        <source>a bad header</source>
+        <translation>כותרת שגויה</translation>
+    </message>
+    <message>
+        <source>a bad chunk length</source>
+        <translation>אורך גוש שגוי</translation>
+    </message>
+    <message>
+        <source>no header first</source>
+        <translation>אין כותרת בהתחלה</translation>
+    </message>
+    <message>
+        <source>its image data is corrupt</source>
+        <translation>נתוני התמונה שלו פגומים</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: its image data unpacks to far more than the picture needs.</source>
+        <translation>הציור פגום או נבנה כדי לתקוע את התוכנה: נתוני התמונה שלו נפרסים להרבה יותר ממה שהציור צריך.</translation>
+    </message>
+    <message>
+        <source>The picture is incomplete: part of its image data is missing.</source>
+        <translation>הציור לא שלם: חלק מנתוני התמונה שלו חסר.</translation>
+    </message>
+    <message>
+        <source>an unknown block</source>
+        <translation>גוש לא מוכר</translation>
+    </message>
+    <message>
+        <source>an unknown kind of file</source>
+        <translation>סוג קובץ לא מוכר</translation>
+    </message>
+    <message>
+        <source>A name without an ending</source>
+        <translation>שם בלי סיומת</translation>
+    </message>
+    <message>
+        <source>%1 is not a kind of picture this program writes. Pictures are saved as PNG (.png), JPEG (.jpg) or BMP (.bmp): end the name with one of these.</source>
+        <translation>%1 אינו סוג תמונה שהתוכנה הזאת כותבת. ציורים נשמרים כ־PNG (.png), JPEG (.jpg) או BMP (.bmp): סיימו את השם באחת מהן.</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>אין ציור לשמור.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>‏&quot;%1&quot; היא תיקייה.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>התיקייה &quot;%1&quot; לא קיימת.</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
+        <translation>הכתיבה של &quot;%1&quot; נכשלה: %2. שום דבר בדיסק לא השתנה.</translation>
+    </message>
+    <message>
+        <source>Opening was stopped before the picture was read.</source>
+        <translation>הפתיחה נעצרה לפני שהציור נקרא.</translation>
+    </message>
+    <message>
+        <source>Opening &quot;%1&quot;...</source>
+        <translation>פותח את &quot;%1&quot;…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Opening Picture</source>
+        <translation>פותח ציור</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+Do you want to replace it?</source>
+        <translation>‏&quot;%1&quot; כבר קיים.
+להחליף אותו?</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved.</source>
+        <translation>לא ניתן לשמור את הציור.</translation>
+    </message>
+    <message>
+        <source>The picture could not be opened.</source>
+        <translation>לא ניתן לפתוח את הציור.</translation>
+    </message>
+    <message>
+        <source>Reading was stopped.</source>
+        <translation>הקריאה נעצרה.</translation>
+    </message>
+    <message>
+        <source>Reading the picture took too long (over %1 seconds): it may be damaged or made to stall the program.</source>
+        <translation>קריאת הציור נמשכה יותר מדי זמן (מעל %1 שניות): ייתכן שהוא פגום או נבנה כדי לתקוע את התוכנה.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture this program can read: it reads PNG, JPEG, BMP and GIF pictures.</source>
+        <translation>הקובץ הזה אינו תמונה שהתוכנה הזאת יודעת לקרוא: היא קוראת תמונות PNG,‏ JPEG,‏ BMP ו־GIF.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read (%1).</source>
+        <translation>לא ניתן לקרוא את הקובץ (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or incomplete (%1).</source>
+        <translation>הציור פגום או לא שלם (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>לא ניתן היה לכתוב את הקובץ</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>לא ניתן ליצור את התיקייה %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2)</source>
+        <translation>לא ניתן לכתוב לתיקייה %1 (%2)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is not set)</source>
+        <translation>אין תיקיית בית לשמור בה אותם (HOME לא מוגדר)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
+        <translation>אין תיקיית בית לשמור בה אותם (HOME הוא &quot;%1&quot;, לא נתיב מלא)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (it could not be compressed)</source>
+        <translation>לא ניתן היה לכתוב את הציור (לא ניתן היה לדחוס אותו)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (%1)</source>
+        <translation>לא ניתן היה לכתוב את הציור (%1)</translation>
+    </message>
+    <message>
+        <source>no free name was found</source>
+        <translation>לא נמצא שם פנוי</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a picture this program can show (more than %1 MB).</source>
+        <translation>הקובץ גדול מכדי להיות תמונה שהתוכנה הזאת יכולה להציג (יותר מ־%1 MB).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
+        <translation>‏&quot;%1&quot; הוא קישור, לא תמונה.</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>אין קובץ בשם &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
+        <translation>‏&quot;%1&quot; אינו קובץ אלא התקן או צינור, ואין בהם אף פעם תמונה.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>‏&quot;%1&quot; אינו קובץ.</translation>
+    </message>
+    <message>
+        <source>it is not a whole picture</source>
+        <translation>זו לא תמונה שלמה</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>הקובץ ריק</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>שמירת ציור</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>תמונת PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>תמונת JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)</source>
+        <translation>תמונת BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>פתיחת ציור</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>תמונות (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>כל הקבצים (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>File</source>
+        <translation>קובץ</translation>
+    </message>
+    <message>
+        <source>Open Picture...</source>
+        <translation>פתיחת ציור…</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>שמירת ציור…</translation>
+    </message>
+    <message>
+        <source>Picture Book...</source>
+        <translation>ספר הציורים…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>יציאה</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>עריכה</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>ביטול פעולה</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>ביצוע חוזר</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>עזרה</translation>
+    </message>
+    <message>
+        <source>About This Program</source>
+        <translation>אודות התוכנה</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
+        <translation>ביטול: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
+        <translation>ביצוע חוזר: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Background: %1</source>
+        <translation>רקע: %1</translation>
+    </message>
+    <message>
+        <source>wipes the picture in this colour</source>
+        <translation>צובע את כל הציור בצבע הזה</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>לבן</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>ורוד בהיר</translation>
+    </message>
+    <message>
+        <source>light peach</source>
+        <translation>אפרסק בהיר</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>צהוב בהיר</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>ירוק בהיר</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>טורקיז בהיר</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>כחול בהיר</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>מגנטה בהיר</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>אדום</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>כתום</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>צהוב</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>ירוק</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>כחול כהה</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>סגול</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>שחור</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>בועות</translation>
+    </message>
+    <message>
+        <source>draws bubbles where you drag</source>
+        <translation>מצייר בועות איפה שגוררים</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>קוביות</translation>
+    </message>
+    <message>
+        <source>draws blocks where you drag</source>
+        <translation>מצייר קוביות איפה שגוררים</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>קווים עבים</translation>
+    </message>
+    <message>
+        <source>draws bursts of thick lines where you drag</source>
+        <translation>מצייר פרצי קווים עבים איפה שגוררים</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>קווים דקים</translation>
+    </message>
+    <message>
+        <source>draws bursts of thin lines where you drag</source>
+        <translation>מצייר פרצי קווים דקים איפה שגוררים</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>משולשים</translation>
+    </message>
+    <message>
+        <source>draws triangles where you drag</source>
+        <translation>מצייר משולשים איפה שגוררים</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>ספריי</translation>
+    </message>
+    <message>
+        <source>sprays dots where you drag</source>
+        <translation>מרסס נקודות איפה שגוררים</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>טבעות קשת</translation>
+    </message>
+    <message>
+        <source>draws rainbow rings where you drag</source>
+        <translation>מצייר טבעות בצבעי הקשת איפה שגוררים</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>מחק</translation>
+    </message>
+    <message>
+        <source>rubs out where you drag</source>
+        <translation>מוחק איפה שגוררים</translation>
+    </message>
+    <message>
+        <source>Pen colour...</source>
+        <translation>צבע העט…</translation>
+    </message>
+    <message>
+        <source>chooses a colour, then draws with the pen</source>
+        <translation>בוחר צבע, ואז מצייר בעט</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>חישוקים</translation>
+    </message>
+    <message>
+        <source>draws hoops where you drag</source>
+        <translation>מצייר חישוקים איפה שגוררים</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>חותמת סמיילי</translation>
+    </message>
+    <message>
+        <source>stamps smileys where you click</source>
+        <translation>מחתים סמיילים איפה שלוחצים</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>חותמת כוכב</translation>
+    </message>
+    <message>
+        <source>stamps stars where you click</source>
+        <translation>מחתים כוכבים איפה שלוחצים</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>חותמת לב</translation>
+    </message>
+    <message>
+        <source>stamps hearts where you click</source>
+        <translation>מחתים לבבות איפה שלוחצים</translation>
+    </message>
+    <message>
+        <source>Draw size</source>
+        <translation>גודל הציור</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ניקוי</translation>
+    </message>
+    <message>
+        <source>wipes the picture</source>
+        <translation>מנקה את כל הציור</translation>
+    </message>
+    <message>
+        <source>makes what you draw bigger or smaller</source>
+        <translation>מגדיל או מקטין את מה שמציירים</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>יציאה</translation>
+    </message>
+    <message>
+        <source>ends the program</source>
+        <translation>סוגר את התוכנה</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>כלים</translation>
+    </message>
+    <message>
+        <source>Drawing canvas</source>
+        <translation>משטח הציור</translation>
+    </message>
+    <message>
+        <source>Draw Size= %1</source>
+        <extracomment>The caption over the draw-size bar; %1 is the size, 1 to 200.</extracomment>
+        <translation>גודל= %1</translation>
+    </message>
+    <message>
+        <source>Select a color...</source>
+        <translation>בחרו צבע…</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Draw Size</source>
+        <translation>גודל הציור</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printing is not available on this computer.</source>
+        <translation>אי אפשר להדפיס במחשב הזה.</translation>
+    </message>
+    <message>
+        <source>The printer could not be opened.</source>
+        <translation>לא ניתן היה לפתוח את המדפסת.</translation>
+    </message>
+    <message>
+        <source>The picture could not be made ready for the printer.</source>
+        <translation>לא ניתן היה להכין את הציור למדפסת.</translation>
+    </message>
+    <message>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
+        <translation>אין מדפסת ברירת מחדל. בחרו מדפסת בהגדרות המדפסות של המערכת ונסו שוב.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
+        <translation>המדפסת &quot;%1&quot; עצורה או מדווחת על תקלה.</translation>
+    </message>
+    <message>
+        <source>There is no room to prepare the picture for printing.</source>
+        <translation>אין מקום להכין את הציור להדפסה.</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the picture.</source>
+        <translation>המדפסת לא קיבלה את הציור.</translation>
+    </message>
+    <message>
+        <source>Print this picture?</source>
+        <translation>להדפיס את הציור הזה?</translation>
+    </message>
+    <message>
+        <source>This picture has been sent to the printer.</source>
+        <translation>הציור נשלח למדפסת.</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>לא ניתן היה להדפיס את הציור.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Bright, simple drawing for children</source>
+        <translation>ציור פשוט וצבעוני לילדים</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>Drawing</source>
+        <translation>ציור</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>בועות</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>קוביות</translation>
+    </message>
+    <message>
+        <source>Thick Lines</source>
+        <translation>קווים עבים</translation>
+    </message>
+    <message>
+        <source>Thin Lines</source>
+        <translation>קווים דקים</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>משולשים</translation>
+    </message>
+    <message>
+        <source>Smiley Stamp</source>
+        <translation>חותמת סמיילי</translation>
+    </message>
+    <message>
+        <source>Star Stamp</source>
+        <translation>חותמת כוכב</translation>
+    </message>
+    <message>
+        <source>Heart Stamp</source>
+        <translation>חותמת לב</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>ספריי</translation>
+    </message>
+    <message>
+        <source>Rainbow Rings</source>
+        <translation>טבעות קשת</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>מחק</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>עט</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>חישוקים</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>צבע רקע</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ניקוי</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>פתיחת ציור</translation>
+    </message>
+    <message>
+        <source>Picture from Book</source>
+        <translation>ציור מהספר</translation>
+    </message>
+</context>
+</TS>

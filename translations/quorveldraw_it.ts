@@ -1,0 +1,857 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>About</name>
+    <message>
+        <source>About QuorvelDraw</source>
+        <translation>Informazioni su QuorvelDraw</translation>
+    </message>
+    <message>
+        <source>by the %1 team</source>
+        <translation>dal team di %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 %1</source>
+        <translation>Copyright © 2024 %1</translation>
+    </message>
+    <message>
+        <source>QuorvelDraw is free to use at home and at school. You may copy it and share it with family, friends and classmates, as long as it stays complete and unchanged and nobody is charged for it. It comes with no warranty of any kind.</source>
+        <translation>QuorvelDraw si può usare gratis a casa e a scuola. Puoi copiarlo e condividerlo con la famiglia, gli amici e i compagni di classe, purché resti completo e invariato e nessuno lo faccia pagare. Viene fornito senza alcuna garanzia.</translation>
+    </message>
+    <message>
+        <source>For other great educational products, visit:</source>
+        <translation>Altri fantastici programmi educativi ti aspettano su:</translation>
+    </message>
+    <message>
+        <source>opens the maker&apos;s web page</source>
+        <translation>apre il sito web del produttore</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Unable to connect to web site.</source>
+        <translation>Impossibile collegarsi al sito web.</translation>
+    </message>
+</context>
+<context>
+    <name>Book</name>
+    <message>
+        <source>Picture Book</source>
+        <translation>Album dei disegni</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be kept on this computer: %1.</source>
+        <translation>I disegni non possono essere conservati su questo computer: %1.</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Everything you draw is kept here by itself.</source>
+        <translation>Ancora nessun disegno. Tutto quello che disegni viene conservato qui da solo.</translation>
+    </message>
+    <message>
+        <source>Choose a picture to bring it back.</source>
+        <translation>Scegli un disegno per riaverlo.</translation>
+    </message>
+    <message>
+        <source>Kept pictures</source>
+        <translation>Disegni conservati</translation>
+    </message>
+    <message>
+        <source>(damaged: %1)</source>
+        <translation>(rovinato: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Closing</name>
+    <message>
+        <source>Count, add and take away with friendly stars that light up the night sky!</source>
+        <translation>Conta, aggiungi e togli con stelle amiche che illuminano il cielo notturno!</translation>
+    </message>
+    <message>
+        <source>For ages 4 to 8</source>
+        <translation>Dai 4 agli 8 anni</translation>
+    </message>
+    <message>
+        <source>Stack bright blocks, spell your first words and hear every letter out loud.</source>
+        <translation>Impila mattoncini colorati, scrivi le tue prime parole e ascolta ogni lettera ad alta voce.</translation>
+    </message>
+    <message>
+        <source>For ages 3 to 6</source>
+        <translation>Dai 3 ai 6 anni</translation>
+    </message>
+    <message>
+        <source>Play the rainbow piano, make up your own songs and play them back for the whole family.</source>
+        <translation>Suona il pianoforte arcobaleno, inventa le tue canzoni e falle ascoltare a tutta la famiglia.</translation>
+    </message>
+    <message>
+        <source>Fly your rocket from planet to planet and find out amazing things about space.</source>
+        <translation>Pilota il tuo razzo di pianeta in pianeta e scopri cose incredibili sullo spazio.</translation>
+    </message>
+    <message>
+        <source>For ages 6 to 10. Blast off!</source>
+        <translation>Dai 6 ai 10 anni. Si parte!</translation>
+    </message>
+    <message>
+        <source>A starry night sky</source>
+        <translation>Un cielo stellato</translation>
+    </message>
+    <message>
+        <source>More fun from %1!</source>
+        <translation>Altro divertimento da %1!</translation>
+    </message>
+    <message>
+        <source>See them all at %1</source>
+        <translation>Scoprili tutti su %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Immagine di %1</translation>
+    </message>
+</context>
+<context>
+    <name>ColourDialog</name>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>arancione</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>ciano</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>viola</translation>
+    </message>
+    <message>
+        <source>pale</source>
+        <translation>pallido</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>chiaro</translation>
+    </message>
+    <message>
+        <source>bright</source>
+        <translation>vivo</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>intenso</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>scuro</translation>
+    </message>
+    <message>
+        <source>deep</source>
+        <translation>profondo</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>bianco</translation>
+    </message>
+    <message>
+        <source>very light grey</source>
+        <translation>grigio chiarissimo</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>grigio chiaro</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grigio</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>grigio scuro</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Basic colors</source>
+        <translation>Colori di base</translation>
+    </message>
+    <message>
+        <source>Custom colors</source>
+        <translation>Colori personalizzati</translation>
+    </message>
+    <message>
+        <source>custom colour %1, white</source>
+        <translation>colore personalizzato %1, bianco</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors:</source>
+        <translation>Colori di &amp;base:</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors:</source>
+        <translation>&amp;Colori personalizzati:</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>The picture is incomplete: the file ends too early.</source>
+        <translation>Il disegno è incompleto: il file finisce troppo presto.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged (%1).</source>
+        <translation>Il disegno è rovinato (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is far too big (%1 x %2 pixels).</source>
+        <translation>Il disegno è davvero troppo grande (%1 × %2 pixel).</translation>
+    </message>
+    <message>
+        <source>no JPEG start</source>
+        <translation>manca l&apos;inizio JPEG</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>non contiene nessuna immagine</translation>
+    </message>
+    <message>
+        <source>a bad segment length</source>
+        <translation>una lunghezza di segmento errata</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: it has more than %1 scans.</source>
+        <translation>Il disegno è rovinato o fatto per bloccare il programma: ha più di %1 passate.</translation>
+    </message>
+    <message>
+        <source>a bad header</source>
+        <translation>un&apos;intestazione errata</translation>
+    </message>
+    <message>
+        <source>a bad chunk length</source>
+        <translation>una lunghezza di blocco errata</translation>
+    </message>
+    <message>
+        <source>no header first</source>
+        <translation>manca l&apos;intestazione all&apos;inizio</translation>
+    </message>
+    <message>
+        <source>its image data is corrupt</source>
+        <translation>i suoi dati d&apos;immagine sono rovinati</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: its image data unpacks to far more than the picture needs.</source>
+        <translation>Il disegno è rovinato o fatto per bloccare il programma: i suoi dati d&apos;immagine si espandono molto più del necessario.</translation>
+    </message>
+    <message>
+        <source>The picture is incomplete: part of its image data is missing.</source>
+        <translation>Il disegno è incompleto: manca una parte dei suoi dati d&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>an unknown block</source>
+        <translation>un blocco sconosciuto</translation>
+    </message>
+    <message>
+        <source>an unknown kind of file</source>
+        <translation>un tipo di file sconosciuto</translation>
+    </message>
+    <message>
+        <source>A name without an ending</source>
+        <translation>Un nome senza estensione</translation>
+    </message>
+    <message>
+        <source>%1 is not a kind of picture this program writes. Pictures are saved as PNG (.png), JPEG (.jpg) or BMP (.bmp): end the name with one of these.</source>
+        <translation>%1 non è un tipo di immagine che questo programma sa scrivere. I disegni si salvano come PNG (.png), JPEG (.jpg) o BMP (.bmp): termina il nome con una di queste.</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Non c&apos;è nessun disegno da salvare.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>«%1» è una cartella.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>La cartella «%1» non esiste.</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
+        <translation>Scrittura di «%1» non riuscita: %2. Sul disco non è cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>Opening was stopped before the picture was read.</source>
+        <translation>L&apos;apertura è stata interrotta prima di leggere il disegno.</translation>
+    </message>
+    <message>
+        <source>Opening &quot;%1&quot;...</source>
+        <translation>Apertura di «%1»…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Opening Picture</source>
+        <translation>Apertura del disegno</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+Do you want to replace it?</source>
+        <translation>«%1» esiste già.
+Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved.</source>
+        <translation>Non è stato possibile salvare il disegno.</translation>
+    </message>
+    <message>
+        <source>The picture could not be opened.</source>
+        <translation>Non è stato possibile aprire il disegno.</translation>
+    </message>
+    <message>
+        <source>Reading was stopped.</source>
+        <translation>La lettura è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>Reading the picture took too long (over %1 seconds): it may be damaged or made to stall the program.</source>
+        <translation>La lettura del disegno ha richiesto troppo tempo (oltre %1 secondi): potrebbe essere rovinato o fatto per bloccare il programma.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture this program can read: it reads PNG, JPEG, BMP and GIF pictures.</source>
+        <translation>Questo file non è un&apos;immagine che questo programma sa leggere: legge immagini PNG, JPEG, BMP e GIF.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read (%1).</source>
+        <translation>Impossibile leggere il file (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or incomplete (%1).</source>
+        <translation>Il disegno è rovinato o incompleto (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>non è stato possibile scrivere il file</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>non è possibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2)</source>
+        <translation>non è possibile scrivere nella cartella %1 (%2)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is not set)</source>
+        <translation>non c&apos;è una cartella personale dove conservarli (HOME non è impostata)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
+        <translation>non c&apos;è una cartella personale dove conservarli (HOME è «%1», non un percorso completo)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (it could not be compressed)</source>
+        <translation>non è stato possibile scrivere il disegno (non si è potuto comprimere)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (%1)</source>
+        <translation>non è stato possibile scrivere il disegno (%1)</translation>
+    </message>
+    <message>
+        <source>no free name was found</source>
+        <translation>non è stato trovato nessun nome libero</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a picture this program can show (more than %1 MB).</source>
+        <translation>Il file è troppo grande per essere un&apos;immagine che questo programma può mostrare (oltre %1 MB).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
+        <translation>«%1» è un collegamento, non un&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>Il file «%1» non esiste.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
+        <translation>«%1» non è un file ma un dispositivo o una pipe, che non contiene mai un&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>«%1» non è un file.</translation>
+    </message>
+    <message>
+        <source>it is not a whole picture</source>
+        <translation>non è un&apos;immagine completa</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Salva disegno</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Immagine PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>Immagine JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)</source>
+        <translation>Immagine BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Apri disegno</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Immagini (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Open Picture...</source>
+        <translation>Apri disegno…</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Salva disegno…</translation>
+    </message>
+    <message>
+        <source>Picture Book...</source>
+        <translation>Album dei disegni…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>About This Program</source>
+        <translation>Informazioni su questo programma</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
+        <translation>Annulla %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
+        <translation>Ripeti %1</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Background: %1</source>
+        <translation>Sfondo: %1</translation>
+    </message>
+    <message>
+        <source>wipes the picture in this colour</source>
+        <translation>colora tutto il disegno di questo colore</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>bianco</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>rosa chiaro</translation>
+    </message>
+    <message>
+        <source>light peach</source>
+        <translation>pesca chiaro</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>giallo chiaro</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>verde chiaro</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>ciano chiaro</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>azzurro</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>magenta chiaro</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>arancione</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>blu scuro</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>viola</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Bolle</translation>
+    </message>
+    <message>
+        <source>draws bubbles where you drag</source>
+        <translation>disegna bolle dove trascini</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Mattoncini</translation>
+    </message>
+    <message>
+        <source>draws blocks where you drag</source>
+        <translation>disegna mattoncini dove trascini</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>Righe grosse</translation>
+    </message>
+    <message>
+        <source>draws bursts of thick lines where you drag</source>
+        <translation>disegna raggiere di righe grosse dove trascini</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>Righe sottili</translation>
+    </message>
+    <message>
+        <source>draws bursts of thin lines where you drag</source>
+        <translation>disegna raggiere di righe sottili dove trascini</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Triangoli</translation>
+    </message>
+    <message>
+        <source>draws triangles where you drag</source>
+        <translation>disegna triangoli dove trascini</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Spruzzo</translation>
+    </message>
+    <message>
+        <source>sprays dots where you drag</source>
+        <translation>spruzza puntini dove trascini</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>Anelli arcobaleno</translation>
+    </message>
+    <message>
+        <source>draws rainbow rings where you drag</source>
+        <translation>disegna anelli arcobaleno dove trascini</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>rubs out where you drag</source>
+        <translation>cancella dove trascini</translation>
+    </message>
+    <message>
+        <source>Pen colour...</source>
+        <translation>Colore della penna…</translation>
+    </message>
+    <message>
+        <source>chooses a colour, then draws with the pen</source>
+        <translation>sceglie un colore, poi disegna con la penna</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Cerchi</translation>
+    </message>
+    <message>
+        <source>draws hoops where you drag</source>
+        <translation>disegna cerchi dove trascini</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>Timbro faccina</translation>
+    </message>
+    <message>
+        <source>stamps smileys where you click</source>
+        <translation>timbra faccine dove fai clic</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>Timbro stella</translation>
+    </message>
+    <message>
+        <source>stamps stars where you click</source>
+        <translation>timbra stelle dove fai clic</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>Timbro cuore</translation>
+    </message>
+    <message>
+        <source>stamps hearts where you click</source>
+        <translation>timbra cuori dove fai clic</translation>
+    </message>
+    <message>
+        <source>Draw size</source>
+        <translation>Grandezza</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>wipes the picture</source>
+        <translation>cancella tutto il disegno</translation>
+    </message>
+    <message>
+        <source>makes what you draw bigger or smaller</source>
+        <translation>rende più grande o più piccolo quello che disegni</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>ESCI</translation>
+    </message>
+    <message>
+        <source>ends the program</source>
+        <translation>chiude il programma</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Drawing canvas</source>
+        <translation>Foglio da disegno</translation>
+    </message>
+    <message>
+        <source>Draw Size= %1</source>
+        <extracomment>The caption over the draw-size bar; %1 is the size, 1 to 200.</extracomment>
+        <translation>Grandezza= %1</translation>
+    </message>
+    <message>
+        <source>Select a color...</source>
+        <translation>Scegli un colore…</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Draw Size</source>
+        <translation>Grandezza</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printing is not available on this computer.</source>
+        <translation>La stampa non è disponibile su questo computer.</translation>
+    </message>
+    <message>
+        <source>The printer could not be opened.</source>
+        <translation>Non è stato possibile aprire la stampante.</translation>
+    </message>
+    <message>
+        <source>The picture could not be made ready for the printer.</source>
+        <translation>Non è stato possibile preparare il disegno per la stampante.</translation>
+    </message>
+    <message>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
+        <translation>Non c&apos;è una stampante predefinita. Scegline una nelle impostazioni delle stampanti del sistema e riprova.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
+        <translation>La stampante «%1» è ferma o segnala un guasto.</translation>
+    </message>
+    <message>
+        <source>There is no room to prepare the picture for printing.</source>
+        <translation>Non c&apos;è spazio per preparare il disegno per la stampa.</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the picture.</source>
+        <translation>La stampante non ha accettato il disegno.</translation>
+    </message>
+    <message>
+        <source>Print this picture?</source>
+        <translation>Stampare questo disegno?</translation>
+    </message>
+    <message>
+        <source>This picture has been sent to the printer.</source>
+        <translation>Il disegno è stato inviato alla stampante.</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Non è stato possibile stampare il disegno.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Bright, simple drawing for children</source>
+        <translation>Disegno semplice e colorato per bambini</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Disegno</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Bolle</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Mattoncini</translation>
+    </message>
+    <message>
+        <source>Thick Lines</source>
+        <translation>Righe grosse</translation>
+    </message>
+    <message>
+        <source>Thin Lines</source>
+        <translation>Righe sottili</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Triangoli</translation>
+    </message>
+    <message>
+        <source>Smiley Stamp</source>
+        <translation>Timbro faccina</translation>
+    </message>
+    <message>
+        <source>Star Stamp</source>
+        <translation>Timbro stella</translation>
+    </message>
+    <message>
+        <source>Heart Stamp</source>
+        <translation>Timbro cuore</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Spruzzo</translation>
+    </message>
+    <message>
+        <source>Rainbow Rings</source>
+        <translation>Anelli arcobaleno</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Penna</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Cerchi</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Apri disegno</translation>
+    </message>
+    <message>
+        <source>Picture from Book</source>
+        <translation>Disegno dall&apos;album</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,857 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>About</name>
+    <message>
+        <source>About QuorvelDraw</source>
+        <translation>QuorvelDraw について</translation>
+    </message>
+    <message>
+        <source>by the %1 team</source>
+        <translation>%1 チーム制作</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 %1</source>
+        <translation>Copyright © 2024 %1</translation>
+    </message>
+    <message>
+        <source>QuorvelDraw is free to use at home and at school. You may copy it and share it with family, friends and classmates, as long as it stays complete and unchanged and nobody is charged for it. It comes with no warranty of any kind.</source>
+        <translation>QuorvelDraw は家庭や学校で無料で使えます。内容をそのまま完全な形にしておき、だれもお金を取らないかぎり、コピーして家族や友だち、クラスメートと分け合ってかまいません。どのような保証もありません。</translation>
+    </message>
+    <message>
+        <source>For other great educational products, visit:</source>
+        <translation>ほかにも楽しい学習ソフトがあります。こちらへどうぞ：</translation>
+    </message>
+    <message>
+        <source>opens the maker&apos;s web page</source>
+        <translation>制作者のウェブページを開きます</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Unable to connect to web site.</source>
+        <translation>ウェブサイトに接続できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>Book</name>
+    <message>
+        <source>Picture Book</source>
+        <translation>えのほん</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be kept on this computer: %1.</source>
+        <translation>この コンピューターには 絵を 保存できません：%1。</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Everything you draw is kept here by itself.</source>
+        <translation>まだ 絵が ありません。かいた 絵は ぜんぶ ここに 自動で 保存されます。</translation>
+    </message>
+    <message>
+        <source>Choose a picture to bring it back.</source>
+        <translation>絵を えらぶと もとに もどせます。</translation>
+    </message>
+    <message>
+        <source>Kept pictures</source>
+        <translation>保存された絵</translation>
+    </message>
+    <message>
+        <source>(damaged: %1)</source>
+        <translation>（こわれています：%1）</translation>
+    </message>
+</context>
+<context>
+    <name>Closing</name>
+    <message>
+        <source>Count, add and take away with friendly stars that light up the night sky!</source>
+        <translation>夜空を照らすやさしい星たちと、数えて、たして、ひいてみよう！</translation>
+    </message>
+    <message>
+        <source>For ages 4 to 8</source>
+        <translation>4〜8さい向け</translation>
+    </message>
+    <message>
+        <source>Stack bright blocks, spell your first words and hear every letter out loud.</source>
+        <translation>カラフルなブロックをつんで、はじめての言葉をつづり、文字の音を声で聞こう。</translation>
+    </message>
+    <message>
+        <source>For ages 3 to 6</source>
+        <translation>3〜6さい向け</translation>
+    </message>
+    <message>
+        <source>Play the rainbow piano, make up your own songs and play them back for the whole family.</source>
+        <translation>にじのピアノをひいて、自分だけの歌を作り、家族みんなにきかせよう。</translation>
+    </message>
+    <message>
+        <source>Fly your rocket from planet to planet and find out amazing things about space.</source>
+        <translation>ロケットで星から星へとびまわり、宇宙のふしぎを見つけよう。</translation>
+    </message>
+    <message>
+        <source>For ages 6 to 10. Blast off!</source>
+        <translation>6〜10さい向け。はっしゃ！</translation>
+    </message>
+    <message>
+        <source>A starry night sky</source>
+        <translation>星いっぱいの夜空</translation>
+    </message>
+    <message>
+        <source>More fun from %1!</source>
+        <translation>%1 の楽しいソフトがもっとあるよ！</translation>
+    </message>
+    <message>
+        <source>See them all at %1</source>
+        <translation>ぜんぶ %1 で見られます</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>%1 の絵</translation>
+    </message>
+</context>
+<context>
+    <name>ColourDialog</name>
+    <message>
+        <source>red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>シアン</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>紫</translation>
+    </message>
+    <message>
+        <source>pale</source>
+        <translation>淡い</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>明るい</translation>
+    </message>
+    <message>
+        <source>bright</source>
+        <translation>鮮やかな</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>濃い</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>暗い</translation>
+    </message>
+    <message>
+        <source>deep</source>
+        <translation>深い</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>very light grey</source>
+        <translation>とても明るい灰色</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>明るい灰色</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>暗い灰色</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Basic colors</source>
+        <translation>基本の色</translation>
+    </message>
+    <message>
+        <source>Custom colors</source>
+        <translation>カスタムの色</translation>
+    </message>
+    <message>
+        <source>custom colour %1, white</source>
+        <translation>カスタムの色 %1、白</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors:</source>
+        <translation>基本の色(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors:</source>
+        <translation>カスタムの色(&amp;C)：</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>The picture is incomplete: the file ends too early.</source>
+        <translation>絵が不完全です：ファイルが途中で終わっています。</translation>
+    </message>
+    <message>
+        <source>The picture is damaged (%1).</source>
+        <translation>絵がこわれています（%1）。</translation>
+    </message>
+    <message>
+        <source>The picture is far too big (%1 x %2 pixels).</source>
+        <translation>絵が大きすぎます（%1 × %2 ピクセル）。</translation>
+    </message>
+    <message>
+        <source>no JPEG start</source>
+        <translation>JPEG の始まりがありません</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>画像が入っていません</translation>
+    </message>
+    <message>
+        <source>a bad segment length</source>
+        <translation>セグメントの長さがまちがっています</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: it has more than %1 scans.</source>
+        <translation>絵がこわれているか、プログラムを止めるように作られています：スキャンが %1 回より多くあります。</translation>
+    </message>
+    <message>
+        <source>a bad header</source>
+        <translation>ヘッダーがまちがっています</translation>
+    </message>
+    <message>
+        <source>a bad chunk length</source>
+        <translation>チャンクの長さがまちがっています</translation>
+    </message>
+    <message>
+        <source>no header first</source>
+        <translation>最初にヘッダーがありません</translation>
+    </message>
+    <message>
+        <source>its image data is corrupt</source>
+        <translation>画像データがこわれています</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: its image data unpacks to far more than the picture needs.</source>
+        <translation>絵がこわれているか、プログラムを止めるように作られています：画像データが、絵に必要な量よりずっと大きく展開されます。</translation>
+    </message>
+    <message>
+        <source>The picture is incomplete: part of its image data is missing.</source>
+        <translation>絵が不完全です：画像データの一部がありません。</translation>
+    </message>
+    <message>
+        <source>an unknown block</source>
+        <translation>知らないブロックです</translation>
+    </message>
+    <message>
+        <source>an unknown kind of file</source>
+        <translation>知らない種類のファイルです</translation>
+    </message>
+    <message>
+        <source>A name without an ending</source>
+        <translation>拡張子のない名前</translation>
+    </message>
+    <message>
+        <source>%1 is not a kind of picture this program writes. Pictures are saved as PNG (.png), JPEG (.jpg) or BMP (.bmp): end the name with one of these.</source>
+        <translation>%1 は、このプログラムが書き出せる画像の種類ではありません。絵は PNG (.png)、JPEG (.jpg)、BMP (.bmp) のどれかで保存されます：名前の最後をこのどれかにしてください。</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>保存する絵がありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>「%1」はフォルダーです。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>フォルダー「%1」はありません。</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
+        <translation>「%1」を書き込めませんでした：%2。ディスクの中身は何も変わっていません。</translation>
+    </message>
+    <message>
+        <source>Opening was stopped before the picture was read.</source>
+        <translation>絵を読み込む前に、開くのを中止しました。</translation>
+    </message>
+    <message>
+        <source>Opening &quot;%1&quot;...</source>
+        <translation>「%1」を開いています…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Opening Picture</source>
+        <translation>絵を開いています</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+Do you want to replace it?</source>
+        <translation>「%1」はすでにあります。
+置きかえますか？</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved.</source>
+        <translation>絵を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The picture could not be opened.</source>
+        <translation>絵を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Reading was stopped.</source>
+        <translation>読み込みを中止しました。</translation>
+    </message>
+    <message>
+        <source>Reading the picture took too long (over %1 seconds): it may be damaged or made to stall the program.</source>
+        <translation>絵の読み込みに時間がかかりすぎました（%1 秒以上）：こわれているか、プログラムを止めるように作られているかもしれません。</translation>
+    </message>
+    <message>
+        <source>This file is not a picture this program can read: it reads PNG, JPEG, BMP and GIF pictures.</source>
+        <translation>このファイルは、このプログラムが読める画像ではありません：読めるのは PNG、JPEG、BMP、GIF の画像です。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read (%1).</source>
+        <translation>ファイルを読めません（%1）。</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or incomplete (%1).</source>
+        <translation>絵がこわれているか、不完全です（%1）。</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>ファイルを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>フォルダー %1 を作れません</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2)</source>
+        <translation>フォルダー %1 に書き込めません（%2）</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is not set)</source>
+        <translation>保存するためのホームフォルダーがありません（HOME が設定されていません）</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
+        <translation>保存するためのホームフォルダーがありません（HOME が「%1」で、完全なパスではありません）</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (it could not be compressed)</source>
+        <translation>絵を書き込めませんでした（圧縮できませんでした）</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (%1)</source>
+        <translation>絵を書き込めませんでした（%1）</translation>
+    </message>
+    <message>
+        <source>no free name was found</source>
+        <translation>空いている名前が見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a picture this program can show (more than %1 MB).</source>
+        <translation>ファイルが大きすぎて、このプログラムでは表示できません（%1 MB より大きい）。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
+        <translation>「%1」はリンクで、画像ではありません。</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>ファイル「%1」はありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
+        <translation>「%1」はファイルではなく、デバイスかパイプです。画像が入っていることはありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>「%1」はファイルではありません。</translation>
+    </message>
+    <message>
+        <source>it is not a whole picture</source>
+        <translation>完全な画像ではありません</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>絵を保存</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>JPEG 画像 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)</source>
+        <translation>BMP 画像 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>絵を開く</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Open Picture...</source>
+        <translation>絵を開く…</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>絵を保存…</translation>
+    </message>
+    <message>
+        <source>Picture Book...</source>
+        <translation>えのほん…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>About This Program</source>
+        <translation>このプログラムについて</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
+        <translation>元に戻す：%1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
+        <translation>やり直す：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Background: %1</source>
+        <translation>はいけい：%1</translation>
+    </message>
+    <message>
+        <source>wipes the picture in this colour</source>
+        <translation>絵をぜんぶこの色でぬりつぶします</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>うすいピンク</translation>
+    </message>
+    <message>
+        <source>light peach</source>
+        <translation>うすいもも色</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>うすい黄色</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>うすい緑</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>うすい水色</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>うすい青</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>うすい赤むらさき</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>こい青</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>むらさき</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>あわ</translation>
+    </message>
+    <message>
+        <source>draws bubbles where you drag</source>
+        <translation>ドラッグしたところにあわをかきます</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>ブロック</translation>
+    </message>
+    <message>
+        <source>draws blocks where you drag</source>
+        <translation>ドラッグしたところにブロックをかきます</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>ふとい線</translation>
+    </message>
+    <message>
+        <source>draws bursts of thick lines where you drag</source>
+        <translation>ドラッグしたところにふとい線のはなびをかきます</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>ほそい線</translation>
+    </message>
+    <message>
+        <source>draws bursts of thin lines where you drag</source>
+        <translation>ドラッグしたところにほそい線のはなびをかきます</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>さんかく</translation>
+    </message>
+    <message>
+        <source>draws triangles where you drag</source>
+        <translation>ドラッグしたところにさんかくをかきます</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>スプレー</translation>
+    </message>
+    <message>
+        <source>sprays dots where you drag</source>
+        <translation>ドラッグしたところに点をふきつけます</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>にじのわ</translation>
+    </message>
+    <message>
+        <source>draws rainbow rings where you drag</source>
+        <translation>ドラッグしたところににじのわをかきます</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>けしゴム</translation>
+    </message>
+    <message>
+        <source>rubs out where you drag</source>
+        <translation>ドラッグしたところをけします</translation>
+    </message>
+    <message>
+        <source>Pen colour...</source>
+        <translation>ペンの色…</translation>
+    </message>
+    <message>
+        <source>chooses a colour, then draws with the pen</source>
+        <translation>色をえらんでから、ペンでかきます</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>フープ</translation>
+    </message>
+    <message>
+        <source>draws hoops where you drag</source>
+        <translation>ドラッグしたところにフープをかきます</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>にこにこスタンプ</translation>
+    </message>
+    <message>
+        <source>stamps smileys where you click</source>
+        <translation>クリックしたところににこにこをおします</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>ほしスタンプ</translation>
+    </message>
+    <message>
+        <source>stamps stars where you click</source>
+        <translation>クリックしたところにほしをおします</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>ハートスタンプ</translation>
+    </message>
+    <message>
+        <source>stamps hearts where you click</source>
+        <translation>クリックしたところにハートをおします</translation>
+    </message>
+    <message>
+        <source>Draw size</source>
+        <translation>ふとさ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ぜんぶけす</translation>
+    </message>
+    <message>
+        <source>wipes the picture</source>
+        <translation>絵をぜんぶけします</translation>
+    </message>
+    <message>
+        <source>makes what you draw bigger or smaller</source>
+        <translation>かくもののおおきさをかえます</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>おわる</translation>
+    </message>
+    <message>
+        <source>ends the program</source>
+        <translation>プログラムをおわります</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>どうぐ</translation>
+    </message>
+    <message>
+        <source>Drawing canvas</source>
+        <translation>おえかきキャンバス</translation>
+    </message>
+    <message>
+        <source>Draw Size= %1</source>
+        <extracomment>The caption over the draw-size bar; %1 is the size, 1 to 200.</extracomment>
+        <translation>ふとさ= %1</translation>
+    </message>
+    <message>
+        <source>Select a color...</source>
+        <translation>色をえらんでね…</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Draw Size</source>
+        <translation>ふとさ</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printing is not available on this computer.</source>
+        <translation>このコンピューターでは印刷できません。</translation>
+    </message>
+    <message>
+        <source>The printer could not be opened.</source>
+        <translation>プリンターを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The picture could not be made ready for the printer.</source>
+        <translation>プリンター用に絵を準備できませんでした。</translation>
+    </message>
+    <message>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
+        <translation>通常使うプリンターがありません。システムのプリンター設定で選んでから、もう一度ためしてください。</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
+        <translation>プリンター「%1」は停止しているか、エラーを報告しています。</translation>
+    </message>
+    <message>
+        <source>There is no room to prepare the picture for printing.</source>
+        <translation>印刷用に絵を準備する空きがありません。</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the picture.</source>
+        <translation>プリンターが絵を受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>Print this picture?</source>
+        <translation>この絵を印刷しますか？</translation>
+    </message>
+    <message>
+        <source>This picture has been sent to the printer.</source>
+        <translation>この絵をプリンターに送りました。</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>絵を印刷できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Bright, simple drawing for children</source>
+        <translation>子どものための、明るくかんたんなお絵かき</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>Drawing</source>
+        <translation>お絵かき</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>あわ</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>ブロック</translation>
+    </message>
+    <message>
+        <source>Thick Lines</source>
+        <translation>ふとい線</translation>
+    </message>
+    <message>
+        <source>Thin Lines</source>
+        <translation>ほそい線</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>さんかく</translation>
+    </message>
+    <message>
+        <source>Smiley Stamp</source>
+        <translation>にこにこスタンプ</translation>
+    </message>
+    <message>
+        <source>Star Stamp</source>
+        <translation>ほしスタンプ</translation>
+    </message>
+    <message>
+        <source>Heart Stamp</source>
+        <translation>ハートスタンプ</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>スプレー</translation>
+    </message>
+    <message>
+        <source>Rainbow Rings</source>
+        <translation>にじのわ</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>けしゴム</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>フープ</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>はいけいの色</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ぜんぶけす</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>絵を開く</translation>
+    </message>
+    <message>
+        <source>Picture from Book</source>
+        <translation>えのほんの絵</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,857 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>About</name>
+    <message>
+        <source>About QuorvelDraw</source>
+        <translation>Over QuorvelDraw</translation>
+    </message>
+    <message>
+        <source>by the %1 team</source>
+        <translation>door het team van %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 %1</source>
+        <translation>Copyright © 2024 %1</translation>
+    </message>
+    <message>
+        <source>QuorvelDraw is free to use at home and at school. You may copy it and share it with family, friends and classmates, as long as it stays complete and unchanged and nobody is charged for it. It comes with no warranty of any kind.</source>
+        <translation>QuorvelDraw is gratis te gebruiken thuis en op school. Je mag het kopiëren en delen met familie, vrienden en klasgenoten, zolang het compleet en onveranderd blijft en niemand er geld voor vraagt. Het wordt geleverd zonder enige garantie.</translation>
+    </message>
+    <message>
+        <source>For other great educational products, visit:</source>
+        <translation>Meer leuke leerprogramma&apos;s vind je op:</translation>
+    </message>
+    <message>
+        <source>opens the maker&apos;s web page</source>
+        <translation>opent de website van de maker</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Unable to connect to web site.</source>
+        <translation>Kan geen verbinding maken met de website.</translation>
+    </message>
+</context>
+<context>
+    <name>Book</name>
+    <message>
+        <source>Picture Book</source>
+        <translation>Tekeningenboek</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be kept on this computer: %1.</source>
+        <translation>Tekeningen kunnen op deze computer niet bewaard worden: %1.</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Everything you draw is kept here by itself.</source>
+        <translation>Nog geen tekeningen. Alles wat je tekent, wordt hier vanzelf bewaard.</translation>
+    </message>
+    <message>
+        <source>Choose a picture to bring it back.</source>
+        <translation>Kies een tekening om hem terug te halen.</translation>
+    </message>
+    <message>
+        <source>Kept pictures</source>
+        <translation>Bewaarde tekeningen</translation>
+    </message>
+    <message>
+        <source>(damaged: %1)</source>
+        <translation>(beschadigd: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Closing</name>
+    <message>
+        <source>Count, add and take away with friendly stars that light up the night sky!</source>
+        <translation>Tel, plus en min met vrolijke sterren die de nachtlucht verlichten!</translation>
+    </message>
+    <message>
+        <source>For ages 4 to 8</source>
+        <translation>Voor 4 tot 8 jaar</translation>
+    </message>
+    <message>
+        <source>Stack bright blocks, spell your first words and hear every letter out loud.</source>
+        <translation>Stapel kleurige blokken, schrijf je eerste woorden en hoor elke letter hardop.</translation>
+    </message>
+    <message>
+        <source>For ages 3 to 6</source>
+        <translation>Voor 3 tot 6 jaar</translation>
+    </message>
+    <message>
+        <source>Play the rainbow piano, make up your own songs and play them back for the whole family.</source>
+        <translation>Speel op de regenboogpiano, verzin je eigen liedjes en speel ze voor de hele familie.</translation>
+    </message>
+    <message>
+        <source>Fly your rocket from planet to planet and find out amazing things about space.</source>
+        <translation>Vlieg met je raket van planeet naar planeet en ontdek verbazende dingen over de ruimte.</translation>
+    </message>
+    <message>
+        <source>For ages 6 to 10. Blast off!</source>
+        <translation>Voor 6 tot 10 jaar. Lancering!</translation>
+    </message>
+    <message>
+        <source>A starry night sky</source>
+        <translation>Een sterrenhemel</translation>
+    </message>
+    <message>
+        <source>More fun from %1!</source>
+        <translation>Nog meer plezier van %1!</translation>
+    </message>
+    <message>
+        <source>See them all at %1</source>
+        <translation>Bekijk ze allemaal op %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Afbeelding van %1</translation>
+    </message>
+</context>
+<context>
+    <name>ColourDialog</name>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>oranje</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyaan</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>paars</translation>
+    </message>
+    <message>
+        <source>pale</source>
+        <translation>bleek</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>licht</translation>
+    </message>
+    <message>
+        <source>bright</source>
+        <translation>fel</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>vol</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>donker</translation>
+    </message>
+    <message>
+        <source>deep</source>
+        <translation>diep</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>wit</translation>
+    </message>
+    <message>
+        <source>very light grey</source>
+        <translation>heel lichtgrijs</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>lichtgrijs</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grijs</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>donkergrijs</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>zwart</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Basic colors</source>
+        <translation>Basiskleuren</translation>
+    </message>
+    <message>
+        <source>Custom colors</source>
+        <translation>Eigen kleuren</translation>
+    </message>
+    <message>
+        <source>custom colour %1, white</source>
+        <translation>eigen kleur %1, wit</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors:</source>
+        <translation>&amp;Basiskleuren:</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors:</source>
+        <translation>&amp;Eigen kleuren:</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>The picture is incomplete: the file ends too early.</source>
+        <translation>De tekening is onvolledig: het bestand houdt te vroeg op.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged (%1).</source>
+        <translation>De tekening is beschadigd (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is far too big (%1 x %2 pixels).</source>
+        <translation>De tekening is veel te groot (%1 × %2 pixels).</translation>
+    </message>
+    <message>
+        <source>no JPEG start</source>
+        <translation>geen JPEG-begin</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>er zit geen afbeelding in</translation>
+    </message>
+    <message>
+        <source>a bad segment length</source>
+        <translation>een verkeerde segmentlengte</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: it has more than %1 scans.</source>
+        <translation>De tekening is beschadigd of gemaakt om het programma vast te laten lopen: ze heeft meer dan %1 scans.</translation>
+    </message>
+    <message>
+        <source>a bad header</source>
+        <translation>een verkeerde kop</translation>
+    </message>
+    <message>
+        <source>a bad chunk length</source>
+        <translation>een verkeerde bloklengte</translation>
+    </message>
+    <message>
+        <source>no header first</source>
+        <translation>geen kop aan het begin</translation>
+    </message>
+    <message>
+        <source>its image data is corrupt</source>
+        <translation>de beeldgegevens zijn beschadigd</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: its image data unpacks to far more than the picture needs.</source>
+        <translation>De tekening is beschadigd of gemaakt om het programma vast te laten lopen: de beeldgegevens pakken uit tot veel meer dan nodig is.</translation>
+    </message>
+    <message>
+        <source>The picture is incomplete: part of its image data is missing.</source>
+        <translation>De tekening is onvolledig: een deel van de beeldgegevens ontbreekt.</translation>
+    </message>
+    <message>
+        <source>an unknown block</source>
+        <translation>een onbekend blok</translation>
+    </message>
+    <message>
+        <source>an unknown kind of file</source>
+        <translation>een onbekend soort bestand</translation>
+    </message>
+    <message>
+        <source>A name without an ending</source>
+        <translation>Een naam zonder extensie</translation>
+    </message>
+    <message>
+        <source>%1 is not a kind of picture this program writes. Pictures are saved as PNG (.png), JPEG (.jpg) or BMP (.bmp): end the name with one of these.</source>
+        <translation>%1 is geen soort afbeelding die dit programma schrijft. Tekeningen worden bewaard als PNG (.png), JPEG (.jpg) of BMP (.bmp): laat de naam op een daarvan eindigen.</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Er is geen tekening om op te slaan.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>&apos;%1&apos; is een map.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>De map &apos;%1&apos; bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
+        <translation>Schrijven van &apos;%1&apos; is mislukt: %2. Er is niets op de schijf veranderd.</translation>
+    </message>
+    <message>
+        <source>Opening was stopped before the picture was read.</source>
+        <translation>Het openen is gestopt voordat de tekening gelezen was.</translation>
+    </message>
+    <message>
+        <source>Opening &quot;%1&quot;...</source>
+        <translation>&apos;%1&apos; openen…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Opening Picture</source>
+        <translation>Tekening openen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+Do you want to replace it?</source>
+        <translation>&apos;%1&apos; bestaat al.
+Wil je het vervangen?</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved.</source>
+        <translation>De tekening kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The picture could not be opened.</source>
+        <translation>De tekening kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>Reading was stopped.</source>
+        <translation>Het lezen is gestopt.</translation>
+    </message>
+    <message>
+        <source>Reading the picture took too long (over %1 seconds): it may be damaged or made to stall the program.</source>
+        <translation>Het lezen van de tekening duurde te lang (meer dan %1 seconden): ze is misschien beschadigd of gemaakt om het programma vast te laten lopen.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture this program can read: it reads PNG, JPEG, BMP and GIF pictures.</source>
+        <translation>Dit bestand is geen afbeelding die dit programma kan lezen: het leest PNG-, JPEG-, BMP- en GIF-afbeeldingen.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read (%1).</source>
+        <translation>Het bestand kan niet gelezen worden (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or incomplete (%1).</source>
+        <translation>De tekening is beschadigd of onvolledig (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>het bestand kon niet geschreven worden</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>de map %1 kan niet gemaakt worden</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2)</source>
+        <translation>er kan niet in de map %1 geschreven worden (%2)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is not set)</source>
+        <translation>er is geen persoonlijke map om ze in te bewaren (HOME is niet ingesteld)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
+        <translation>er is geen persoonlijke map om ze in te bewaren (HOME is &apos;%1&apos;, geen volledig pad)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (it could not be compressed)</source>
+        <translation>de tekening kon niet geschreven worden (ze kon niet ingepakt worden)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (%1)</source>
+        <translation>de tekening kon niet geschreven worden (%1)</translation>
+    </message>
+    <message>
+        <source>no free name was found</source>
+        <translation>er is geen vrije naam gevonden</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a picture this program can show (more than %1 MB).</source>
+        <translation>Het bestand is te groot om een afbeelding te zijn die dit programma kan tonen (meer dan %1 MB).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
+        <translation>&apos;%1&apos; is een koppeling, geen afbeelding.</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>Het bestand &apos;%1&apos; bestaat niet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
+        <translation>&apos;%1&apos; is geen bestand maar een apparaat of een pijp, waar nooit een afbeelding in zit.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>&apos;%1&apos; is geen bestand.</translation>
+    </message>
+    <message>
+        <source>it is not a whole picture</source>
+        <translation>het is geen volledige afbeelding</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>het bestand is leeg</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Tekening opslaan</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-afbeelding (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>JPEG-afbeelding (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)</source>
+        <translation>BMP-afbeelding (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Tekening openen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Afbeeldingen (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Open Picture...</source>
+        <translation>Tekening openen…</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Tekening opslaan…</translation>
+    </message>
+    <message>
+        <source>Picture Book...</source>
+        <translation>Tekeningenboek…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About This Program</source>
+        <translation>Over dit programma</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
+        <translation>%1 ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
+        <translation>%1 opnieuw</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Background: %1</source>
+        <translation>Achtergrond: %1</translation>
+    </message>
+    <message>
+        <source>wipes the picture in this colour</source>
+        <translation>kleurt de hele tekening in deze kleur</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>wit</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>lichtroze</translation>
+    </message>
+    <message>
+        <source>light peach</source>
+        <translation>lichtperzik</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>lichtgeel</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>lichtgroen</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>lichtcyaan</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>lichtblauw</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>lichtmagenta</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>oranje</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>donkerblauw</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>paars</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>zwart</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Bellen</translation>
+    </message>
+    <message>
+        <source>draws bubbles where you drag</source>
+        <translation>tekent bellen waar je sleept</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blokken</translation>
+    </message>
+    <message>
+        <source>draws blocks where you drag</source>
+        <translation>tekent blokken waar je sleept</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>Dikke strepen</translation>
+    </message>
+    <message>
+        <source>draws bursts of thick lines where you drag</source>
+        <translation>tekent bundels dikke strepen waar je sleept</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>Dunne strepen</translation>
+    </message>
+    <message>
+        <source>draws bursts of thin lines where you drag</source>
+        <translation>tekent bundels dunne strepen waar je sleept</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Driehoeken</translation>
+    </message>
+    <message>
+        <source>draws triangles where you drag</source>
+        <translation>tekent driehoeken waar je sleept</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Spuitbus</translation>
+    </message>
+    <message>
+        <source>sprays dots where you drag</source>
+        <translation>spuit stipjes waar je sleept</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>Regenboogringen</translation>
+    </message>
+    <message>
+        <source>draws rainbow rings where you drag</source>
+        <translation>tekent regenboogringen waar je sleept</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gum</translation>
+    </message>
+    <message>
+        <source>rubs out where you drag</source>
+        <translation>gumt uit waar je sleept</translation>
+    </message>
+    <message>
+        <source>Pen colour...</source>
+        <translation>Penkleur…</translation>
+    </message>
+    <message>
+        <source>chooses a colour, then draws with the pen</source>
+        <translation>kiest een kleur en tekent dan met de pen</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Hoepels</translation>
+    </message>
+    <message>
+        <source>draws hoops where you drag</source>
+        <translation>tekent hoepels waar je sleept</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>Smileystempel</translation>
+    </message>
+    <message>
+        <source>stamps smileys where you click</source>
+        <translation>stempelt smileys waar je klikt</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>Sterstempel</translation>
+    </message>
+    <message>
+        <source>stamps stars where you click</source>
+        <translation>stempelt sterren waar je klikt</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>Hartjesstempel</translation>
+    </message>
+    <message>
+        <source>stamps hearts where you click</source>
+        <translation>stempelt hartjes waar je klikt</translation>
+    </message>
+    <message>
+        <source>Draw size</source>
+        <translation>Tekendikte</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>wipes the picture</source>
+        <translation>wist de hele tekening</translation>
+    </message>
+    <message>
+        <source>makes what you draw bigger or smaller</source>
+        <translation>maakt wat je tekent groter of kleiner</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>STOPPEN</translation>
+    </message>
+    <message>
+        <source>ends the program</source>
+        <translation>sluit het programma af</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Gereedschap</translation>
+    </message>
+    <message>
+        <source>Drawing canvas</source>
+        <translation>Tekenvel</translation>
+    </message>
+    <message>
+        <source>Draw Size= %1</source>
+        <extracomment>The caption over the draw-size bar; %1 is the size, 1 to 200.</extracomment>
+        <translation>Dikte= %1</translation>
+    </message>
+    <message>
+        <source>Select a color...</source>
+        <translation>Kies een kleur…</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Draw Size</source>
+        <translation>Tekendikte</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printing is not available on this computer.</source>
+        <translation>Afdrukken is op deze computer niet mogelijk.</translation>
+    </message>
+    <message>
+        <source>The printer could not be opened.</source>
+        <translation>De printer kon niet geopend worden.</translation>
+    </message>
+    <message>
+        <source>The picture could not be made ready for the printer.</source>
+        <translation>De tekening kon niet klaargemaakt worden voor de printer.</translation>
+    </message>
+    <message>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
+        <translation>Er is geen standaardprinter. Kies er een in de printerinstellingen van het systeem en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
+        <translation>De printer &apos;%1&apos; is gestopt of meldt een storing.</translation>
+    </message>
+    <message>
+        <source>There is no room to prepare the picture for printing.</source>
+        <translation>Er is geen ruimte om de tekening klaar te maken voor het afdrukken.</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the picture.</source>
+        <translation>De printer heeft de tekening niet aangenomen.</translation>
+    </message>
+    <message>
+        <source>Print this picture?</source>
+        <translation>Deze tekening afdrukken?</translation>
+    </message>
+    <message>
+        <source>This picture has been sent to the printer.</source>
+        <translation>Deze tekening is naar de printer gestuurd.</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>De tekening kon niet afgedrukt worden.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Bright, simple drawing for children</source>
+        <translation>Eenvoudig en vrolijk tekenen voor kinderen</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Tekenen</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Bellen</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blokken</translation>
+    </message>
+    <message>
+        <source>Thick Lines</source>
+        <translation>Dikke strepen</translation>
+    </message>
+    <message>
+        <source>Thin Lines</source>
+        <translation>Dunne strepen</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Driehoeken</translation>
+    </message>
+    <message>
+        <source>Smiley Stamp</source>
+        <translation>Smileystempel</translation>
+    </message>
+    <message>
+        <source>Star Stamp</source>
+        <translation>Sterstempel</translation>
+    </message>
+    <message>
+        <source>Heart Stamp</source>
+        <translation>Hartjesstempel</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Spuitbus</translation>
+    </message>
+    <message>
+        <source>Rainbow Rings</source>
+        <translation>Regenboogringen</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gum</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Hoepels</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Achtergrondkleur</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Tekening openen</translation>
+    </message>
+    <message>
+        <source>Picture from Book</source>
+        <translation>Tekening uit het boek</translation>
+    </message>
+</context>
+</TS>

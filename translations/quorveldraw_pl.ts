@@ -1,0 +1,857 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>About</name>
+    <message>
+        <source>About QuorvelDraw</source>
+        <translation>O programie QuorvelDraw</translation>
+    </message>
+    <message>
+        <source>by the %1 team</source>
+        <translation>od zespołu %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 %1</source>
+        <translation>Copyright © 2024 %1</translation>
+    </message>
+    <message>
+        <source>QuorvelDraw is free to use at home and at school. You may copy it and share it with family, friends and classmates, as long as it stays complete and unchanged and nobody is charged for it. It comes with no warranty of any kind.</source>
+        <translation>Z QuorvelDraw można korzystać za darmo w domu i w szkole. Możesz go kopiować i dzielić się nim z rodziną, przyjaciółmi i kolegami z klasy, pod warunkiem że pozostanie kompletny i niezmieniony, a nikt nie będzie za niego pobierał opłat. Program jest dostarczany bez żadnej gwarancji.</translation>
+    </message>
+    <message>
+        <source>For other great educational products, visit:</source>
+        <translation>Więcej świetnych programów edukacyjnych znajdziesz na:</translation>
+    </message>
+    <message>
+        <source>opens the maker&apos;s web page</source>
+        <translation>otwiera stronę internetową twórcy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>Unable to connect to web site.</source>
+        <translation>Nie udało się połączyć ze stroną internetową.</translation>
+    </message>
+</context>
+<context>
+    <name>Book</name>
+    <message>
+        <source>Picture Book</source>
+        <translation>Księga rysunków</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be kept on this computer: %1.</source>
+        <translation>Na tym komputerze nie można przechowywać rysunków: %1.</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Everything you draw is kept here by itself.</source>
+        <translation>Nie ma jeszcze rysunków. Wszystko, co narysujesz, samo się tu zachowa.</translation>
+    </message>
+    <message>
+        <source>Choose a picture to bring it back.</source>
+        <translation>Wybierz rysunek, aby go przywrócić.</translation>
+    </message>
+    <message>
+        <source>Kept pictures</source>
+        <translation>Zachowane rysunki</translation>
+    </message>
+    <message>
+        <source>(damaged: %1)</source>
+        <translation>(uszkodzony: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Closing</name>
+    <message>
+        <source>Count, add and take away with friendly stars that light up the night sky!</source>
+        <translation>Licz, dodawaj i odejmuj z przyjaznymi gwiazdkami, które rozświetlają nocne niebo!</translation>
+    </message>
+    <message>
+        <source>For ages 4 to 8</source>
+        <translation>Dla dzieci od 4 do 8 lat</translation>
+    </message>
+    <message>
+        <source>Stack bright blocks, spell your first words and hear every letter out loud.</source>
+        <translation>Układaj kolorowe klocki, pisz pierwsze słowa i słuchaj, jak brzmi każda litera.</translation>
+    </message>
+    <message>
+        <source>For ages 3 to 6</source>
+        <translation>Dla dzieci od 3 do 6 lat</translation>
+    </message>
+    <message>
+        <source>Play the rainbow piano, make up your own songs and play them back for the whole family.</source>
+        <translation>Graj na tęczowym pianinie, wymyślaj własne piosenki i odtwarzaj je całej rodzinie.</translation>
+    </message>
+    <message>
+        <source>Fly your rocket from planet to planet and find out amazing things about space.</source>
+        <translation>Leć rakietą od planety do planety i odkrywaj niesamowite rzeczy o kosmosie.</translation>
+    </message>
+    <message>
+        <source>For ages 6 to 10. Blast off!</source>
+        <translation>Dla dzieci od 6 do 10 lat. Start!</translation>
+    </message>
+    <message>
+        <source>A starry night sky</source>
+        <translation>Gwiaździste niebo</translation>
+    </message>
+    <message>
+        <source>More fun from %1!</source>
+        <translation>Więcej zabawy od %1!</translation>
+    </message>
+    <message>
+        <source>See them all at %1</source>
+        <translation>Zobacz je wszystkie na %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Obrazek: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ColourDialog</name>
+    <message>
+        <source>red</source>
+        <translation>czerwony</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>pomarańczowy</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>żółty</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielony</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>turkusowy</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>niebieski</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>fioletowy</translation>
+    </message>
+    <message>
+        <source>pale</source>
+        <translation>blado</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>jasno</translation>
+    </message>
+    <message>
+        <source>bright</source>
+        <translation>jaskrawo</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>mocno</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>ciemno</translation>
+    </message>
+    <message>
+        <source>deep</source>
+        <translation>głęboko</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>biały</translation>
+    </message>
+    <message>
+        <source>very light grey</source>
+        <translation>bardzo jasnoszary</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>jasnoszary</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>szary</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>ciemnoszary</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarny</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Basic colors</source>
+        <translation>Kolory podstawowe</translation>
+    </message>
+    <message>
+        <source>Custom colors</source>
+        <translation>Kolory własne</translation>
+    </message>
+    <message>
+        <source>custom colour %1, white</source>
+        <translation>kolor własny %1, biały</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors:</source>
+        <translation>Kolory &amp;podstawowe:</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors:</source>
+        <translation>&amp;Kolory własne:</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>The picture is incomplete: the file ends too early.</source>
+        <translation>Rysunek jest niekompletny: plik kończy się za wcześnie.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged (%1).</source>
+        <translation>Rysunek jest uszkodzony (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is far too big (%1 x %2 pixels).</source>
+        <translation>Rysunek jest o wiele za duży (%1 × %2 pikseli).</translation>
+    </message>
+    <message>
+        <source>no JPEG start</source>
+        <translation>brak początku JPEG</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>nie zawiera żadnego obrazu</translation>
+    </message>
+    <message>
+        <source>a bad segment length</source>
+        <translation>błędna długość segmentu</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: it has more than %1 scans.</source>
+        <translation>Rysunek jest uszkodzony albo zrobiony tak, by zablokować program: ma więcej niż %1 przebiegów.</translation>
+    </message>
+    <message>
+        <source>a bad header</source>
+        <translation>błędny nagłówek</translation>
+    </message>
+    <message>
+        <source>a bad chunk length</source>
+        <translation>błędna długość bloku</translation>
+    </message>
+    <message>
+        <source>no header first</source>
+        <translation>brak nagłówka na początku</translation>
+    </message>
+    <message>
+        <source>its image data is corrupt</source>
+        <translation>jego dane obrazu są uszkodzone</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: its image data unpacks to far more than the picture needs.</source>
+        <translation>Rysunek jest uszkodzony albo zrobiony tak, by zablokować program: jego dane obrazu rozpakowują się do dużo większego rozmiaru, niż potrzeba.</translation>
+    </message>
+    <message>
+        <source>The picture is incomplete: part of its image data is missing.</source>
+        <translation>Rysunek jest niekompletny: brakuje części danych obrazu.</translation>
+    </message>
+    <message>
+        <source>an unknown block</source>
+        <translation>nieznany blok</translation>
+    </message>
+    <message>
+        <source>an unknown kind of file</source>
+        <translation>nieznany rodzaj pliku</translation>
+    </message>
+    <message>
+        <source>A name without an ending</source>
+        <translation>Nazwa bez rozszerzenia</translation>
+    </message>
+    <message>
+        <source>%1 is not a kind of picture this program writes. Pictures are saved as PNG (.png), JPEG (.jpg) or BMP (.bmp): end the name with one of these.</source>
+        <translation>%1 nie jest rodzajem obrazu, który ten program zapisuje. Rysunki są zapisywane jako PNG (.png), JPEG (.jpg) lub BMP (.bmp): zakończ nazwę jednym z nich.</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Nie ma rysunku do zapisania.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>„%1” jest folderem.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Folder „%1” nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
+        <translation>Zapisywanie „%1” nie powiodło się: %2. Na dysku nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>Opening was stopped before the picture was read.</source>
+        <translation>Otwieranie przerwano przed odczytaniem rysunku.</translation>
+    </message>
+    <message>
+        <source>Opening &quot;%1&quot;...</source>
+        <translation>Otwieranie „%1”…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Opening Picture</source>
+        <translation>Otwieranie rysunku</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+Do you want to replace it?</source>
+        <translation>„%1” już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved.</source>
+        <translation>Nie udało się zapisać rysunku.</translation>
+    </message>
+    <message>
+        <source>The picture could not be opened.</source>
+        <translation>Nie udało się otworzyć rysunku.</translation>
+    </message>
+    <message>
+        <source>Reading was stopped.</source>
+        <translation>Czytanie zostało przerwane.</translation>
+    </message>
+    <message>
+        <source>Reading the picture took too long (over %1 seconds): it may be damaged or made to stall the program.</source>
+        <translation>Czytanie rysunku trwało za długo (ponad %1 s): może być uszkodzony albo zrobiony tak, by zablokować program.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture this program can read: it reads PNG, JPEG, BMP and GIF pictures.</source>
+        <translation>Ten plik nie jest obrazem, który ten program umie odczytać: odczytuje obrazy PNG, JPEG, BMP i GIF.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read (%1).</source>
+        <translation>Nie można odczytać pliku (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or incomplete (%1).</source>
+        <translation>Rysunek jest uszkodzony lub niekompletny (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>nie udało się zapisać pliku</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2)</source>
+        <translation>nie można zapisywać w folderze %1 (%2)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is not set)</source>
+        <translation>nie ma folderu domowego, w którym można je przechowywać (HOME nie jest ustawione)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
+        <translation>nie ma folderu domowego, w którym można je przechowywać (HOME to „%1”, a nie pełna ścieżka)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (it could not be compressed)</source>
+        <translation>nie udało się zapisać rysunku (nie dał się skompresować)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (%1)</source>
+        <translation>nie udało się zapisać rysunku (%1)</translation>
+    </message>
+    <message>
+        <source>no free name was found</source>
+        <translation>nie znaleziono wolnej nazwy</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a picture this program can show (more than %1 MB).</source>
+        <translation>Plik jest za duży, by był obrazem, który ten program może pokazać (ponad %1 MB).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
+        <translation>„%1” jest dowiązaniem, a nie obrazem.</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>Plik „%1” nie istnieje.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
+        <translation>„%1” nie jest plikiem, tylko urządzeniem lub potokiem, który nigdy nie zawiera obrazu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>„%1” nie jest plikiem.</translation>
+    </message>
+    <message>
+        <source>it is not a whole picture</source>
+        <translation>to nie jest pełny obraz</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>plik jest pusty</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Zapisz rysunek</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Obraz PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>Obraz JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)</source>
+        <translation>Obraz BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Otwórz rysunek</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Obrazy (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Open Picture...</source>
+        <translation>Otwórz rysunek…</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Zapisz rysunek…</translation>
+    </message>
+    <message>
+        <source>Picture Book...</source>
+        <translation>Księga rysunków…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>About This Program</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
+        <translation>Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
+        <translation>Ponów: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Background: %1</source>
+        <translation>Tło: %1</translation>
+    </message>
+    <message>
+        <source>wipes the picture in this colour</source>
+        <translation>zamalowuje cały rysunek tym kolorem</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>białe</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>jasnoróżowe</translation>
+    </message>
+    <message>
+        <source>light peach</source>
+        <translation>jasnobrzoskwiniowe</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>jasnożółte</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>jasnozielone</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>jasnoturkusowe</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>jasnoniebieskie</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>jasnopurpurowe</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>czerwone</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>pomarańczowe</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>żółte</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielone</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>ciemnoniebieskie</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>fioletowe</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarne</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Bańki</translation>
+    </message>
+    <message>
+        <source>draws bubbles where you drag</source>
+        <translation>rysuje bańki tam, gdzie przeciągasz</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Klocki</translation>
+    </message>
+    <message>
+        <source>draws blocks where you drag</source>
+        <translation>rysuje klocki tam, gdzie przeciągasz</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>Grube kreski</translation>
+    </message>
+    <message>
+        <source>draws bursts of thick lines where you drag</source>
+        <translation>rysuje wiązki grubych kresek tam, gdzie przeciągasz</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>Cienkie kreski</translation>
+    </message>
+    <message>
+        <source>draws bursts of thin lines where you drag</source>
+        <translation>rysuje wiązki cienkich kresek tam, gdzie przeciągasz</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Trójkąty</translation>
+    </message>
+    <message>
+        <source>draws triangles where you drag</source>
+        <translation>rysuje trójkąty tam, gdzie przeciągasz</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Spray</translation>
+    </message>
+    <message>
+        <source>sprays dots where you drag</source>
+        <translation>rozpyla kropki tam, gdzie przeciągasz</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>Tęczowe pierścienie</translation>
+    </message>
+    <message>
+        <source>draws rainbow rings where you drag</source>
+        <translation>rysuje tęczowe pierścienie tam, gdzie przeciągasz</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <source>rubs out where you drag</source>
+        <translation>ściera tam, gdzie przeciągasz</translation>
+    </message>
+    <message>
+        <source>Pen colour...</source>
+        <translation>Kolor pisaka…</translation>
+    </message>
+    <message>
+        <source>chooses a colour, then draws with the pen</source>
+        <translation>wybiera kolor, potem rysuje pisakiem</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Obręcze</translation>
+    </message>
+    <message>
+        <source>draws hoops where you drag</source>
+        <translation>rysuje obręcze tam, gdzie przeciągasz</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>Pieczątka z buźką</translation>
+    </message>
+    <message>
+        <source>stamps smileys where you click</source>
+        <translation>stempluje buźki tam, gdzie klikasz</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>Pieczątka z gwiazdką</translation>
+    </message>
+    <message>
+        <source>stamps stars where you click</source>
+        <translation>stempluje gwiazdki tam, gdzie klikasz</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>Pieczątka z serduszkiem</translation>
+    </message>
+    <message>
+        <source>stamps hearts where you click</source>
+        <translation>stempluje serduszka tam, gdzie klikasz</translation>
+    </message>
+    <message>
+        <source>Draw size</source>
+        <translation>Grubość</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>wipes the picture</source>
+        <translation>ściera cały rysunek</translation>
+    </message>
+    <message>
+        <source>makes what you draw bigger or smaller</source>
+        <translation>sprawia, że to, co rysujesz, jest większe lub mniejsze</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>WYJŚCIE</translation>
+    </message>
+    <message>
+        <source>ends the program</source>
+        <translation>zamyka program</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message>
+        <source>Drawing canvas</source>
+        <translation>Kartka do rysowania</translation>
+    </message>
+    <message>
+        <source>Draw Size= %1</source>
+        <extracomment>The caption over the draw-size bar; %1 is the size, 1 to 200.</extracomment>
+        <translation>Grubość= %1</translation>
+    </message>
+    <message>
+        <source>Select a color...</source>
+        <translation>Wybierz kolor…</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Draw Size</source>
+        <translation>Grubość</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printing is not available on this computer.</source>
+        <translation>Drukowanie nie jest dostępne na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>The printer could not be opened.</source>
+        <translation>Nie udało się otworzyć drukarki.</translation>
+    </message>
+    <message>
+        <source>The picture could not be made ready for the printer.</source>
+        <translation>Nie udało się przygotować rysunku dla drukarki.</translation>
+    </message>
+    <message>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
+        <translation>Nie ma drukarki domyślnej. Wybierz ją w ustawieniach drukarek systemu i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
+        <translation>Drukarka „%1” jest zatrzymana lub zgłasza błąd.</translation>
+    </message>
+    <message>
+        <source>There is no room to prepare the picture for printing.</source>
+        <translation>Nie ma miejsca, by przygotować rysunek do druku.</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the picture.</source>
+        <translation>Drukarka nie przyjęła rysunku.</translation>
+    </message>
+    <message>
+        <source>Print this picture?</source>
+        <translation>Wydrukować ten rysunek?</translation>
+    </message>
+    <message>
+        <source>This picture has been sent to the printer.</source>
+        <translation>Rysunek został wysłany do drukarki.</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Nie udało się wydrukować rysunku.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Bright, simple drawing for children</source>
+        <translation>Proste, kolorowe rysowanie dla dzieci</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Rysowanie</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Bańki</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Klocki</translation>
+    </message>
+    <message>
+        <source>Thick Lines</source>
+        <translation>Grube kreski</translation>
+    </message>
+    <message>
+        <source>Thin Lines</source>
+        <translation>Cienkie kreski</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Trójkąty</translation>
+    </message>
+    <message>
+        <source>Smiley Stamp</source>
+        <translation>Pieczątka z buźką</translation>
+    </message>
+    <message>
+        <source>Star Stamp</source>
+        <translation>Pieczątka z gwiazdką</translation>
+    </message>
+    <message>
+        <source>Heart Stamp</source>
+        <translation>Pieczątka z serduszkiem</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Spray</translation>
+    </message>
+    <message>
+        <source>Rainbow Rings</source>
+        <translation>Tęczowe pierścienie</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pisak</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Obręcze</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Kolor tła</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Otwarcie rysunku</translation>
+    </message>
+    <message>
+        <source>Picture from Book</source>
+        <translation>Rysunek z księgi</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,857 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>About</name>
+    <message>
+        <source>About QuorvelDraw</source>
+        <translation>Sobre o QuorvelDraw</translation>
+    </message>
+    <message>
+        <source>by the %1 team</source>
+        <translation>pela equipe da %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 %1</source>
+        <translation>Copyright © 2024 %1</translation>
+    </message>
+    <message>
+        <source>QuorvelDraw is free to use at home and at school. You may copy it and share it with family, friends and classmates, as long as it stays complete and unchanged and nobody is charged for it. It comes with no warranty of any kind.</source>
+        <translation>O QuorvelDraw é gratuito para usar em casa e na escola. Você pode copiá-lo e compartilhá-lo com a família, os amigos e os colegas de classe, desde que ele continue completo e sem alterações e ninguém cobre por ele. Ele vem sem nenhum tipo de garantia.</translation>
+    </message>
+    <message>
+        <source>For other great educational products, visit:</source>
+        <translation>Mais programas educativos incríveis em:</translation>
+    </message>
+    <message>
+        <source>opens the maker&apos;s web page</source>
+        <translation>abre a página do fabricante na internet</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Unable to connect to web site.</source>
+        <translation>Não foi possível conectar ao site.</translation>
+    </message>
+</context>
+<context>
+    <name>Book</name>
+    <message>
+        <source>Picture Book</source>
+        <translation>Livro de desenhos</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be kept on this computer: %1.</source>
+        <translation>Os desenhos não podem ser guardados neste computador: %1.</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Everything you draw is kept here by itself.</source>
+        <translation>Ainda não há desenhos. Tudo o que você desenha fica guardado aqui sozinho.</translation>
+    </message>
+    <message>
+        <source>Choose a picture to bring it back.</source>
+        <translation>Escolha um desenho para trazê-lo de volta.</translation>
+    </message>
+    <message>
+        <source>Kept pictures</source>
+        <translation>Desenhos guardados</translation>
+    </message>
+    <message>
+        <source>(damaged: %1)</source>
+        <translation>(estragado: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Closing</name>
+    <message>
+        <source>Count, add and take away with friendly stars that light up the night sky!</source>
+        <translation>Conte, some e subtraia com estrelas amigas que iluminam o céu da noite!</translation>
+    </message>
+    <message>
+        <source>For ages 4 to 8</source>
+        <translation>De 4 a 8 anos</translation>
+    </message>
+    <message>
+        <source>Stack bright blocks, spell your first words and hear every letter out loud.</source>
+        <translation>Empilhe blocos coloridos, escreva suas primeiras palavras e ouça cada letra em voz alta.</translation>
+    </message>
+    <message>
+        <source>For ages 3 to 6</source>
+        <translation>De 3 a 6 anos</translation>
+    </message>
+    <message>
+        <source>Play the rainbow piano, make up your own songs and play them back for the whole family.</source>
+        <translation>Toque o piano arco-íris, invente suas próprias músicas e toque-as para toda a família.</translation>
+    </message>
+    <message>
+        <source>Fly your rocket from planet to planet and find out amazing things about space.</source>
+        <translation>Voe com seu foguete de planeta em planeta e descubra coisas incríveis sobre o espaço.</translation>
+    </message>
+    <message>
+        <source>For ages 6 to 10. Blast off!</source>
+        <translation>De 6 a 10 anos. Decolar!</translation>
+    </message>
+    <message>
+        <source>A starry night sky</source>
+        <translation>Um céu estrelado</translation>
+    </message>
+    <message>
+        <source>More fun from %1!</source>
+        <translation>Mais diversão da %1!</translation>
+    </message>
+    <message>
+        <source>See them all at %1</source>
+        <translation>Conheça todos em %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Imagem de %1</translation>
+    </message>
+</context>
+<context>
+    <name>ColourDialog</name>
+    <message>
+        <source>red</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>laranja</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>ciano</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>roxo</translation>
+    </message>
+    <message>
+        <source>pale</source>
+        <translation>pálido</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>claro</translation>
+    </message>
+    <message>
+        <source>bright</source>
+        <translation>vivo</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>escuro</translation>
+    </message>
+    <message>
+        <source>deep</source>
+        <translation>profundo</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>branco</translation>
+    </message>
+    <message>
+        <source>very light grey</source>
+        <translation>cinza bem claro</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>cinza claro</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>cinza</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>cinza escuro</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>preto</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Basic colors</source>
+        <translation>Cores básicas</translation>
+    </message>
+    <message>
+        <source>Custom colors</source>
+        <translation>Cores personalizadas</translation>
+    </message>
+    <message>
+        <source>custom colour %1, white</source>
+        <translation>cor personalizada %1, branco</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors:</source>
+        <translation>Cores &amp;básicas:</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors:</source>
+        <translation>&amp;Cores personalizadas:</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>The picture is incomplete: the file ends too early.</source>
+        <translation>O desenho está incompleto: o arquivo termina cedo demais.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged (%1).</source>
+        <translation>O desenho está estragado (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is far too big (%1 x %2 pixels).</source>
+        <translation>O desenho é grande demais (%1 × %2 pixels).</translation>
+    </message>
+    <message>
+        <source>no JPEG start</source>
+        <translation>não começa como JPEG</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>não contém nenhuma imagem</translation>
+    </message>
+    <message>
+        <source>a bad segment length</source>
+        <translation>um tamanho de segmento errado</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: it has more than %1 scans.</source>
+        <translation>O desenho está estragado ou feito para travar o programa: ele tem mais de %1 varreduras.</translation>
+    </message>
+    <message>
+        <source>a bad header</source>
+        <translation>um cabeçalho errado</translation>
+    </message>
+    <message>
+        <source>a bad chunk length</source>
+        <translation>um tamanho de bloco errado</translation>
+    </message>
+    <message>
+        <source>no header first</source>
+        <translation>não começa com um cabeçalho</translation>
+    </message>
+    <message>
+        <source>its image data is corrupt</source>
+        <translation>os dados da imagem estão estragados</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: its image data unpacks to far more than the picture needs.</source>
+        <translation>O desenho está estragado ou feito para travar o programa: os dados da imagem se expandem para muito mais do que o desenho precisa.</translation>
+    </message>
+    <message>
+        <source>The picture is incomplete: part of its image data is missing.</source>
+        <translation>O desenho está incompleto: falta parte dos dados da imagem.</translation>
+    </message>
+    <message>
+        <source>an unknown block</source>
+        <translation>um bloco desconhecido</translation>
+    </message>
+    <message>
+        <source>an unknown kind of file</source>
+        <translation>um tipo de arquivo desconhecido</translation>
+    </message>
+    <message>
+        <source>A name without an ending</source>
+        <translation>Um nome sem extensão</translation>
+    </message>
+    <message>
+        <source>%1 is not a kind of picture this program writes. Pictures are saved as PNG (.png), JPEG (.jpg) or BMP (.bmp): end the name with one of these.</source>
+        <translation>%1 não é um tipo de imagem que este programa grava. Os desenhos são salvos como PNG (.png), JPEG (.jpg) ou BMP (.bmp): termine o nome com uma dessas.</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Não há nenhum desenho para salvar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>&quot;%1&quot; é uma pasta.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>A pasta &quot;%1&quot; não existe.</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
+        <translation>Não foi possível gravar &quot;%1&quot;: %2. Nada foi alterado no disco.</translation>
+    </message>
+    <message>
+        <source>Opening was stopped before the picture was read.</source>
+        <translation>A abertura foi interrompida antes de o desenho ser lido.</translation>
+    </message>
+    <message>
+        <source>Opening &quot;%1&quot;...</source>
+        <translation>Abrindo &quot;%1&quot;…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Opening Picture</source>
+        <translation>Abrindo desenho</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+Do you want to replace it?</source>
+        <translation>&quot;%1&quot; já existe.
+Você quer substituí-lo?</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved.</source>
+        <translation>Não foi possível salvar o desenho.</translation>
+    </message>
+    <message>
+        <source>The picture could not be opened.</source>
+        <translation>Não foi possível abrir o desenho.</translation>
+    </message>
+    <message>
+        <source>Reading was stopped.</source>
+        <translation>A leitura foi interrompida.</translation>
+    </message>
+    <message>
+        <source>Reading the picture took too long (over %1 seconds): it may be damaged or made to stall the program.</source>
+        <translation>A leitura do desenho demorou demais (mais de %1 segundos): ele pode estar estragado ou feito para travar o programa.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture this program can read: it reads PNG, JPEG, BMP and GIF pictures.</source>
+        <translation>Este arquivo não é uma imagem que este programa sabe ler: ele lê imagens PNG, JPEG, BMP e GIF.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read (%1).</source>
+        <translation>Não é possível ler o arquivo (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or incomplete (%1).</source>
+        <translation>O desenho está estragado ou incompleto (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>não foi possível gravar o arquivo</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2)</source>
+        <translation>não é possível gravar na pasta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is not set)</source>
+        <translation>não há pasta pessoal para guardá-los (HOME não está definido)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
+        <translation>não há pasta pessoal para guardá-los (HOME é &quot;%1&quot;, que não é um caminho completo)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (it could not be compressed)</source>
+        <translation>não foi possível gravar o desenho (não foi possível compactá-lo)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (%1)</source>
+        <translation>não foi possível gravar o desenho (%1)</translation>
+    </message>
+    <message>
+        <source>no free name was found</source>
+        <translation>nenhum nome livre foi encontrado</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a picture this program can show (more than %1 MB).</source>
+        <translation>O arquivo é grande demais para ser uma imagem que este programa consegue mostrar (mais de %1 MB).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
+        <translation>&quot;%1&quot; é um atalho, não uma imagem.</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>O arquivo &quot;%1&quot; não existe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
+        <translation>&quot;%1&quot; não é um arquivo, mas um dispositivo ou um pipe, que nunca contém uma imagem.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>&quot;%1&quot; não é um arquivo.</translation>
+    </message>
+    <message>
+        <source>it is not a whole picture</source>
+        <translation>não é uma imagem completa</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Salvar desenho</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>Imagem JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)</source>
+        <translation>Imagem BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Abrir desenho</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Imagens (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Open Picture...</source>
+        <translation>Abrir desenho…</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Salvar desenho…</translation>
+    </message>
+    <message>
+        <source>Picture Book...</source>
+        <translation>Livro de desenhos…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>About This Program</source>
+        <translation>Sobre este programa</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
+        <translation>Desfazer %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
+        <translation>Refazer %1</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Background: %1</source>
+        <translation>Fundo: %1</translation>
+    </message>
+    <message>
+        <source>wipes the picture in this colour</source>
+        <translation>pinta todo o desenho com esta cor</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>branco</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>rosa-claro</translation>
+    </message>
+    <message>
+        <source>light peach</source>
+        <translation>pêssego-claro</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>amarelo-claro</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>verde-claro</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>ciano-claro</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>azul-claro</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>magenta-claro</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>laranja</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>azul-escuro</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>roxo</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>preto</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Bolhas</translation>
+    </message>
+    <message>
+        <source>draws bubbles where you drag</source>
+        <translation>desenha bolhas onde você arrasta</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blocos</translation>
+    </message>
+    <message>
+        <source>draws blocks where you drag</source>
+        <translation>desenha blocos onde você arrasta</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>Linhas grossas</translation>
+    </message>
+    <message>
+        <source>draws bursts of thick lines where you drag</source>
+        <translation>desenha explosões de linhas grossas onde você arrasta</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>Linhas finas</translation>
+    </message>
+    <message>
+        <source>draws bursts of thin lines where you drag</source>
+        <translation>desenha explosões de linhas finas onde você arrasta</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Triângulos</translation>
+    </message>
+    <message>
+        <source>draws triangles where you drag</source>
+        <translation>desenha triângulos onde você arrasta</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Spray</translation>
+    </message>
+    <message>
+        <source>sprays dots where you drag</source>
+        <translation>borrifa pontinhos onde você arrasta</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>Anéis de arco-íris</translation>
+    </message>
+    <message>
+        <source>draws rainbow rings where you drag</source>
+        <translation>desenha anéis de arco-íris onde você arrasta</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>rubs out where you drag</source>
+        <translation>apaga onde você arrasta</translation>
+    </message>
+    <message>
+        <source>Pen colour...</source>
+        <translation>Cor da caneta…</translation>
+    </message>
+    <message>
+        <source>chooses a colour, then draws with the pen</source>
+        <translation>escolhe uma cor e depois desenha com a caneta</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Bambolês</translation>
+    </message>
+    <message>
+        <source>draws hoops where you drag</source>
+        <translation>desenha bambolês onde você arrasta</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>Carimbo de carinha</translation>
+    </message>
+    <message>
+        <source>stamps smileys where you click</source>
+        <translation>carimba carinhas onde você clica</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>Carimbo de estrela</translation>
+    </message>
+    <message>
+        <source>stamps stars where you click</source>
+        <translation>carimba estrelas onde você clica</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>Carimbo de coração</translation>
+    </message>
+    <message>
+        <source>stamps hearts where you click</source>
+        <translation>carimba corações onde você clica</translation>
+    </message>
+    <message>
+        <source>Draw size</source>
+        <translation>Tamanho do traço</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>wipes the picture</source>
+        <translation>limpa todo o desenho</translation>
+    </message>
+    <message>
+        <source>makes what you draw bigger or smaller</source>
+        <translation>deixa o que você desenha maior ou menor</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>SAIR</translation>
+    </message>
+    <message>
+        <source>ends the program</source>
+        <translation>fecha o programa</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Drawing canvas</source>
+        <translation>Folha de desenho</translation>
+    </message>
+    <message>
+        <source>Draw Size= %1</source>
+        <extracomment>The caption over the draw-size bar; %1 is the size, 1 to 200.</extracomment>
+        <translation>Tamanho= %1</translation>
+    </message>
+    <message>
+        <source>Select a color...</source>
+        <translation>Escolha uma cor…</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Draw Size</source>
+        <translation>Tamanho do traço</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printing is not available on this computer.</source>
+        <translation>Não é possível imprimir neste computador.</translation>
+    </message>
+    <message>
+        <source>The printer could not be opened.</source>
+        <translation>Não foi possível abrir a impressora.</translation>
+    </message>
+    <message>
+        <source>The picture could not be made ready for the printer.</source>
+        <translation>Não foi possível preparar o desenho para a impressora.</translation>
+    </message>
+    <message>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
+        <translation>Não há impressora padrão. Escolha uma nas configurações de impressora do sistema e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
+        <translation>A impressora &quot;%1&quot; está parada ou informa um erro.</translation>
+    </message>
+    <message>
+        <source>There is no room to prepare the picture for printing.</source>
+        <translation>Não há espaço para preparar o desenho para impressão.</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the picture.</source>
+        <translation>A impressora não aceitou o desenho.</translation>
+    </message>
+    <message>
+        <source>Print this picture?</source>
+        <translation>Imprimir este desenho?</translation>
+    </message>
+    <message>
+        <source>This picture has been sent to the printer.</source>
+        <translation>Este desenho foi enviado para a impressora.</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Não foi possível imprimir o desenho.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Bright, simple drawing for children</source>
+        <translation>Desenho simples e colorido para crianças</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Desenho</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Bolhas</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blocos</translation>
+    </message>
+    <message>
+        <source>Thick Lines</source>
+        <translation>Linhas grossas</translation>
+    </message>
+    <message>
+        <source>Thin Lines</source>
+        <translation>Linhas finas</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Triângulos</translation>
+    </message>
+    <message>
+        <source>Smiley Stamp</source>
+        <translation>Carimbo de carinha</translation>
+    </message>
+    <message>
+        <source>Star Stamp</source>
+        <translation>Carimbo de estrela</translation>
+    </message>
+    <message>
+        <source>Heart Stamp</source>
+        <translation>Carimbo de coração</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Spray</translation>
+    </message>
+    <message>
+        <source>Rainbow Rings</source>
+        <translation>Anéis de arco-íris</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Caneta</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Bambolês</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Abrir desenho</translation>
+    </message>
+    <message>
+        <source>Picture from Book</source>
+        <translation>Desenho do livro</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,857 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>About</name>
+    <message>
+        <source>About QuorvelDraw</source>
+        <translation>QuorvelDraw Hakkında</translation>
+    </message>
+    <message>
+        <source>by the %1 team</source>
+        <translation>%1 ekibinden</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 %1</source>
+        <translation>Telif hakkı © 2024 %1</translation>
+    </message>
+    <message>
+        <source>QuorvelDraw is free to use at home and at school. You may copy it and share it with family, friends and classmates, as long as it stays complete and unchanged and nobody is charged for it. It comes with no warranty of any kind.</source>
+        <translation>QuorvelDraw evde ve okulda ücretsiz kullanılabilir. Eksiksiz ve değiştirilmeden kaldığı ve kimse bunun için para almadığı sürece onu kopyalayabilir, ailenle, arkadaşlarınla ve sınıf arkadaşlarınla paylaşabilirsin. Hiçbir garanti olmadan sunulur.</translation>
+    </message>
+    <message>
+        <source>For other great educational products, visit:</source>
+        <translation>Daha fazla harika eğitici program için:</translation>
+    </message>
+    <message>
+        <source>opens the maker&apos;s web page</source>
+        <translation>yapımcının web sayfasını açar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Sürüm %1</translation>
+    </message>
+    <message>
+        <source>Unable to connect to web site.</source>
+        <translation>Web sitesine bağlanılamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>Book</name>
+    <message>
+        <source>Picture Book</source>
+        <translation>Resim Defteri</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be kept on this computer: %1.</source>
+        <translation>Resimler bu bilgisayarda saklanamıyor: %1.</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Everything you draw is kept here by itself.</source>
+        <translation>Henüz resim yok. Çizdiğin her şey burada kendiliğinden saklanır.</translation>
+    </message>
+    <message>
+        <source>Choose a picture to bring it back.</source>
+        <translation>Geri getirmek için bir resim seç.</translation>
+    </message>
+    <message>
+        <source>Kept pictures</source>
+        <translation>Saklanan resimler</translation>
+    </message>
+    <message>
+        <source>(damaged: %1)</source>
+        <translation>(bozuk: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>Closing</name>
+    <message>
+        <source>Count, add and take away with friendly stars that light up the night sky!</source>
+        <translation>Gece gökyüzünü aydınlatan sevimli yıldızlarla say, topla ve çıkar!</translation>
+    </message>
+    <message>
+        <source>For ages 4 to 8</source>
+        <translation>4-8 yaş için</translation>
+    </message>
+    <message>
+        <source>Stack bright blocks, spell your first words and hear every letter out loud.</source>
+        <translation>Renkli blokları üst üste koy, ilk kelimelerini yaz ve her harfi sesli dinle.</translation>
+    </message>
+    <message>
+        <source>For ages 3 to 6</source>
+        <translation>3-6 yaş için</translation>
+    </message>
+    <message>
+        <source>Play the rainbow piano, make up your own songs and play them back for the whole family.</source>
+        <translation>Gökkuşağı piyanosunu çal, kendi şarkılarını yap ve bütün aileye çal.</translation>
+    </message>
+    <message>
+        <source>Fly your rocket from planet to planet and find out amazing things about space.</source>
+        <translation>Roketinle gezegenden gezegene uç ve uzay hakkında şaşırtıcı şeyler öğren.</translation>
+    </message>
+    <message>
+        <source>For ages 6 to 10. Blast off!</source>
+        <translation>6-10 yaş için. Kalkışa hazır!</translation>
+    </message>
+    <message>
+        <source>A starry night sky</source>
+        <translation>Yıldızlı bir gece gökyüzü</translation>
+    </message>
+    <message>
+        <source>More fun from %1!</source>
+        <translation>%1 ile daha fazla eğlence!</translation>
+    </message>
+    <message>
+        <source>See them all at %1</source>
+        <translation>Hepsini %1 adresinde gör</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>%1 resmi</translation>
+    </message>
+</context>
+<context>
+    <name>ColourDialog</name>
+    <message>
+        <source>red</source>
+        <translation>kırmızı</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>turuncu</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>sarı</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>yeşil</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>camgöbeği</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>mavi</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>mor</translation>
+    </message>
+    <message>
+        <source>pale</source>
+        <translation>soluk</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>açık</translation>
+    </message>
+    <message>
+        <source>bright</source>
+        <translation>parlak</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>canlı</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>koyu</translation>
+    </message>
+    <message>
+        <source>deep</source>
+        <translation>derin</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>beyaz</translation>
+    </message>
+    <message>
+        <source>very light grey</source>
+        <translation>çok açık gri</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>açık gri</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gri</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>koyu gri</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>siyah</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Basic colors</source>
+        <translation>Temel renkler</translation>
+    </message>
+    <message>
+        <source>Custom colors</source>
+        <translation>Özel renkler</translation>
+    </message>
+    <message>
+        <source>custom colour %1, white</source>
+        <translation>özel renk %1, beyaz</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors:</source>
+        <translation>&amp;Temel renkler:</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors:</source>
+        <translation>Ö&amp;zel renkler:</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>The picture is incomplete: the file ends too early.</source>
+        <translation>Resim eksik: dosya erken bitiyor.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged (%1).</source>
+        <translation>Resim bozuk (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is far too big (%1 x %2 pixels).</source>
+        <translation>Resim çok fazla büyük (%1 × %2 piksel).</translation>
+    </message>
+    <message>
+        <source>no JPEG start</source>
+        <translation>JPEG başlangıcı yok</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>içinde resim yok</translation>
+    </message>
+    <message>
+        <source>a bad segment length</source>
+        <translation>yanlış bir bölüm uzunluğu</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: it has more than %1 scans.</source>
+        <translation>Resim bozuk ya da programı kilitlemek için yapılmış: %1 taramadan fazlası var.</translation>
+    </message>
+    <message>
+        <source>a bad header</source>
+        <translation>yanlış bir başlık</translation>
+    </message>
+    <message>
+        <source>a bad chunk length</source>
+        <translation>yanlış bir blok uzunluğu</translation>
+    </message>
+    <message>
+        <source>no header first</source>
+        <translation>başta başlık yok</translation>
+    </message>
+    <message>
+        <source>its image data is corrupt</source>
+        <translation>resim verisi bozuk</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: its image data unpacks to far more than the picture needs.</source>
+        <translation>Resim bozuk ya da programı kilitlemek için yapılmış: resim verisi, resmin ihtiyacından çok daha büyük açılıyor.</translation>
+    </message>
+    <message>
+        <source>The picture is incomplete: part of its image data is missing.</source>
+        <translation>Resim eksik: resim verisinin bir kısmı yok.</translation>
+    </message>
+    <message>
+        <source>an unknown block</source>
+        <translation>bilinmeyen bir blok</translation>
+    </message>
+    <message>
+        <source>an unknown kind of file</source>
+        <translation>bilinmeyen bir dosya türü</translation>
+    </message>
+    <message>
+        <source>A name without an ending</source>
+        <translation>Uzantısı olmayan bir ad</translation>
+    </message>
+    <message>
+        <source>%1 is not a kind of picture this program writes. Pictures are saved as PNG (.png), JPEG (.jpg) or BMP (.bmp): end the name with one of these.</source>
+        <translation>%1 bu programın yazdığı bir resim türü değil. Resimler PNG (.png), JPEG (.jpg) ya da BMP (.bmp) olarak kaydedilir: adı bunlardan biriyle bitir.</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Kaydedilecek resim yok.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>&quot;%1&quot; bir klasör.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>&quot;%1&quot; klasörü yok.</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
+        <translation>&quot;%1&quot; yazılamadı: %2. Diskte hiçbir şey değişmedi.</translation>
+    </message>
+    <message>
+        <source>Opening was stopped before the picture was read.</source>
+        <translation>Açma, resim okunmadan önce durduruldu.</translation>
+    </message>
+    <message>
+        <source>Opening &quot;%1&quot;...</source>
+        <translation>&quot;%1&quot; açılıyor…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Opening Picture</source>
+        <translation>Resim açılıyor</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+Do you want to replace it?</source>
+        <translation>&quot;%1&quot; zaten var.
+Değiştirmek ister misin?</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved.</source>
+        <translation>Resim kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>The picture could not be opened.</source>
+        <translation>Resim açılamadı.</translation>
+    </message>
+    <message>
+        <source>Reading was stopped.</source>
+        <translation>Okuma durduruldu.</translation>
+    </message>
+    <message>
+        <source>Reading the picture took too long (over %1 seconds): it may be damaged or made to stall the program.</source>
+        <translation>Resmi okumak çok uzun sürdü (%1 saniyeden fazla): bozuk ya da programı kilitlemek için yapılmış olabilir.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture this program can read: it reads PNG, JPEG, BMP and GIF pictures.</source>
+        <translation>Bu dosya, bu programın okuyabildiği bir resim değil: PNG, JPEG, BMP ve GIF resimlerini okur.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read (%1).</source>
+        <translation>Dosya okunamıyor (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or incomplete (%1).</source>
+        <translation>Resim bozuk ya da eksik (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>dosya yazılamadı</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>%1 klasörü oluşturulamıyor</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2)</source>
+        <translation>%1 klasörüne yazılamıyor (%2)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is not set)</source>
+        <translation>onları saklayacak bir ev klasörü yok (HOME ayarlı değil)</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
+        <translation>onları saklayacak bir ev klasörü yok (HOME &quot;%1&quot;, tam bir yol değil)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (it could not be compressed)</source>
+        <translation>resim yazılamadı (sıkıştırılamadı)</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (%1)</source>
+        <translation>resim yazılamadı (%1)</translation>
+    </message>
+    <message>
+        <source>no free name was found</source>
+        <translation>boş bir ad bulunamadı</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a picture this program can show (more than %1 MB).</source>
+        <translation>Dosya, bu programın gösterebileceği bir resim olmak için çok büyük (%1 MB&apos;tan fazla).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
+        <translation>&quot;%1&quot; bir bağlantı, resim değil.</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; adında bir dosya yok.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
+        <translation>&quot;%1&quot; bir dosya değil, bir aygıt ya da boru; bunlarda asla resim olmaz.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>&quot;%1&quot; bir dosya değil.</translation>
+    </message>
+    <message>
+        <source>it is not a whole picture</source>
+        <translation>tam bir resim değil</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>dosya boş</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Resmi Kaydet</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG resmi (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>JPEG resmi (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)</source>
+        <translation>BMP resmi (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Resim Aç</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>Resimler (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tüm dosyalar (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Open Picture...</source>
+        <translation>Resim Aç…</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Resmi Kaydet…</translation>
+    </message>
+    <message>
+        <source>Picture Book...</source>
+        <translation>Resim Defteri…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Düzen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Geri Al</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Yinele</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>About This Program</source>
+        <translation>Bu Program Hakkında</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
+        <translation>Geri Al: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
+        <translation>Yinele: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Background: %1</source>
+        <translation>Arka plan: %1</translation>
+    </message>
+    <message>
+        <source>wipes the picture in this colour</source>
+        <translation>resmin tamamını bu renge boyar</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>beyaz</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>açık pembe</translation>
+    </message>
+    <message>
+        <source>light peach</source>
+        <translation>açık şeftali</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>açık sarı</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>açık yeşil</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>açık camgöbeği</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>açık mavi</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>açık eflatun</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>kırmızı</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>turuncu</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>sarı</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>yeşil</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>lacivert</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>mor</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>siyah</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Baloncuklar</translation>
+    </message>
+    <message>
+        <source>draws bubbles where you drag</source>
+        <translation>sürüklediğin yere baloncuklar çizer</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Bloklar</translation>
+    </message>
+    <message>
+        <source>draws blocks where you drag</source>
+        <translation>sürüklediğin yere bloklar çizer</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>Kalın çizgiler</translation>
+    </message>
+    <message>
+        <source>draws bursts of thick lines where you drag</source>
+        <translation>sürüklediğin yere kalın çizgi demetleri çizer</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>İnce çizgiler</translation>
+    </message>
+    <message>
+        <source>draws bursts of thin lines where you drag</source>
+        <translation>sürüklediğin yere ince çizgi demetleri çizer</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Üçgenler</translation>
+    </message>
+    <message>
+        <source>draws triangles where you drag</source>
+        <translation>sürüklediğin yere üçgenler çizer</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Sprey</translation>
+    </message>
+    <message>
+        <source>sprays dots where you drag</source>
+        <translation>sürüklediğin yere noktalar püskürtür</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>Gökkuşağı halkaları</translation>
+    </message>
+    <message>
+        <source>draws rainbow rings where you drag</source>
+        <translation>sürüklediğin yere gökkuşağı halkaları çizer</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Silgi</translation>
+    </message>
+    <message>
+        <source>rubs out where you drag</source>
+        <translation>sürüklediğin yeri siler</translation>
+    </message>
+    <message>
+        <source>Pen colour...</source>
+        <translation>Kalem rengi…</translation>
+    </message>
+    <message>
+        <source>chooses a colour, then draws with the pen</source>
+        <translation>bir renk seçer, sonra kalemle çizer</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Çemberler</translation>
+    </message>
+    <message>
+        <source>draws hoops where you drag</source>
+        <translation>sürüklediğin yere çemberler çizer</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>Gülen yüz damgası</translation>
+    </message>
+    <message>
+        <source>stamps smileys where you click</source>
+        <translation>tıkladığın yere gülen yüzler basar</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>Yıldız damgası</translation>
+    </message>
+    <message>
+        <source>stamps stars where you click</source>
+        <translation>tıkladığın yere yıldızlar basar</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>Kalp damgası</translation>
+    </message>
+    <message>
+        <source>stamps hearts where you click</source>
+        <translation>tıkladığın yere kalpler basar</translation>
+    </message>
+    <message>
+        <source>Draw size</source>
+        <translation>Çizim boyu</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>wipes the picture</source>
+        <translation>resmi siler</translation>
+    </message>
+    <message>
+        <source>makes what you draw bigger or smaller</source>
+        <translation>çizdiğin şeyleri büyütür ya da küçültür</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>ÇIKIŞ</translation>
+    </message>
+    <message>
+        <source>ends the program</source>
+        <translation>programı kapatır</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Araçlar</translation>
+    </message>
+    <message>
+        <source>Drawing canvas</source>
+        <translation>Çizim alanı</translation>
+    </message>
+    <message>
+        <source>Draw Size= %1</source>
+        <extracomment>The caption over the draw-size bar; %1 is the size, 1 to 200.</extracomment>
+        <translation>Boyut= %1</translation>
+    </message>
+    <message>
+        <source>Select a color...</source>
+        <translation>Bir renk seç…</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Draw Size</source>
+        <translation>Çizim Boyu</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printing is not available on this computer.</source>
+        <translation>Bu bilgisayarda yazdırma kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>The printer could not be opened.</source>
+        <translation>Yazıcı açılamadı.</translation>
+    </message>
+    <message>
+        <source>The picture could not be made ready for the printer.</source>
+        <translation>Resim yazıcı için hazırlanamadı.</translation>
+    </message>
+    <message>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
+        <translation>Varsayılan yazıcı yok. Sistemin yazıcı ayarlarından birini seç ve yeniden dene.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
+        <translation>&quot;%1&quot; yazıcısı durmuş ya da bir hata bildiriyor.</translation>
+    </message>
+    <message>
+        <source>There is no room to prepare the picture for printing.</source>
+        <translation>Resmi yazdırmaya hazırlamak için yer yok.</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the picture.</source>
+        <translation>Yazıcı resmi kabul etmedi.</translation>
+    </message>
+    <message>
+        <source>Print this picture?</source>
+        <translation>Bu resim yazdırılsın mı?</translation>
+    </message>
+    <message>
+        <source>This picture has been sent to the printer.</source>
+        <translation>Bu resim yazıcıya gönderildi.</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Resim yazdırılamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Bright, simple drawing for children</source>
+        <translation>Çocuklar için parlak, basit çizim</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Çizim</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Baloncuklar</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Bloklar</translation>
+    </message>
+    <message>
+        <source>Thick Lines</source>
+        <translation>Kalın Çizgiler</translation>
+    </message>
+    <message>
+        <source>Thin Lines</source>
+        <translation>İnce Çizgiler</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Üçgenler</translation>
+    </message>
+    <message>
+        <source>Smiley Stamp</source>
+        <translation>Gülen Yüz Damgası</translation>
+    </message>
+    <message>
+        <source>Star Stamp</source>
+        <translation>Yıldız Damgası</translation>
+    </message>
+    <message>
+        <source>Heart Stamp</source>
+        <translation>Kalp Damgası</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Sprey</translation>
+    </message>
+    <message>
+        <source>Rainbow Rings</source>
+        <translation>Gökkuşağı Halkaları</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Silgi</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Kalem</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Çemberler</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>Arka Plan Rengi</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Resim Açma</translation>
+    </message>
+    <message>
+        <source>Picture from Book</source>
+        <translation>Defterden Resim</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,857 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>About</name>
+    <message>
+        <source>About QuorvelDraw</source>
+        <translation>关于 QuorvelDraw</translation>
+    </message>
+    <message>
+        <source>by the %1 team</source>
+        <translation>%1 团队出品</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 %1</source>
+        <translation>版权所有 © 2024 %1</translation>
+    </message>
+    <message>
+        <source>QuorvelDraw is free to use at home and at school. You may copy it and share it with family, friends and classmates, as long as it stays complete and unchanged and nobody is charged for it. It comes with no warranty of any kind.</source>
+        <translation>QuorvelDraw 可以在家里和学校免费使用。只要保持完整、不做改动，并且不向任何人收费，你就可以复制它，并和家人、朋友、同学分享。本软件不提供任何形式的担保。</translation>
+    </message>
+    <message>
+        <source>For other great educational products, visit:</source>
+        <translation>更多精彩的教育软件，请访问：</translation>
+    </message>
+    <message>
+        <source>opens the maker&apos;s web page</source>
+        <translation>打开制作者的网页</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Unable to connect to web site.</source>
+        <translation>无法连接到网站。</translation>
+    </message>
+</context>
+<context>
+    <name>Book</name>
+    <message>
+        <source>Picture Book</source>
+        <translation>图画册</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be kept on this computer: %1.</source>
+        <translation>这台电脑上无法保存图画：%1。</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Everything you draw is kept here by itself.</source>
+        <translation>还没有图画。你画的每一幅画都会自动保存在这里。</translation>
+    </message>
+    <message>
+        <source>Choose a picture to bring it back.</source>
+        <translation>选一幅图画，把它拿回来。</translation>
+    </message>
+    <message>
+        <source>Kept pictures</source>
+        <translation>保存的图画</translation>
+    </message>
+    <message>
+        <source>(damaged: %1)</source>
+        <translation>（已损坏：%1）</translation>
+    </message>
+</context>
+<context>
+    <name>Closing</name>
+    <message>
+        <source>Count, add and take away with friendly stars that light up the night sky!</source>
+        <translation>和照亮夜空的友好星星一起数数、做加法和减法！</translation>
+    </message>
+    <message>
+        <source>For ages 4 to 8</source>
+        <translation>适合 4 到 8 岁</translation>
+    </message>
+    <message>
+        <source>Stack bright blocks, spell your first words and hear every letter out loud.</source>
+        <translation>堆起彩色积木，写出你的第一个词，听每个字母大声读出来。</translation>
+    </message>
+    <message>
+        <source>For ages 3 to 6</source>
+        <translation>适合 3 到 6 岁</translation>
+    </message>
+    <message>
+        <source>Play the rainbow piano, make up your own songs and play them back for the whole family.</source>
+        <translation>弹奏彩虹钢琴，编出你自己的歌，再弹给全家人听。</translation>
+    </message>
+    <message>
+        <source>Fly your rocket from planet to planet and find out amazing things about space.</source>
+        <translation>驾驶你的火箭从一个星球飞到另一个星球，发现太空里的神奇知识。</translation>
+    </message>
+    <message>
+        <source>For ages 6 to 10. Blast off!</source>
+        <translation>适合 6 到 10 岁。出发啦！</translation>
+    </message>
+    <message>
+        <source>A starry night sky</source>
+        <translation>繁星点点的夜空</translation>
+    </message>
+    <message>
+        <source>More fun from %1!</source>
+        <translation>%1 带来更多乐趣！</translation>
+    </message>
+    <message>
+        <source>See them all at %1</source>
+        <translation>在 %1 查看全部</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>%1 的图片</translation>
+    </message>
+</context>
+<context>
+    <name>ColourDialog</name>
+    <message>
+        <source>red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>pale</source>
+        <translation>淡</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>浅</translation>
+    </message>
+    <message>
+        <source>bright</source>
+        <translation>亮</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>浓</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>深</translation>
+    </message>
+    <message>
+        <source>deep</source>
+        <translation>暗</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>very light grey</source>
+        <translation>很浅的灰色</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>浅灰色</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>深灰色</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A colour&apos;s name: %1 is its shade (&quot;pale&quot;, &quot;dark&quot;), %2 the colour (&quot;red&quot;).</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Basic colors</source>
+        <translation>基本颜色</translation>
+    </message>
+    <message>
+        <source>Custom colors</source>
+        <translation>自定义颜色</translation>
+    </message>
+    <message>
+        <source>custom colour %1, white</source>
+        <translation>自定义颜色 %1，白色</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors:</source>
+        <translation>基本颜色(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors:</source>
+        <translation>自定义颜色(&amp;C)：</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>The picture is incomplete: the file ends too early.</source>
+        <translation>图画不完整：文件提前结束了。</translation>
+    </message>
+    <message>
+        <source>The picture is damaged (%1).</source>
+        <translation>图画已损坏（%1）。</translation>
+    </message>
+    <message>
+        <source>The picture is far too big (%1 x %2 pixels).</source>
+        <translation>图画太大了（%1 × %2 像素）。</translation>
+    </message>
+    <message>
+        <source>no JPEG start</source>
+        <translation>没有 JPEG 开头</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>里面没有图像</translation>
+    </message>
+    <message>
+        <source>a bad segment length</source>
+        <translation>段长度错误</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: it has more than %1 scans.</source>
+        <translation>图画已损坏，或被故意做成让程序卡住：它有超过 %1 次扫描。</translation>
+    </message>
+    <message>
+        <source>a bad header</source>
+        <translation>文件头错误</translation>
+    </message>
+    <message>
+        <source>a bad chunk length</source>
+        <translation>块长度错误</translation>
+    </message>
+    <message>
+        <source>no header first</source>
+        <translation>开头没有文件头</translation>
+    </message>
+    <message>
+        <source>its image data is corrupt</source>
+        <translation>图像数据已损坏</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or made to stall the program: its image data unpacks to far more than the picture needs.</source>
+        <translation>图画已损坏，或被故意做成让程序卡住：它的图像数据解压后远远超过图画所需。</translation>
+    </message>
+    <message>
+        <source>The picture is incomplete: part of its image data is missing.</source>
+        <translation>图画不完整：缺少部分图像数据。</translation>
+    </message>
+    <message>
+        <source>an unknown block</source>
+        <translation>未知的块</translation>
+    </message>
+    <message>
+        <source>an unknown kind of file</source>
+        <translation>未知的文件类型</translation>
+    </message>
+    <message>
+        <source>A name without an ending</source>
+        <translation>没有扩展名的文件名</translation>
+    </message>
+    <message>
+        <source>%1 is not a kind of picture this program writes. Pictures are saved as PNG (.png), JPEG (.jpg) or BMP (.bmp): end the name with one of these.</source>
+        <translation>%1 不是本程序能写入的图片类型。图画可以保存为 PNG (.png)、JPEG (.jpg) 或 BMP (.bmp)：请用其中之一作为文件名结尾。</translation>
+    </message>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>没有可以保存的图画。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>“%1”是一个文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>文件夹“%1”不存在。</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot; failed: %2. Nothing on the disk was changed.</source>
+        <translation>写入“%1”失败：%2。磁盘上的内容没有任何改变。</translation>
+    </message>
+    <message>
+        <source>Opening was stopped before the picture was read.</source>
+        <translation>在读取图画之前，打开操作已停止。</translation>
+    </message>
+    <message>
+        <source>Opening &quot;%1&quot;...</source>
+        <translation>正在打开“%1”…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Opening Picture</source>
+        <translation>正在打开图画</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+Do you want to replace it?</source>
+        <translation>“%1”已经存在。
+要替换它吗？</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved.</source>
+        <translation>无法保存图画。</translation>
+    </message>
+    <message>
+        <source>The picture could not be opened.</source>
+        <translation>无法打开图画。</translation>
+    </message>
+    <message>
+        <source>Reading was stopped.</source>
+        <translation>读取已停止。</translation>
+    </message>
+    <message>
+        <source>Reading the picture took too long (over %1 seconds): it may be damaged or made to stall the program.</source>
+        <translation>读取图画花的时间太长（超过 %1 秒）：它可能已损坏，或被故意做成让程序卡住。</translation>
+    </message>
+    <message>
+        <source>This file is not a picture this program can read: it reads PNG, JPEG, BMP and GIF pictures.</source>
+        <translation>这个文件不是本程序能读取的图片：本程序可以读取 PNG、JPEG、BMP 和 GIF 图片。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read (%1).</source>
+        <translation>无法读取文件（%1）。</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or incomplete (%1).</source>
+        <translation>图画已损坏或不完整（%1）。</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>无法写入文件</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to (%2)</source>
+        <translation>无法写入文件夹 %1（%2）</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is not set)</source>
+        <translation>没有用来保存图画的主文件夹（HOME 未设置）</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in (HOME is &quot;%1&quot;, not a full path)</source>
+        <translation>没有用来保存图画的主文件夹（HOME 是“%1”，不是完整路径）</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (it could not be compressed)</source>
+        <translation>无法写入图画（无法压缩）</translation>
+    </message>
+    <message>
+        <source>the picture could not be written (%1)</source>
+        <translation>无法写入图画（%1）</translation>
+    </message>
+    <message>
+        <source>no free name was found</source>
+        <translation>找不到可用的文件名</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a picture this program can show (more than %1 MB).</source>
+        <translation>文件太大，本程序无法显示（超过 %1 MB）。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link, not a picture.</source>
+        <translation>“%1”是一个链接，不是图片。</translation>
+    </message>
+    <message>
+        <source>There is no file &quot;%1&quot;.</source>
+        <translation>文件“%1”不存在。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file but a device or a pipe, which never holds a picture.</source>
+        <translation>“%1”不是文件，而是设备或管道，里面不会有图片。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>“%1”不是文件。</translation>
+    </message>
+    <message>
+        <source>it is not a whole picture</source>
+        <translation>这不是完整的图片</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件是空的</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>保存图画</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG picture (*.jpg *.jpeg)</source>
+        <translation>JPEG 图片 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)</source>
+        <translation>BMP 图片 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>打开图画</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
+        <translation>图片 (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Open Picture...</source>
+        <translation>打开图画…</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>保存图画…</translation>
+    </message>
+    <message>
+        <source>Picture Book...</source>
+        <translation>图画册…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>About This Program</source>
+        <translation>关于本程序</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>Edit menu, naming the step Undo would take back: &quot;Undo Bubbles&quot;.</extracomment>
+        <translation>撤销%1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
+        <translation>重做%1</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Background: %1</source>
+        <translation>背景：%1</translation>
+    </message>
+    <message>
+        <source>wipes the picture in this colour</source>
+        <translation>把整幅画涂成这种颜色</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>light pink</source>
+        <translation>浅粉色</translation>
+    </message>
+    <message>
+        <source>light peach</source>
+        <translation>浅桃色</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>浅黄色</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>浅绿色</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>浅青色</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>浅蓝色</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>浅品红色</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>深蓝色</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>泡泡</translation>
+    </message>
+    <message>
+        <source>draws bubbles where you drag</source>
+        <translation>在你拖动的地方画泡泡</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>方块</translation>
+    </message>
+    <message>
+        <source>draws blocks where you drag</source>
+        <translation>在你拖动的地方画方块</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>粗线条</translation>
+    </message>
+    <message>
+        <source>draws bursts of thick lines where you drag</source>
+        <translation>在你拖动的地方画出一簇簇粗线条</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>细线条</translation>
+    </message>
+    <message>
+        <source>draws bursts of thin lines where you drag</source>
+        <translation>在你拖动的地方画出一簇簇细线条</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source>draws triangles where you drag</source>
+        <translation>在你拖动的地方画三角形</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>喷雾</translation>
+    </message>
+    <message>
+        <source>sprays dots where you drag</source>
+        <translation>在你拖动的地方喷出小点</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>彩虹圈</translation>
+    </message>
+    <message>
+        <source>draws rainbow rings where you drag</source>
+        <translation>在你拖动的地方画彩虹圈</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>rubs out where you drag</source>
+        <translation>擦掉你拖动的地方</translation>
+    </message>
+    <message>
+        <source>Pen colour...</source>
+        <translation>画笔颜色…</translation>
+    </message>
+    <message>
+        <source>chooses a colour, then draws with the pen</source>
+        <translation>先选一种颜色，再用画笔画</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>呼啦圈</translation>
+    </message>
+    <message>
+        <source>draws hoops where you drag</source>
+        <translation>在你拖动的地方画呼啦圈</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>笑脸印章</translation>
+    </message>
+    <message>
+        <source>stamps smileys where you click</source>
+        <translation>在你点击的地方印上笑脸</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>星星印章</translation>
+    </message>
+    <message>
+        <source>stamps stars where you click</source>
+        <translation>在你点击的地方印上星星</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>爱心印章</translation>
+    </message>
+    <message>
+        <source>stamps hearts where you click</source>
+        <translation>在你点击的地方印上爱心</translation>
+    </message>
+    <message>
+        <source>Draw size</source>
+        <translation>画笔大小</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>wipes the picture</source>
+        <translation>擦掉整幅画</translation>
+    </message>
+    <message>
+        <source>makes what you draw bigger or smaller</source>
+        <translation>让你画的东西变大或变小</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>ends the program</source>
+        <translation>结束程序</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Drawing canvas</source>
+        <translation>画布</translation>
+    </message>
+    <message>
+        <source>Draw Size= %1</source>
+        <extracomment>The caption over the draw-size bar; %1 is the size, 1 to 200.</extracomment>
+        <translation>画笔大小= %1</translation>
+    </message>
+    <message>
+        <source>Select a color...</source>
+        <translation>选择一种颜色…</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A control&apos;s tooltip: its name, then what it does.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Draw Size</source>
+        <translation>画笔大小</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printing is not available on this computer.</source>
+        <translation>这台电脑无法打印。</translation>
+    </message>
+    <message>
+        <source>The printer could not be opened.</source>
+        <translation>无法打开打印机。</translation>
+    </message>
+    <message>
+        <source>The picture could not be made ready for the printer.</source>
+        <translation>无法为打印机准备图画。</translation>
+    </message>
+    <message>
+        <source>There is no default printer. Choose one in the system&apos;s printer settings and try again.</source>
+        <translation>没有默认打印机。请在系统的打印机设置中选择一台，然后再试一次。</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped or reports a fault.</source>
+        <translation>打印机“%1”已停止或报告了故障。</translation>
+    </message>
+    <message>
+        <source>There is no room to prepare the picture for printing.</source>
+        <translation>没有足够的空间来准备打印图画。</translation>
+    </message>
+    <message>
+        <source>The printer did not accept the picture.</source>
+        <translation>打印机没有接受这幅图画。</translation>
+    </message>
+    <message>
+        <source>Print this picture?</source>
+        <translation>打印这幅图画吗？</translation>
+    </message>
+    <message>
+        <source>This picture has been sent to the printer.</source>
+        <translation>这幅图画已经发送到打印机。</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>无法打印图画。</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Bright, simple drawing for children</source>
+        <translation>给孩子们的简单多彩画画程序</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>Drawing</source>
+        <translation>画画</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>泡泡</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>方块</translation>
+    </message>
+    <message>
+        <source>Thick Lines</source>
+        <translation>粗线条</translation>
+    </message>
+    <message>
+        <source>Thin Lines</source>
+        <translation>细线条</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source>Smiley Stamp</source>
+        <translation>笑脸印章</translation>
+    </message>
+    <message>
+        <source>Star Stamp</source>
+        <translation>星星印章</translation>
+    </message>
+    <message>
+        <source>Heart Stamp</source>
+        <translation>爱心印章</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>喷雾</translation>
+    </message>
+    <message>
+        <source>Rainbow Rings</source>
+        <translation>彩虹圈</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>画笔</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>呼啦圈</translation>
+    </message>
+    <message>
+        <source>Background Colour</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>打开图画</translation>
+    </message>
+    <message>
+        <source>Picture from Book</source>
+        <translation>图画册里的画</translation>
+    </message>
+</context>
+</TS>
