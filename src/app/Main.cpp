@@ -1,11 +1,13 @@
 #include "app/Main.h"
 
 #include "app/Menus.h"
+#include "app/SpeechToggle.h"
 #include "app/WindowCover.h"
 #include "drawing/Brushes.h"
 #include "keeping/Keeping.h"
 #include "keeping/PictureFiles.h"
 #include "platform/ExitSignals.h"
+#include "platform/LoadedSpeech.h"
 #include "platform/Screen.h"
 #include "tools/PanelLayout.h"
 #include "tools/StepNames.h"
@@ -17,10 +19,15 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <QTimer>
 
 namespace {
 constexpr int kDesignClientWidth = 7455; // twips, before the window opens maximised
 constexpr int kDesignClientHeight = 7095;
+// Speech is looked for this long after start-up, once the window is drawn:
+// loading it, and perhaps starting a speech service, never delays the first
+// picture.
+constexpr int kSpeechAfterStartMs = 1500;
 
 StampImages loadStamps()
 {
@@ -86,17 +93,28 @@ Main::Main(Services services, QWidget *parent)
     wireCanvas();
     wirePanel();
 
-    new Menus(*this, picture_->history(),
-              {[this] { mnuOpen_Click(); }, [this] { mnuSave_Click(); }, [this] { mnuPictureBook_Click(); },
-               [this] { mnuPrint_Click(); }, [this] { mnuExit_Click(); }, [this] { mnuUndo_Click(); },
-               [this] { mnuRedo_Click(); }, [this] { mnuAbout_Click(); }});
+    auto *menus = new Menus(*this, picture_->history(),
+                            {[this] { mnuOpen_Click(); }, [this] { mnuSave_Click(); },
+                             [this] { mnuPictureBook_Click(); }, [this] { mnuPrint_Click(); },
+                             [this] { mnuExit_Click(); }, [this] { mnuUndo_Click(); }, [this] { mnuRedo_Click(); },
+                             [this] { mnuAbout_Click(); }});
+    if (!services_.speech) {
+        ownSpeech_ = std::make_unique<LoadedSpeech>();
+        services_.speech = ownSpeech_.get();
+    }
+    speechToggle_ = new SpeechToggle(*menus->speakNames(), *services_.speech, this);
     cover_ = new WindowCover(*this);
     // The size the window returns to should a window manager let the user
     // take it out of its maximised state.
     resize(designClient.width(), designClient.height() + menuBar()->sizeHint().height());
 }
 
-Main::~Main() = default;
+// The toggle listens to the whole program through the speech it was given:
+// it goes before the speech does.
+Main::~Main()
+{
+    delete speechToggle_;
+}
 
 // A left press on the canvas begins an undo step named by the effect it
 // draws with; the drawing handlers do the rest.
@@ -150,6 +168,8 @@ void Main::Load()
     state_.DrawColor = 0;
     // From here on what the canvas shows is the child's picture.
     startKeeping();
+    // In the interface's language, which the translations follow.
+    QTimer::singleShot(kSpeechAfterStartMs, this, [this] { speechToggle_->start(QLocale()); });
 }
 
 void Main::setCoverGraceMs(int ms)

@@ -9,6 +9,7 @@
 #include "platform/PicturePrinter.h"
 #include "platform/Prompts.h"
 #include "platform/Random.h"
+#include "platform/Speech.h"
 #include "platform/Timer.h"
 #include "platform/UrlOpener.h"
 #include "tools/PanelHandlers.h"
@@ -22,6 +23,7 @@ class PanelLayout;
 class PictureFiles;
 class PictureStore;
 class QuorvelAd;
+class SpeechToggle;
 class ToolPanel;
 class WindowCover;
 
@@ -37,6 +39,8 @@ struct Services
     PictureFiles *pictureFiles = nullptr;
     // Left out, pictures are kept in the user's data folder.
     PictureStore *pictureStore = nullptr;
+    // Left out, the speech module beside the program speaks, if it can.
+    Speech *speech = nullptr;
 };
 
 class Main : public QMainWindow
@@ -104,5 +108,7 @@ private:
     std::unique_ptr<PanelContext> panelContext_;
     WindowCover *cover_ = nullptr;
     QuorvelAd *promotion_ = nullptr;
+    std::unique_ptr<Speech> ownSpeech_;
+    SpeechToggle *speechToggle_ = nullptr;
     bool closingByProgram_ = false;
 };

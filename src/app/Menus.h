@@ -21,6 +21,9 @@ public:
     // history from now on.
     Menus(QMainWindow &window, History &history, Handlers handlers);
 
+    // Help > "Speak Tool Names", a toggle; what it does is wired by its owner.
+    QAction *speakNames() const { return speakNames_; }
+
 private:
     QAction *add(class QMenu *menu, const char *objectName, const char *text, std::function<void()> handler);
     void updateEdit();
@@ -28,4 +31,5 @@ private:
     History &history_;
     QAction *undo_ = nullptr;
     QAction *redo_ = nullptr;
+    QAction *speakNames_ = nullptr;
 };
