@@ -1,5 +1,6 @@
 // A text-to-speech engine for the tests: it says nothing aloud, and writes
-// every utterance ("say <text>") and every interruption ("stop") as a line
+// its start ("ready"), every utterance ("say <text> [<locale>]") and every
+// interruption ("stop") as a line
 // to the file named by QUORVEL_SPEECH_RECORD, so that a test reads what the
 // program said. Its voices speak the languages QUORVEL_SPEECH_LOCALES lists
 // (comma-separated; English and German when unset). An utterance "lasts"
@@ -25,6 +26,7 @@ public:
         done_.setSingleShot(true);
         done_.setInterval(500);
         connect(&done_, &QTimer::timeout, this, [this] { setState(QTextToSpeech::Ready); });
+        record(QStringLiteral("ready"));
     }
 
     QList<QLocale> availableLocales() const override { return locales_; }

@@ -258,8 +258,8 @@ TEST_F(SpeechModule, SpeaksInTheInterfacesLanguageAndANewNameCutsTheLastShort)
     EXPECT_TRUE(status.voiceForLanguage);
     speech.say(QStringLiteral("Seifenblasen"));
     speech.say(QStringLiteral("Klötze"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return lines().size() >= 3; }, 5000)) << lines().join("; ").toStdString();
-    EXPECT_EQ(lines(), (QStringList{QStringLiteral("say Seifenblasen [de_DE]"), QStringLiteral("stop"),
+    ASSERT_TRUE(QTest::qWaitFor([this] { return lines().size() >= 4; }, 5000)) << lines().join("; ").toStdString();
+    EXPECT_EQ(lines(), (QStringList{QStringLiteral("ready"), QStringLiteral("say Seifenblasen [de_DE]"), QStringLiteral("stop"),
                                     QStringLiteral("say Klötze [de_DE]")}));
 }
 
@@ -276,6 +276,6 @@ TEST_F(SpeechModule, SaysWhetherThereIsAVoiceOrAnEngine)
     EXPECT_EQ(prepared(speech, QLocale(QLocale::English)).kind, SpeechStatus::Kind::NoEngine);
     speech.say(QStringLiteral("Bubbles"));
     QTest::qWait(100);
-    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_EQ(lines(), QStringList{QStringLiteral("ready")}) << "only the first engine started";
 }
 #endif
