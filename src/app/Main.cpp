@@ -168,8 +168,12 @@ void Main::Load()
     state_.DrawColor = 0;
     // From here on what the canvas shows is the child's picture.
     startKeeping();
-    // In the interface's language, which the translations follow.
-    QTimer::singleShot(kSpeechAfterStartMs, this, [this] { speechToggle_->start(QLocale()); });
+    // In the interface's language: the first the desktop asks for
+    // (LANGUAGE before LANG), as the translations choose theirs.
+    QTimer::singleShot(kSpeechAfterStartMs, this, [this] {
+        const QLocale ui;
+        speechToggle_->start(QLocale(ui.uiLanguages().value(0, ui.name())));
+    });
 }
 
 void Main::setCoverGraceMs(int ms)

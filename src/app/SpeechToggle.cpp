@@ -55,11 +55,13 @@ void SpeechToggle::told(const SpeechStatus &status)
         toggle_.setToolTip(
             QCoreApplication::translate("SpeechToggle", "Says a tool's name aloud when the pointer rests on it"));
     } else {
-        const QLocale::Language language =
-            language_.language() == QLocale::C ? QLocale::English : language_.language();
-        toggle_.setToolTip(
-            QCoreApplication::translate("SpeechToggle", "No voice for %1 is installed: the names are read by the voice there is")
-                .arg(QLocale(language).nativeLanguageName()));
+        // The language named as its speakers name it: the tooltip is in it.
+        const QString language = language_.language() == QLocale::C
+                                     ? QLocale::languageToString(QLocale::English)
+                                     : language_.nativeLanguageName();
+        toggle_.setToolTip(QCoreApplication::translate(
+                               "SpeechToggle", "No voice for %1 is installed: the names are read by the voice there is")
+                               .arg(language));
     }
     apply();
 }

@@ -4,7 +4,8 @@
 # nothing, and the toggle is greyed with a tooltip saying why. With the
 # tests' recording engine in their place: off at first, and then nothing is
 # said; turned on from the menu, resting on a tool or pressing it says its
-# name, drawing says nothing, and the choice holds for the next run.
+# name, drawing says nothing, and the choice holds for the next run, whose
+# voice speaks the interface's language.
 source "$(dirname "$0")/lib.sh" "$1" "$2"
 source "$(dirname "$0")/windows.sh"
 
@@ -85,11 +86,15 @@ e2e_shot drew >/dev/null
 kill "$E2E_APP_PID"
 e2e_exit_status "$E2E_APP_PID"
 
-E2E_STEP="recording engine, the next run"
+E2E_STEP="recording engine, the next run, in German"
+# The voice follows the interface's language, as the names do.
 : >"$said"
+export LANGUAGE=de
 e2e_start_main next-run
+# (The menu item is read by its name in English only; here the choice shows
+# in what is said.)
 e2e_poll 30 grep -sqx ready "$said" || e2e_fail "the recording engine did not start"
-e2e_poll 10 toggle_is 'enabled|checked|*' || e2e_fail "the toggle is not on in the next run: '$got'"
 rest "$hoops"
-e2e_poll 10 said_last Hoops || e2e_fail "resting on Hoops in the next run said: $(cat "$said" 2>&1)"
+said_german() { grep -q '^say .* \[de_DE\]$' "$said"; }
+e2e_poll 10 said_german || e2e_fail "resting on Hoops in German said: $(cat "$said" 2>&1)"
 echo "PASS"
