@@ -17,6 +17,21 @@ for tool in pulseaudio pactl parec sox speech-dispatcher espeak-ng; do
 done
 [ -f "$(dirname "$E2E_BIN")/libquorveldraw-speech.so" ] || e2e_fail "the speech module is not built"
 
+# The speech service leaves the program's process group and writes its
+# process id once it has settled: it is stopped by that id, read at the end,
+# before everything else goes.
+pidfile=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
+stop_speech_service() {
+    local pid
+    pid=$(cat "$pidfile" 2>/dev/null || true)
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null || true
+        e2e_poll 10 e2e_gone "$pid" || echo "the speech service ($pid) did not stop" >&2
+    fi
+    e2e_cleanup
+}
+trap stop_speech_service EXIT
+
 E2E_STEP="sound server"
 rate=22050
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
@@ -46,12 +61,7 @@ printf '[General]\nspeakNames=true\n' >"$XDG_CONFIG_HOME/QuorvelDraw/QuorvelDraw
 e2e_start_display
 e2e_start_main real
 # The program starts the speech service a moment after its window is up.
-pidfile=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
 e2e_poll 60 test -s "$pidfile" || skip "the speech service did not start: $(tail -n 5 "$E2E_SHOTS/app.log")"
-E2E_PIDS+=($(cat "$pidfile"))
-# Its connection made and its voice chosen, the toggle is ready: the
-# recording engine's test shows how long that takes; here a generous wait.
-sleep 3
 record_start "$E2E_TMP/quiet.raw"
 xdotool mousemove $((PX - 200)) $((PY + 300))
 sleep 2
@@ -64,11 +74,15 @@ loud() {
     cp "$E2E_TMP/spoken.raw" "$E2E_TMP/spoken-now.raw"
     awk -v q="$quiet" -v l="$(rms "$E2E_TMP/spoken-now.raw")" 'BEGIN { exit !(l > 0.01 && l > 10 * q) }'
 }
-# Bubbles, resting.
-xdotool mousemove $((PX + 22)) $((PY + 99))
-sleep 0.2
-xdotool mousemove_relative 1 0
-e2e_poll 20 loud || e2e_fail "resting on Bubbles was not heard: RMS $(rms "$E2E_TMP/spoken-now.raw"), quiet $quiet"
+# Resting on Bubbles, again and again: the program connects to the service
+# a while after starting it, and says nothing before.
+rest_heard() {
+    xdotool mousemove $((PX - 200)) $((PY + 300))
+    sleep 0.2
+    xdotool mousemove $((PX + 22)) $((PY + 99))
+    e2e_poll 3 loud
+}
+e2e_poll 40 rest_heard || e2e_fail "resting on Bubbles was not heard: RMS $(rms "$E2E_TMP/spoken-now.raw"), quiet $quiet"
 sleep 1
 record_stop
 echo "quiet RMS $quiet, Bubbles RMS $(rms "$E2E_TMP/spoken.raw")"
