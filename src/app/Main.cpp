@@ -15,6 +15,7 @@
 #include "widgets/CanvasWidget.h"
 #include "windows/QuorvelAd.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <QMenuBar>
@@ -93,16 +94,15 @@ Main::Main(Services services, QWidget *parent)
     wireCanvas();
     wirePanel();
 
-    auto *menus = new Menus(*this, picture_->history(),
-                            {[this] { mnuOpen_Click(); }, [this] { mnuSave_Click(); },
-                             [this] { mnuPictureBook_Click(); }, [this] { mnuPrint_Click(); },
-                             [this] { mnuExit_Click(); }, [this] { mnuUndo_Click(); }, [this] { mnuRedo_Click(); },
-                             [this] { mnuAbout_Click(); }});
+    new Menus(*this, picture_->history(),
+              {[this] { mnuOpen_Click(); }, [this] { mnuSave_Click(); }, [this] { mnuPictureBook_Click(); },
+               [this] { mnuPrint_Click(); }, [this] { mnuExit_Click(); }, [this] { mnuUndo_Click(); },
+               [this] { mnuRedo_Click(); }, [this] { mnuAbout_Click(); }});
     if (!services_.speech) {
         ownSpeech_ = std::make_unique<LoadedSpeech>();
         services_.speech = ownSpeech_.get();
     }
-    speechToggle_ = new SpeechToggle(*menus->speakNames(), *services_.speech, this);
+    speechToggle_ = new SpeechToggle(*findChild<QAction *>(QStringLiteral("mnuSpeakNames")), *services_.speech, this);
     cover_ = new WindowCover(*this);
     // The size the window returns to should a window manager let the user
     // take it out of its maximised state.

@@ -23,9 +23,9 @@ Menus::Menus(QMainWindow &window, History &history, Handlers handlers)
     redo_ = add(edit, "mnuRedo", "Redo", std::move(handlers.redo));
     QMenu *help = window.menuBar()->addMenu(QStringLiteral("Help"));
     add(help, "mnuAbout", "About This Program", std::move(handlers.about));
-    speakNames_ = help->addAction(QCoreApplication::translate("Menus", "Speak Tool Names"));
-    speakNames_->setObjectName(QStringLiteral("mnuSpeakNames"));
-    speakNames_->setCheckable(true);
+    QAction *speakNames = help->addAction(QCoreApplication::translate("Menus", "Speak Tool Names"));
+    speakNames->setObjectName(QStringLiteral("mnuSpeakNames"));
+    speakNames->setCheckable(true);
     // The toggle's tooltip says why it is greyed, where it is.
     help->setToolTipsVisible(true);
     // The older items keep no shortcuts; the new ones take the desktop's own.

@@ -19,10 +19,9 @@ public:
 
     // Builds the menus on the window's menu bar; the Edit menu follows the
     // history from now on.
+    // Help ends with "Speak Tool Names" (mnuSpeakNames), a toggle its owner
+    // wires.
     Menus(QMainWindow &window, History &history, Handlers handlers);
-
-    // Help > "Speak Tool Names", a toggle; what it does is wired by its owner.
-    QAction *speakNames() const { return speakNames_; }
 
 private:
     QAction *add(class QMenu *menu, const char *objectName, const char *text, std::function<void()> handler);
@@ -31,5 +30,4 @@ private:
     History &history_;
     QAction *undo_ = nullptr;
     QAction *redo_ = nullptr;
-    QAction *speakNames_ = nullptr;
 };
