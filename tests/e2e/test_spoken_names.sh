@@ -69,8 +69,8 @@ e2e_poll 10 said_last Bubbles || e2e_fail "resting on Bubbles said: $(cat "$said
 xdotool mousemove $blocks click 1
 e2e_poll 10 said_last Blocks || e2e_fail "pressing Blocks said: $(cat "$said" 2>&1)"
 
-# A drag from the canvas over the panel, resting there with the button
-# held: drawing says nothing.
+# A drag from the canvas over the panel, resting on a tool there with the
+# button held: drawing says nothing.
 before=$(wc -l <"$said")
 xdotool mousemove $((PX - 150)) $((PY + 200)) mousedown 1
 for step in 1 2 3 4 5 6; do
@@ -78,8 +78,12 @@ for step in 1 2 3 4 5 6; do
     sleep 0.05
 done
 sleep 1.5
+# Back to the canvas before letting go: resting on a tool after a drag says
+# it, as any rest does.
+xdotool mousemove $((PX - 150)) $((PY + 200))
+sleep 0.05
 xdotool mouseup 1
-sleep 0.3
+sleep 1
 [ "$(sed -n "$((before + 1)),\$p" "$said" | grep -c '^say')" -eq 0 ] ||
     e2e_fail "said while drawing: $(sed -n "$((before + 1)),\$p" "$said")"
 e2e_shot drew >/dev/null
