@@ -31,9 +31,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # a native client there rather than one of the compatibility X server. In
 # Japanese, Chinese, Arabic and Hebrew the texts need Noto's fonts for those
 # scripts, and the standard dialogs' buttons take the toolkit's own
-# translations.
+# translations. Help > Speak Tool Names speaks through the speech service
+# with espeak-ng's voices, or the small English synthesiser where that is
+# missing.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-liberation | fonts-liberation2, qt6-wayland, fonts-noto-core, fonts-noto-cjk, qt6-translations-l10n")
+    "fonts-liberation | fonts-liberation2, qt6-wayland, fonts-noto-core, fonts-noto-cjk, qt6-translations-l10n, qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, qt6-speech-flite-plugin")
 # Folders root-owned and 0755 whatever the builder's umask.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -1,11 +1,13 @@
 #include "app/Main.h"
 
 #include "app/Menus.h"
+#include "app/SpeechToggle.h"
 #include "app/WindowCover.h"
 #include "drawing/Brushes.h"
 #include "keeping/Keeping.h"
 #include "keeping/PictureFiles.h"
 #include "platform/ExitSignals.h"
+#include "platform/LoadedSpeech.h"
 #include "platform/Screen.h"
 #include "tools/PanelLayout.h"
 #include "tools/StepNames.h"
@@ -20,10 +22,15 @@
 #include <QMenuBar>
 #include <QSessionManager>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 constexpr int kDesignClientWidth = 7455; // twips, before the window opens maximised
 constexpr int kDesignClientHeight = 7095;
+// Speech is looked for this long after start-up, once the window is drawn:
+// loading it, and perhaps starting a speech service, never delays the first
+// picture.
+constexpr int kSpeechAfterStartMs = 1500;
 
 StampImages loadStamps()
 {
@@ -95,6 +102,11 @@ Main::Main(Services services, QWidget *parent)
               {[this] { mnuOpen_Click(); }, [this] { mnuSave_Click(); }, [this] { mnuPictureBook_Click(); },
                [this] { mnuPrint_Click(); }, [this] { mnuExit_Click(); }, [this] { mnuUndo_Click(); },
                [this] { mnuRedo_Click(); }, [this] { mnuAbout_Click(); }, [this] { mnuPreferences_Click(); }});
+    if (!services_.speech) {
+        ownSpeech_ = std::make_unique<LoadedSpeech>();
+        services_.speech = ownSpeech_.get();
+    }
+    speechToggle_ = new SpeechToggle(*findChild<QAction *>(QStringLiteral("mnuSpeakNames")), *services_.speech, this);
     cover_ = new WindowCover(*this);
     grownUp_ = [this](const QString &why) { return GrownUpGate::ask(why, this); };
     // The size the window returns to should a window manager let the user
@@ -102,7 +114,12 @@ Main::Main(Services services, QWidget *parent)
     resize(designClient.width(), designClient.height() + menuBar()->sizeHint().height());
 }
 
-Main::~Main() = default;
+// The toggle listens to the whole program through the speech it was given:
+// it goes before the speech does.
+Main::~Main()
+{
+    delete speechToggle_;
+}
 
 // A left press on the canvas begins an undo step named by the effect it
 // draws with; the drawing handlers do the rest.
@@ -165,6 +182,12 @@ void Main::Load()
     // From here on what the canvas shows is the child's picture.
     startKeeping();
     applySettings();
+    // In the interface's language: the first the desktop asks for
+    // (LANGUAGE before LANG), as the translations choose theirs.
+    QTimer::singleShot(kSpeechAfterStartMs, this, [this] {
+        const QLocale ui;
+        speechToggle_->start(QLocale(ui.uiLanguages().value(0, ui.name())));
+    });
 }
 
 void Main::applyStartSettings()

@@ -9,6 +9,7 @@
 #include "platform/PicturePrinter.h"
 #include "platform/Prompts.h"
 #include "platform/Random.h"
+#include "platform/Speech.h"
 #include "platform/Timer.h"
 #include "platform/UrlOpener.h"
 #include "settings/Settings.h"
@@ -24,6 +25,7 @@ class PictureFiles;
 class PictureStore;
 class QtFileDialogs;
 class QuorvelAd;
+class SpeechToggle;
 class ToolPanel;
 class WindowCover;
 
@@ -39,6 +41,8 @@ struct Services
     PictureFiles *pictureFiles = nullptr;
     // Left out, pictures are kept in the user's data folder.
     PictureStore *pictureStore = nullptr;
+    // Left out, the speech module beside the program speaks, if it can.
+    Speech *speech = nullptr;
 };
 
 class Main : public QMainWindow
@@ -125,6 +129,8 @@ private:
     std::unique_ptr<PanelContext> panelContext_;
     WindowCover *cover_ = nullptr;
     QuorvelAd *promotion_ = nullptr;
+    std::unique_ptr<Speech> ownSpeech_;
+    SpeechToggle *speechToggle_ = nullptr;
     bool closingByProgram_ = false;
     settings::Settings settings_;
     QtFileDialogs *qtDialogs_ = nullptr; // the real dialogs, when they are ours

@@ -20,6 +20,8 @@ public:
 
     // Builds the menus on the window's menu bar; the Edit menu follows the
     // history from now on.
+    // Help ends with "Speak Tool Names" (mnuSpeakNames), a toggle its owner
+    // wires.
     Menus(QMainWindow &window, History &history, Handlers handlers);
 
 private:

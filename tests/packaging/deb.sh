@@ -26,9 +26,10 @@ for lib in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6core6 libcups2 li
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
 grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$recommends" || fail "the package does not recommend qt6-wayland: $recommends"
-# The fonts for the scripts of the languages the program speaks.
-for fonts in fonts-noto-core fonts-noto-cjk; do
-    grep -Eq "(^|, )$fonts( |,|$)" <<<"$recommends" || fail "the package does not recommend $fonts: $recommends"
+# The fonts for the scripts of the languages the program speaks, and the
+# engines that speak the tools' names.
+for recommended in fonts-noto-core fonts-noto-cjk qt6-speech-speechd-plugin speech-dispatcher-espeak-ng; do
+    grep -Eq "(^|, )$recommended( |,|$)" <<<"$recommends" || fail "the package does not recommend $recommended: $recommends"
 done
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
@@ -37,7 +38,7 @@ for f in ./usr/bin/quorveldraw ./usr/share/applications/quorveldraw.desktop \
     ./usr/share/man/man6/quorveldraw.6.gz ./usr/share/doc/quorveldraw/copyright \
     ./usr/share/doc/quorveldraw/changelog.gz ./usr/share/icons/hicolor/scalable/apps/quorveldraw.svg \
     ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/quorveldraw.png \
-    ./usr/libexec/quorveldraw/libquorveldraw-print.so; do
+    ./usr/libexec/quorveldraw/libquorveldraw-print.so ./usr/libexec/quorveldraw/libquorveldraw-speech.so; do
     grep -qx "$f" <<<"$contents" || fail "the package lacks $f"
 done
 ! dpkg-deb -c "$deb" | awk '$2 != "root/root"' | grep . || fail "files not owned by root"
@@ -62,6 +63,10 @@ needed=$(objdump -p "$real" | awk '$1 == "NEEDED" { print $2 }')
 ! grep -Eq 'PrintSupport|libcups' <<<"$needed" || fail "the program loads printing at start: $needed"
 grep -q libQt6PrintSupport <<<"$(objdump -p "$(dirname "$real")/libquorveldraw-print.so")" ||
     fail "the printing module does not bring printing with it"
+# Speech likewise, a moment after the window is up.
+! grep -q TextToSpeech <<<"$needed" || fail "the program loads speech at start: $needed"
+grep -q libQt6TextToSpeech <<<"$(objdump -p "$(dirname "$real")/libquorveldraw-speech.so")" ||
+    fail "the speech module does not bring speech with it"
 # The metainfo together with the desktop entry and icons it refers to.
 out=$(appstreamcli validate-tree --no-net --no-color "$root" 2>&1) || fail "appstreamcli validate-tree failed: $out"
 ! grep -Eq '^ *[EW]: ' <<<"$out" || fail "appstreamcli validate-tree reports errors or warnings: $out"
