@@ -190,6 +190,18 @@ void Main::Load()
     });
 }
 
+void Main::setSettings(settings::Settings settings)
+{
+    settings_ = std::move(settings);
+    // The toggle's choice is one of the settings: kept where they are, and
+    // never over an administrator's lock.
+    speechToggle_->setRemember([this](bool on) {
+        QString why;
+        settings_.change(QString::fromLatin1(settings::kSpeakNames), on ? QStringLiteral("true") : QStringLiteral("false"),
+                         &why);
+    });
+}
+
 void Main::applyStartSettings()
 {
     // Chosen as a click on its button would choose it: framed, in the
@@ -224,6 +236,7 @@ void Main::applySettings()
         keeping_->store().setLimits(settings_.bookPictures(), settings_.bookBytes());
     }
     cover_->setFullScreen(settings_.fullScreen());
+    speechToggle_->follow(settings_.speakNames(), settings_.locked(QString::fromLatin1(settings::kSpeakNames)));
 }
 
 void Main::setCoverGraceMs(int ms)

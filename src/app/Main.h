@@ -73,7 +73,7 @@ public:
 
     // What a parent or a school decided; the defaults until set. Load
     // applies them, and so does every change in the Preferences window.
-    void setSettings(settings::Settings settings) { settings_ = std::move(settings); }
+    void setSettings(settings::Settings settings);
     settings::Settings &settings() { return settings_; }
     // How a grown-up is asked, `why` saying what for; true when one
     // answered. Tests answer for one.

@@ -27,9 +27,6 @@ Program::Program(const settings::Values &commandLine)
 {
     QApplication::setApplicationName(QStringLiteral("QuorvelDraw"));
     QApplication::setDesktopFileName(QStringLiteral("quorveldraw"));
-    // Before anything is built that shows a text.
-    languages::install();
-    applicationaccess::describe();
     // A broken settings file never stops a child drawing: what cannot be
     // read is left at its default, and said once, quietly, for whoever
     // looks.
@@ -38,6 +35,10 @@ Program::Program(const settings::Values &commandLine)
         settings::Settings::read(settings::Settings::standardFiles(), commandLine, &problems);
     for (const QString &problem : std::as_const(problems))
         std::fprintf(stderr, "quorveldraw: settings: %s\n", qPrintable(problem));
+    // Before anything is built that shows a text: the desktop's language,
+    // unless a language is set.
+    languages::install(settings.language());
+    applicationaccess::describe();
     parts_ = std::make_unique<Parts>();
     parts_->prompts.setParent(&parts_->window);
     parts_->window.setSettings(std::move(settings));

@@ -16,9 +16,23 @@ SpeechToggle::SpeechToggle(QAction &toggle, Speech &speech, QObject *parent)
     toggle_.setChecked(speaknames::remembered());
     // Only the user's own choice is remembered.
     connect(&toggle_, &QAction::triggered, this, [this](bool on) {
-        speaknames::remember(on);
+        if (remember_)
+            remember_(on);
+        else
+            speaknames::remember(on);
         apply();
     });
+}
+
+void SpeechToggle::follow(bool on, bool locked)
+{
+    toggle_.setChecked(on);
+    locked_ = locked;
+    if (status_)
+        told(*status_);
+    else
+        toggle_.setEnabled(!locked_);
+    apply();
 }
 
 void SpeechToggle::start(const QLocale &language)
@@ -48,8 +62,10 @@ void SpeechToggle::told(const SpeechStatus &status)
         why = QT_TRANSLATE_NOOP("SpeechToggle", "Not available: there is no sound device to speak with");
         break;
     }
-    toggle_.setEnabled(status.ready());
-    if (why) {
+    toggle_.setEnabled(status.ready() && !locked_);
+    if (locked_) {
+        toggle_.setToolTip(QCoreApplication::translate("Preferences", "Set by your administrator"));
+    } else if (why) {
         toggle_.setToolTip(QCoreApplication::translate("SpeechToggle", why));
     } else if (status.voiceForLanguage) {
         toggle_.setToolTip(

@@ -8,6 +8,7 @@
 #include "widgets/SpokenNames.h"
 
 #include <QObject>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -23,6 +24,13 @@ public:
     // is up, so that starting the program never waits for speech.
     void start(const QLocale &language);
 
+    // The choice as the settings have it, and whether an administrator
+    // has fixed it: then the toggle is greyed and says so.
+    void follow(bool on, bool locked);
+    // Where a choice the user makes is remembered; the user's settings file
+    // unless set.
+    void setRemember(std::function<void(bool)> remember) { remember_ = std::move(remember); }
+
     SpokenNames &names() { return names_; }
 
 private:
@@ -34,4 +42,6 @@ private:
     SpokenNames names_;
     std::optional<SpeechStatus> status_;
     QLocale language_;
+    bool locked_ = false;
+    std::function<void(bool)> remember_;
 };

@@ -17,12 +17,12 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 e2e_start_session_bus
 e2e_start_display
 
-# Starts the program in language $1 and waits for its main window; sets win,
-# MENUS (name|x|width per menu, left to right) and NAMES (the panel's
-# role|name lines).
+# Starts the program in language $1 (the desktop's; the rest: the program's
+# arguments) and waits for its main window; sets win, MENUS (name|x|width
+# per menu, left to right) and NAMES (the panel's role|name lines).
 start_in() {
-    E2E_STEP="LANGUAGE=$1"
-    LANGUAGE=$1 e2e_start_app
+    E2E_STEP="LANGUAGE=$1 $*"
+    LANGUAGE=$1 e2e_start_app "${@:2}"
     e2e_wait_main
     win=$E2E_WIN
     MX=$WX MY=$WY MW=$WW MH=$WH
@@ -129,5 +129,10 @@ dark=$(convert "$shot" -crop "180x120+$MX+$((MY + 22))" +repage -colorspace Gray
 [ "$dark" -gt 200 ] || e2e_fail "no text in the open File menu ($dark dark pixels)"
 about_in ja "ヘルプ"
 leave_in ja
+
+# --- A language chosen for the run wins over the desktop's. ---
+start_in en --lang de
+[ "$(menu_names)" = "Datei Bearbeiten Hilfe" ] || e2e_fail "with --lang de the menus read '$(menu_names)'"
+leave_in en
 
 echo "PASS"

@@ -210,6 +210,51 @@ TEST(SpeechToggle, RemembersTheChoiceAndShowsWhatSpeechCanDo)
     EXPECT_FALSE(QSettings(QStringLiteral("QuorvelDraw"), QStringLiteral("QuorvelDraw")).value("speakNames", true).toBool());
 }
 
+// The toggle follows the settings: an administrator's lock greys it with
+// the reason, and the user's own choice is kept in the settings file.
+TEST(SpeechToggle, FollowsTheSettingsAndTheirLock)
+{
+    for (const bool locked : {true, false}) {
+        SCOPED_TRACE(locked ? "locked" : "the user's");
+        QTemporaryDir dir;
+        const settings::Settings::Files files{dir.filePath(QStringLiteral("system.conf")),
+                                              dir.filePath(QStringLiteral("user.conf"))};
+        {
+            QSettings system(files.system, QSettings::NativeFormat);
+            system.setValue(QStringLiteral("speakNames"), true);
+            if (locked)
+                system.setValue(QStringLiteral("locked"), QStringLiteral("speakNames"));
+        }
+        QStringList problems;
+        settings::Settings chosen = settings::Settings::read(files, {}, &problems);
+        ASSERT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
+
+        ScriptedRandom random;
+        ScriptedPrompts prompts;
+        ScriptedUrlOpener urlOpener;
+        ScriptedPrinter printer;
+        HeardSpeech speech;
+        Services services{random, prompts, urlOpener, printer};
+        services.speech = &speech;
+        Main main(services);
+        main.setSettings(std::move(chosen));
+        main.Load();
+        QAction *toggle = menuItem(main, "mnuSpeakNames");
+        EXPECT_TRUE(toggle->isChecked());
+        EXPECT_EQ(toggle->isEnabled(), !locked);
+        ASSERT_TRUE(QTest::qWaitFor([&speech] { return bool(speech.told); }, 5000));
+        speech.told(SpeechStatus{SpeechStatus::Kind::Ready, true});
+        EXPECT_EQ(toggle->isEnabled(), !locked) << "speech found does not lift the lock";
+        EXPECT_EQ(toggle->toolTip().contains(QStringLiteral("Set by your administrator")), locked);
+        if (!locked) {
+            toggle->trigger();
+            EXPECT_FALSE(toggle->isChecked());
+            EXPECT_EQ(QSettings(files.user, QSettings::NativeFormat).value(QStringLiteral("speakNames")).toString(),
+                      QStringLiteral("false"));
+        }
+    }
+}
+
 #ifdef QD_HAVE_SPEECH
 // The speech module as the program loads it, speaking through the tests'
 // recording engine: the voice it picks, and a new name cutting short one
