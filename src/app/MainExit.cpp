@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/Languages.h"
 #include "tools/ToolPanel.h"
 #include "widgets/CanvasWidget.h"
 #include "windows/AboutForm.h"
@@ -38,7 +39,14 @@ void Main::mnuPreferences_Click()
     if (settings_.leaving() != settings::Leaving::Allowed &&
         !grownUp_(QCoreApplication::translate("Main", "to change the preferences")))
         return;
-    Preferences preferences(settings_, [this] { applySettings(); }, this);
+    Preferences::Languages spoken{{QStringLiteral("en"), QStringLiteral("English")}};
+    for (const QString &code : languages::available()) {
+        QString name = QLocale(code).nativeLanguageName();
+        if (!name.isEmpty())
+            name[0] = name[0].toUpper();
+        spoken << std::pair{code, name};
+    }
+    Preferences preferences(settings_, [this] { applySettings(); }, spoken, this);
     preferences.exec();
 }
 

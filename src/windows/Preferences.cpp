@@ -46,7 +46,8 @@ QString Preferences::lockedNote()
     return tr("Set by your administrator");
 }
 
-Preferences::Preferences(Settings &settings, std::function<void()> changed, QWidget *parent)
+Preferences::Preferences(Settings &settings, std::function<void()> changed, const Languages &languages,
+                         QWidget *parent)
     : QDialog(parent)
     , settings_(settings)
     , changed_(std::move(changed))
@@ -110,6 +111,18 @@ Preferences::Preferences(Settings &settings, std::function<void()> changed, QWid
                                               {tr("Star stamp"), "star"},
                                               {tr("Heart stamp"), "heart"}}));
     layout->addWidget(start);
+
+    QGroupBox *speech = group(tr("Language and speech"), this);
+    QList<std::pair<QString, QString>> spoken{{tr("The desktop's language"), QString()}};
+    for (const auto &[code, languageName] : languages)
+        spoken.append({languageName, code});
+    form(speech)->addRow(tr("Language:"), choice(kLanguage, tr("Language"), spoken));
+    // The windows already open keep their words.
+    auto *nextStart = new QLabel(tr("A new language shows from the next start."), this);
+    nextStart->setWordWrap(true);
+    form(speech)->addRow(nextStart);
+    form(speech)->addRow(flag(kSpeakNames, tr("Say the tools' names aloud (Help > Speak Tool Names)")));
+    layout->addWidget(speech);
     layout->addStretch(1);
     scroll->setWidget(content);
     outer->addWidget(scroll, 1);
@@ -148,13 +161,13 @@ QWidget *Preferences::flag(const char *key, const QString &text)
 }
 
 QWidget *Preferences::choice(const char *key, const QString &accessible,
-                             const QList<std::pair<QString, const char *>> &items)
+                             const QList<std::pair<QString, QString>> &items)
 {
     auto *combo = new QComboBox(this);
     combo->setObjectName(name(key));
     combo->setAccessibleName(accessible);
     for (const auto &[text, word] : items)
-        combo->addItem(text, QString::fromLatin1(word));
+        combo->addItem(text, word);
     refreshers_[name(key)] = [this, combo, key] {
         combo->setCurrentIndex(std::max(0, combo->findData(settings_.text(name(key)))));
     };

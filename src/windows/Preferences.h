@@ -2,7 +2,7 @@
 // Edit > Preferences...: what a parent decides for this computer's user, in
 // plain words and in groups. A change holds at once and is written to the
 // user's settings file; what the administrator locked shows greyed, saying
-// so. The language and spoken names have no place here yet.
+// so.
 #include "settings/Settings.h"
 
 #include <QDialog>
@@ -19,15 +19,19 @@ class Preferences final : public QDialog
     Q_OBJECT
 
 public:
+    // The languages to choose from: code and name, as its speakers write it.
+    using Languages = QList<std::pair<QString, QString>>;
+
     // `changed` runs after every change that took, so the program follows.
-    Preferences(settings::Settings &settings, std::function<void()> changed, QWidget *parent = nullptr);
+    Preferences(settings::Settings &settings, std::function<void()> changed, const Languages &languages = {},
+                QWidget *parent = nullptr);
 
     // What a locked control says, to the eye and to a screen reader.
     static QString lockedNote();
 
 private:
     QWidget *flag(const char *key, const QString &text);
-    QWidget *choice(const char *key, const QString &name, const QList<std::pair<QString, const char *>> &items);
+    QWidget *choice(const char *key, const QString &name, const QList<std::pair<QString, QString>> &items);
     QWidget *number(const char *key, const QString &name, const QString &suffix);
     QWidget *folder(const char *key, const QString &name);
     // The control with the administrator's note beside it when it is locked.
