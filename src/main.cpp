@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "platform/Display.h"
+#include "platform/FontsAhead.h"
 
 #include <QApplication>
 
@@ -9,8 +10,10 @@ int main(int argc, char *argv[])
     settings::Values forThisRun;
     if (const auto status = commandline::handle(argc, argv, &forThisRun))
         return *status;
+    fontsahead::Configuration fontConfiguration;
     // Without a usable display this says so in one line and ends the program.
     const std::unique_ptr<QApplication> app = display::open(argc, argv);
+    const fontsahead::Typefaces typefaces(fontConfiguration);
     Program program(forThisRun);
     program.start();
     return app->exec();

@@ -4,12 +4,15 @@
 #include "FirstPaint.h"
 #include "app/Main.h"
 #include "app/Program.h"
+#include "platform/FontsAhead.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    fontsahead::Configuration fontConfiguration;
     QApplication app(argc, argv);
+    const fontsahead::Typefaces typefaces(fontConfiguration);
     FirstPaint probe;
     Program program;
     program.window().centralWidget()->installEventFilter(&probe);
