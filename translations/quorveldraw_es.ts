@@ -973,7 +973,7 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
     </message>
     <message>
         <source>Pictures, the usual folder</source>
-        <translation>Dibujos, la carpeta habitual</translation>
+        <translation>Imágenes, la carpeta habitual</translation>
     </message>
     <message>
         <source>Choose...</source>
