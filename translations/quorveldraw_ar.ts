@@ -448,6 +448,78 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>GrownUpGate</name>
+    <message>
+        <source>garden</source>
+        <translation>حديقة</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>قلم</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>نافذة</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>برتقال</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>سمكة</translation>
+    </message>
+    <message>
+        <source>castle</source>
+        <translation>قلعة</translation>
+    </message>
+    <message>
+        <source>winter</source>
+        <translation>ثلج</translation>
+    </message>
+    <message>
+        <source>bridge</source>
+        <translation>جسر</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up</source>
+        <translation>اطلب من شخص كبير</translation>
+    </message>
+    <message>
+        <source>A grown-up is needed %1.
+Type this word, then press OK:</source>
+        <translation>يلزم شخص كبير %1.
+اكتب هذه الكلمة ثم اضغط حسنًا:</translation>
+    </message>
+    <message>
+        <source>The word</source>
+        <translation>الكلمة</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>to leave the program</source>
+        <translation>لمغادرة البرنامج</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+Set by your administrator.</source>
+        <translation>مغادرة البرنامج معطّلة على هذا الحاسوب.
+ضبطها مسؤول النظام.</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+A grown-up can change this in Edit &gt; Preferences...</source>
+        <translation>مغادرة البرنامج معطّلة على هذا الحاسوب.
+يمكن لشخص كبير تغيير ذلك من تحرير &gt; التفضيلات…</translation>
+    </message>
+    <message>
+        <source>to change the preferences</source>
+        <translation>لتغيير التفضيلات</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>File</source>
@@ -502,6 +574,14 @@ Do you want to replace it?</source>
         <source>Redo %1</source>
         <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>إعادة %1</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>التفضيلات…</translation>
+    </message>
+    <message>
+        <source>Speak Tool Names</source>
+        <translation>نطق أسماء الأدوات</translation>
     </message>
 </context>
 <context>
@@ -730,6 +810,189 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>ضبطه مسؤول النظام</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>التفضيلات</translation>
+    </message>
+    <message>
+        <source>Changes take effect at once and are kept for next time.</source>
+        <translation>تسري التغييرات فورًا وتُحفظ للمرة القادمة.</translation>
+    </message>
+    <message>
+        <source>Leaving the program</source>
+        <translation>مغادرة البرنامج</translation>
+    </message>
+    <message>
+        <source>EXIT, File &gt; Exit and the close box:</source>
+        <translation>خروج، وملف &gt; خروج، وزر إغلاق النافذة:</translation>
+    </message>
+    <message>
+        <source>Leave at once</source>
+        <translation>الخروج فورًا</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up first</source>
+        <translation>سؤال شخص كبير أولًا</translation>
+    </message>
+    <message>
+        <source>Do not leave</source>
+        <translation>عدم الخروج</translation>
+    </message>
+    <message>
+        <source>Printing and files</source>
+        <translation>الطباعة والملفات</translation>
+    </message>
+    <message>
+        <source>Allow printing</source>
+        <translation>السماح بالطباعة</translation>
+    </message>
+    <message>
+        <source>Allow saving and opening picture files</source>
+        <translation>السماح بحفظ ملفات الرسوم وفتحها</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures:</source>
+        <translation>مجلد الرسوم المحفوظة:</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures</source>
+        <translation>مجلد الرسوم المحفوظة</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>الشاشة</translation>
+    </message>
+    <message>
+        <source>Fill the whole screen, with no title bar</source>
+        <translation>ملء الشاشة كلها، بلا شريط عنوان</translation>
+    </message>
+    <message>
+        <source>Pictures kept by themselves</source>
+        <translation>الرسوم المحفوظة تلقائيًا</translation>
+    </message>
+    <message>
+        <source>Keep every picture automatically</source>
+        <translation>حفظ كل رسمة تلقائيًا</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most:</source>
+        <translation>عدد الرسوم في كتاب الرسوم، بحد أقصى:</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most</source>
+        <translation>عدد الرسوم في كتاب الرسوم، بحد أقصى</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most:</source>
+        <translation>مساحة كتاب الرسوم، بحد أقصى:</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most</source>
+        <translation>مساحة كتاب الرسوم، بحد أقصى</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> ميغابايت</translation>
+    </message>
+    <message>
+        <source>At start</source>
+        <translation>عند البدء</translation>
+    </message>
+    <message>
+        <source>Draw size:</source>
+        <translation>حجم الرسم:</translation>
+    </message>
+    <message>
+        <source>Draw size at start</source>
+        <translation>حجم الرسم عند البدء</translation>
+    </message>
+    <message>
+        <source>Brush:</source>
+        <translation>الفرشاة:</translation>
+    </message>
+    <message>
+        <source>Brush at start</source>
+        <translation>الفرشاة عند البدء</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>القلم</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>الفقاعات</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>المكعبات</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>خطوط سميكة</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>خطوط رفيعة</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>المثلثات</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>الأطواق</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>الرذاذ</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>حلقات قوس قزح</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>الممحاة</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>ختم الوجه الضاحك</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>ختم النجمة</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>ختم القلب</translation>
+    </message>
+    <message>
+        <source>Pictures, the usual folder</source>
+        <translation>الصور، المجلد المعتاد</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>اختيار…</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved pictures</source>
+        <translation>اختيار مجلد الرسوم المحفوظة</translation>
+    </message>
+    <message>
+        <source>Usual folder</source>
+        <translation>المجلد المعتاد</translation>
+    </message>
+    <message>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>استخدام المجلد المعتاد للرسوم المحفوظة</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Printing is not available on this computer.</source>
@@ -777,6 +1040,29 @@ Do you want to replace it?</source>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>رسم بسيط وملوّن للأطفال</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechToggle</name>
+    <message>
+        <source>Not available: no speech engine is installed</source>
+        <translation>غير متاح: لا يوجد محرك كلام مثبّت</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service did not start</source>
+        <translation>غير متاح: لم تبدأ خدمة الكلام</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to speak with</source>
+        <translation>غير متاح: لا يوجد جهاز صوت للكلام</translation>
+    </message>
+    <message>
+        <source>Says a tool&apos;s name aloud when the pointer rests on it</source>
+        <translation>ينطق اسم الأداة بصوت عالٍ عندما يستقر المؤشر عليها</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed: the names are read by the voice there is</source>
+        <translation>لا يوجد صوت مثبّت للغة %1: تُقرأ الأسماء بالصوت المتوفر</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1138,88 @@ Do you want to replace it?</source>
     <message>
         <source>Picture from Book</source>
         <translation>رسمة من الكتاب</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>لا يمكن قراءته؛ تُركت إعداداته</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>ليس ملف إعدادات؛ تُركت إعداداته</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>لا يمكن قفل «%1»: لا يوجد مفتاح بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>تُرك المفتاح المجهول «%1»</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1: %2؛ تُرك</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>«%1» ليس من بين %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>«%1» ليس true ولا false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>«%1» ليس عددًا صحيحًا من %2 إلى %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>«%1» ليس مسارًا كاملًا</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>المجلد «%1» غير موجود</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>لا يمكن الكتابة في المجلد «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>«%1» ليس رمز لغة مثل de أو pt_BR</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>نوع مفتاح مجهول</translation>
+    </message>
+</context>
+<context>
+    <name>settings::Settings</name>
+    <message>
+        <source>unknown key</source>
+        <translation>مفتاح مجهول</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>سطر الأوامر: %1: %2؛ تُرك</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>لا يوجد إعداد باسم «%1».</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>ضبطه مسؤول النظام</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>لا يوجد مجلد منزلي لحفظ الإعدادات فيه.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>تعذّرت كتابة الإعدادات في %1.</translation>
     </message>
 </context>
 </TS>

@@ -448,6 +448,78 @@ Möchtest du es ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>GrownUpGate</name>
+    <message>
+        <source>garden</source>
+        <translation>Garten</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>Bleistift</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>Hase</translation>
+    </message>
+    <message>
+        <source>castle</source>
+        <translation>Burg</translation>
+    </message>
+    <message>
+        <source>winter</source>
+        <translation>Winter</translation>
+    </message>
+    <message>
+        <source>bridge</source>
+        <translation>Turm</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up</source>
+        <translation>Einen Erwachsenen fragen</translation>
+    </message>
+    <message>
+        <source>A grown-up is needed %1.
+Type this word, then press OK:</source>
+        <translation>Hier wird ein Erwachsener gebraucht, %1.
+Bitte dieses Wort eingeben und dann OK drücken:</translation>
+    </message>
+    <message>
+        <source>The word</source>
+        <translation>Das Wort</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>to leave the program</source>
+        <translation>um das Programm zu verlassen</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+Set by your administrator.</source>
+        <translation>Das Programm kann auf diesem Computer nicht beendet werden.
+Vom Administrator so eingestellt.</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+A grown-up can change this in Edit &gt; Preferences...</source>
+        <translation>Das Programm kann auf diesem Computer nicht beendet werden.
+Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</translation>
+    </message>
+    <message>
+        <source>to change the preferences</source>
+        <translation>um die Einstellungen zu ändern</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>File</source>
@@ -502,6 +574,14 @@ Möchtest du es ersetzen?</translation>
         <source>Redo %1</source>
         <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Speak Tool Names</source>
+        <translation>Werkzeugnamen vorlesen</translation>
     </message>
 </context>
 <context>
@@ -730,6 +810,189 @@ Möchtest du es ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Vom Administrator festgelegt</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Changes take effect at once and are kept for next time.</source>
+        <translation>Änderungen gelten sofort und bleiben für das nächste Mal erhalten.</translation>
+    </message>
+    <message>
+        <source>Leaving the program</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>EXIT, File &gt; Exit and the close box:</source>
+        <translation>ENDE, Datei &gt; Beenden und der Schließen-Knopf des Fensters:</translation>
+    </message>
+    <message>
+        <source>Leave at once</source>
+        <translation>Sofort beenden</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up first</source>
+        <translation>Zuerst einen Erwachsenen fragen</translation>
+    </message>
+    <message>
+        <source>Do not leave</source>
+        <translation>Nicht beenden</translation>
+    </message>
+    <message>
+        <source>Printing and files</source>
+        <translation>Drucken und Dateien</translation>
+    </message>
+    <message>
+        <source>Allow printing</source>
+        <translation>Drucken erlauben</translation>
+    </message>
+    <message>
+        <source>Allow saving and opening picture files</source>
+        <translation>Bilddateien speichern und öffnen erlauben</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures:</source>
+        <translation>Ordner für gespeicherte Bilder:</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures</source>
+        <translation>Ordner für gespeicherte Bilder</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>Fill the whole screen, with no title bar</source>
+        <translation>Den ganzen Bildschirm füllen, ohne Titelleiste</translation>
+    </message>
+    <message>
+        <source>Pictures kept by themselves</source>
+        <translation>Automatisch aufbewahrte Bilder</translation>
+    </message>
+    <message>
+        <source>Keep every picture automatically</source>
+        <translation>Jedes Bild automatisch aufbewahren</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most:</source>
+        <translation>Bilder im Bilderbuch, höchstens:</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most</source>
+        <translation>Bilder im Bilderbuch, höchstens</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most:</source>
+        <translation>Platz für das Bilderbuch, höchstens:</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most</source>
+        <translation>Platz für das Bilderbuch, höchstens</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>At start</source>
+        <translation>Beim Start</translation>
+    </message>
+    <message>
+        <source>Draw size:</source>
+        <translation>Malgröße:</translation>
+    </message>
+    <message>
+        <source>Draw size at start</source>
+        <translation>Malgröße beim Start</translation>
+    </message>
+    <message>
+        <source>Brush:</source>
+        <translation>Pinsel:</translation>
+    </message>
+    <message>
+        <source>Brush at start</source>
+        <translation>Pinsel beim Start</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Seifenblasen</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Klötze</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>Dicke Striche</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>Dünne Striche</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Dreiecke</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Reifen</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Spray</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>Regenbogenringe</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radiergummi</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>Smiley-Stempel</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>Stern-Stempel</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>Herz-Stempel</translation>
+    </message>
+    <message>
+        <source>Pictures, the usual folder</source>
+        <translation>Bilder, der übliche Ordner</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Auswählen …</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved pictures</source>
+        <translation>Ordner für gespeicherte Bilder auswählen</translation>
+    </message>
+    <message>
+        <source>Usual folder</source>
+        <translation>Üblicher Ordner</translation>
+    </message>
+    <message>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>Den üblichen Ordner für gespeicherte Bilder verwenden</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Printing is not available on this computer.</source>
@@ -777,6 +1040,29 @@ Möchtest du es ersetzen?</translation>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>Einfaches, buntes Malen für Kinder</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechToggle</name>
+    <message>
+        <source>Not available: no speech engine is installed</source>
+        <translation>Nicht verfügbar: Es ist keine Sprachausgabe installiert</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service did not start</source>
+        <translation>Nicht verfügbar: Der Sprachdienst ist nicht gestartet</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to speak with</source>
+        <translation>Nicht verfügbar: Es gibt kein Tonausgabegerät zum Sprechen</translation>
+    </message>
+    <message>
+        <source>Says a tool&apos;s name aloud when the pointer rests on it</source>
+        <translation>Sagt den Namen eines Werkzeugs laut, wenn der Zeiger darauf ruht</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed: the names are read by the voice there is</source>
+        <translation>Für %1 ist keine Stimme installiert: Die Namen liest die vorhandene Stimme vor</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1138,88 @@ Möchtest du es ersetzen?</translation>
     <message>
         <source>Picture from Book</source>
         <translation>Bild aus dem Buch</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>kann nicht gelesen werden; die Einstellungen darin werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>ist keine Einstellungsdatei; die Einstellungen darin werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>„%1“ kann nicht gesperrt werden: Diesen Schlüssel gibt es nicht</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>unbekannter Schlüssel „%1“ ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1: %2; ausgelassen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>„%1“ ist keiner der Werte %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>„%1“ ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>„%1“ ist keine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>„%1“ ist kein vollständiger Pfad</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>den Ordner „%1“ gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>in den Ordner „%1“ kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>„%1“ ist kein Sprachcode wie de oder pt_BR</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>unbekannte Art von Schlüssel</translation>
+    </message>
+</context>
+<context>
+    <name>settings::Settings</name>
+    <message>
+        <source>unknown key</source>
+        <translation>unbekannter Schlüssel</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>Befehlszeile: %1: %2; ausgelassen</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>Es gibt keine Einstellung namens „%1“.</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Vom Administrator festgelegt</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>Es gibt keinen persönlichen Ordner, in dem die Einstellungen aufbewahrt werden können.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>Die Einstellungen konnten nicht in %1 geschrieben werden.</translation>
     </message>
 </context>
 </TS>

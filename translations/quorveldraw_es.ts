@@ -448,6 +448,78 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>GrownUpGate</name>
+    <message>
+        <source>garden</source>
+        <translation>huerto</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>lapicero</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>ventana</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>conejo</translation>
+    </message>
+    <message>
+        <source>castle</source>
+        <translation>castillo</translation>
+    </message>
+    <message>
+        <source>winter</source>
+        <translation>invierno</translation>
+    </message>
+    <message>
+        <source>bridge</source>
+        <translation>puente</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up</source>
+        <translation>Pide ayuda a una persona adulta</translation>
+    </message>
+    <message>
+        <source>A grown-up is needed %1.
+Type this word, then press OK:</source>
+        <translation>Hace falta una persona adulta %1.
+Escribe esta palabra y pulsa Aceptar:</translation>
+    </message>
+    <message>
+        <source>The word</source>
+        <translation>La palabra</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>to leave the program</source>
+        <translation>para salir del programa</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+Set by your administrator.</source>
+        <translation>En este ordenador no se puede salir del programa.
+Lo ha decidido el administrador.</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+A grown-up can change this in Edit &gt; Preferences...</source>
+        <translation>En este ordenador no se puede salir del programa.
+Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
+    </message>
+    <message>
+        <source>to change the preferences</source>
+        <translation>para cambiar las preferencias</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>File</source>
@@ -502,6 +574,14 @@ Do you want to replace it?</source>
         <source>Redo %1</source>
         <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>Rehacer %1</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Preferencias…</translation>
+    </message>
+    <message>
+        <source>Speak Tool Names</source>
+        <translation>Decir los nombres de las herramientas</translation>
     </message>
 </context>
 <context>
@@ -730,6 +810,189 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Lo decide el administrador</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Changes take effect at once and are kept for next time.</source>
+        <translation>Los cambios se aplican al momento y se guardan para la próxima vez.</translation>
+    </message>
+    <message>
+        <source>Leaving the program</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>EXIT, File &gt; Exit and the close box:</source>
+        <translation>SALIR, Archivo &gt; Salir y el botón de cerrar:</translation>
+    </message>
+    <message>
+        <source>Leave at once</source>
+        <translation>Salir enseguida</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up first</source>
+        <translation>Preguntar antes a una persona adulta</translation>
+    </message>
+    <message>
+        <source>Do not leave</source>
+        <translation>No salir</translation>
+    </message>
+    <message>
+        <source>Printing and files</source>
+        <translation>Impresión y archivos</translation>
+    </message>
+    <message>
+        <source>Allow printing</source>
+        <translation>Permitir imprimir</translation>
+    </message>
+    <message>
+        <source>Allow saving and opening picture files</source>
+        <translation>Permitir guardar y abrir archivos de dibujos</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures:</source>
+        <translation>Carpeta para los dibujos guardados:</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures</source>
+        <translation>Carpeta para los dibujos guardados</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Fill the whole screen, with no title bar</source>
+        <translation>Ocupar toda la pantalla, sin barra de título</translation>
+    </message>
+    <message>
+        <source>Pictures kept by themselves</source>
+        <translation>Dibujos que se guardan solos</translation>
+    </message>
+    <message>
+        <source>Keep every picture automatically</source>
+        <translation>Guardar cada dibujo automáticamente</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most:</source>
+        <translation>Dibujos en el Libro de dibujos, como máximo:</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most</source>
+        <translation>Dibujos en el Libro de dibujos, como máximo</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most:</source>
+        <translation>Espacio para el Libro de dibujos, como máximo:</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most</source>
+        <translation>Espacio para el Libro de dibujos, como máximo</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>At start</source>
+        <translation>Al empezar</translation>
+    </message>
+    <message>
+        <source>Draw size:</source>
+        <translation>Tamaño del trazo:</translation>
+    </message>
+    <message>
+        <source>Draw size at start</source>
+        <translation>Tamaño del trazo al empezar</translation>
+    </message>
+    <message>
+        <source>Brush:</source>
+        <translation>Pincel:</translation>
+    </message>
+    <message>
+        <source>Brush at start</source>
+        <translation>Pincel al empezar</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Burbujas</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Bloques</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>Rayas gruesas</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>Rayas finas</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Triángulos</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Aros</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Aerosol</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>Anillos arcoíris</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Goma</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>Sello de carita</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>Sello de estrella</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>Sello de corazón</translation>
+    </message>
+    <message>
+        <source>Pictures, the usual folder</source>
+        <translation>Imágenes, la carpeta habitual</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved pictures</source>
+        <translation>Elige la carpeta para los dibujos guardados</translation>
+    </message>
+    <message>
+        <source>Usual folder</source>
+        <translation>Carpeta habitual</translation>
+    </message>
+    <message>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>Usar la carpeta habitual para los dibujos guardados</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Printing is not available on this computer.</source>
@@ -777,6 +1040,29 @@ Do you want to replace it?</source>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>Dibujo sencillo y colorido para niños</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechToggle</name>
+    <message>
+        <source>Not available: no speech engine is installed</source>
+        <translation>No disponible: no hay ningún motor de voz instalado</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service did not start</source>
+        <translation>No disponible: el servicio de voz no se ha iniciado</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to speak with</source>
+        <translation>No disponible: no hay ningún dispositivo de sonido para hablar</translation>
+    </message>
+    <message>
+        <source>Says a tool&apos;s name aloud when the pointer rests on it</source>
+        <translation>Dice en voz alta el nombre de una herramienta cuando el puntero se detiene sobre ella</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed: the names are read by the voice there is</source>
+        <translation>No hay ninguna voz para %1 instalada: los nombres los lee la voz que hay</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1138,88 @@ Do you want to replace it?</source>
     <message>
         <source>Picture from Book</source>
         <translation>Dibujo del libro</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>no se puede leer; sus ajustes no se tienen en cuenta</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>no es un archivo de ajustes; sus ajustes no se tienen en cuenta</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>no se puede bloquear «%1»: no existe esa clave</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>clave desconocida «%1» no tenida en cuenta</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1: %2; no se tiene en cuenta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>«%1» no es uno de estos valores: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>«%1» no es ni true ni false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>«%1» no es un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>«%1» no es una ruta completa</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>la carpeta «%1» no existe</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>no se puede escribir en la carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>«%1» no es un código de idioma como de o pt_BR</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>tipo de clave desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>settings::Settings</name>
+    <message>
+        <source>unknown key</source>
+        <translation>clave desconocida</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>línea de órdenes: %1: %2; no se tiene en cuenta</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>No hay ningún ajuste llamado «%1».</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Lo decide el administrador</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>No hay carpeta personal donde guardar los ajustes.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>No se pudieron escribir los ajustes en %1.</translation>
     </message>
 </context>
 </TS>

@@ -448,6 +448,78 @@ Veux-tu le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>GrownUpGate</name>
+    <message>
+        <source>garden</source>
+        <translation>jardin</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>crayon</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>porte</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>lapin</translation>
+    </message>
+    <message>
+        <source>castle</source>
+        <translation>bateau</translation>
+    </message>
+    <message>
+        <source>winter</source>
+        <translation>hiver</translation>
+    </message>
+    <message>
+        <source>bridge</source>
+        <translation>pont</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up</source>
+        <translation>Demander à un adulte</translation>
+    </message>
+    <message>
+        <source>A grown-up is needed %1.
+Type this word, then press OK:</source>
+        <translation>Il faut un adulte %1.
+Tapez ce mot, puis appuyez sur OK :</translation>
+    </message>
+    <message>
+        <source>The word</source>
+        <translation>Le mot</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>to leave the program</source>
+        <translation>pour quitter le programme</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+Set by your administrator.</source>
+        <translation>Il n&apos;est pas possible de quitter le programme sur cet ordinateur.
+Réglé par votre administrateur.</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+A grown-up can change this in Edit &gt; Preferences...</source>
+        <translation>Il n&apos;est pas possible de quitter le programme sur cet ordinateur.
+Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
+    </message>
+    <message>
+        <source>to change the preferences</source>
+        <translation>pour modifier les préférences</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>File</source>
@@ -502,6 +574,14 @@ Veux-tu le remplacer ?</translation>
         <source>Redo %1</source>
         <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Préférences…</translation>
+    </message>
+    <message>
+        <source>Speak Tool Names</source>
+        <translation>Dire le nom des outils</translation>
     </message>
 </context>
 <context>
@@ -730,6 +810,189 @@ Veux-tu le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Réglé par votre administrateur</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Changes take effect at once and are kept for next time.</source>
+        <translation>Les changements s&apos;appliquent tout de suite et sont gardés pour la prochaine fois.</translation>
+    </message>
+    <message>
+        <source>Leaving the program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>EXIT, File &gt; Exit and the close box:</source>
+        <translation>QUITTER, Fichier &gt; Quitter et le bouton de fermeture :</translation>
+    </message>
+    <message>
+        <source>Leave at once</source>
+        <translation>Quitter tout de suite</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up first</source>
+        <translation>Demander d&apos;abord à un adulte</translation>
+    </message>
+    <message>
+        <source>Do not leave</source>
+        <translation>Ne pas quitter</translation>
+    </message>
+    <message>
+        <source>Printing and files</source>
+        <translation>Impression et fichiers</translation>
+    </message>
+    <message>
+        <source>Allow printing</source>
+        <translation>Autoriser l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Allow saving and opening picture files</source>
+        <translation>Autoriser l&apos;enregistrement et l&apos;ouverture de fichiers de dessins</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures:</source>
+        <translation>Dossier des dessins enregistrés :</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures</source>
+        <translation>Dossier des dessins enregistrés</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Fill the whole screen, with no title bar</source>
+        <translation>Occuper tout l&apos;écran, sans barre de titre</translation>
+    </message>
+    <message>
+        <source>Pictures kept by themselves</source>
+        <translation>Dessins gardés automatiquement</translation>
+    </message>
+    <message>
+        <source>Keep every picture automatically</source>
+        <translation>Garder chaque dessin automatiquement</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most:</source>
+        <translation>Dessins dans l&apos;Album de dessins, au plus :</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most</source>
+        <translation>Dessins dans l&apos;Album de dessins, au plus</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most:</source>
+        <translation>Place pour l&apos;Album de dessins, au plus :</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most</source>
+        <translation>Place pour l&apos;Album de dessins, au plus</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> Mo</translation>
+    </message>
+    <message>
+        <source>At start</source>
+        <translation>Au démarrage</translation>
+    </message>
+    <message>
+        <source>Draw size:</source>
+        <translation>Taille du trait :</translation>
+    </message>
+    <message>
+        <source>Draw size at start</source>
+        <translation>Taille du trait au démarrage</translation>
+    </message>
+    <message>
+        <source>Brush:</source>
+        <translation>Pinceau :</translation>
+    </message>
+    <message>
+        <source>Brush at start</source>
+        <translation>Pinceau au démarrage</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Bulles</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>Traits épais</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>Traits fins</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Triangles</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Cerceaux</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Bombe de peinture</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>Anneaux arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>Tampon sourire</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>Tampon étoile</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>Tampon cœur</translation>
+    </message>
+    <message>
+        <source>Pictures, the usual folder</source>
+        <translation>Images, le dossier habituel</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved pictures</source>
+        <translation>Choisir le dossier des dessins enregistrés</translation>
+    </message>
+    <message>
+        <source>Usual folder</source>
+        <translation>Dossier habituel</translation>
+    </message>
+    <message>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>Utiliser le dossier habituel pour les dessins enregistrés</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Printing is not available on this computer.</source>
@@ -777,6 +1040,29 @@ Veux-tu le remplacer ?</translation>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>Le dessin simple et coloré pour les enfants</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechToggle</name>
+    <message>
+        <source>Not available: no speech engine is installed</source>
+        <translation>Indisponible : aucun moteur de synthèse vocale n&apos;est installé</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service did not start</source>
+        <translation>Indisponible : le service vocal n&apos;a pas démarré</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to speak with</source>
+        <translation>Indisponible : il n&apos;y a aucun périphérique audio pour parler</translation>
+    </message>
+    <message>
+        <source>Says a tool&apos;s name aloud when the pointer rests on it</source>
+        <translation>Dit à voix haute le nom d&apos;un outil quand le pointeur s&apos;arrête dessus</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed: the names are read by the voice there is</source>
+        <translation>Aucune voix pour %1 n&apos;est installée : les noms sont lus par la voix disponible</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1138,88 @@ Veux-tu le remplacer ?</translation>
     <message>
         <source>Picture from Book</source>
         <translation>Dessin de l&apos;album</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>illisible ; ses réglages sont ignorés</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>n&apos;est pas un fichier de réglages ; ses réglages sont ignorés</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>impossible de verrouiller « %1 » : cette clé n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>clé inconnue « %1 » ignorée</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1 : %2 ; ignoré</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>« %1 » ne fait pas partie de %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>« %1 » n&apos;est ni true ni false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>« %1 » n&apos;est pas un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>« %1 » n&apos;est pas un chemin complet</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>le dossier « %1 » n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>impossible d&apos;écrire dans le dossier « %1 »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>« %1 » n&apos;est pas un code de langue comme de ou pt_BR</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>type de clé inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>settings::Settings</name>
+    <message>
+        <source>unknown key</source>
+        <translation>clé inconnue</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>ligne de commande : %1 : %2 ; ignoré</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>Il n&apos;existe aucun réglage nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Réglé par votre administrateur</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>Il n&apos;y a pas de dossier personnel où garder les réglages.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>Les réglages n&apos;ont pas pu être écrits dans %1.</translation>
     </message>
 </context>
 </TS>

@@ -448,6 +448,78 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>GrownUpGate</name>
+    <message>
+        <source>garden</source>
+        <translation>גינה</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>עיפרון</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>חלון</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>תפוז</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>ארנב</translation>
+    </message>
+    <message>
+        <source>castle</source>
+        <translation>טירה</translation>
+    </message>
+    <message>
+        <source>winter</source>
+        <translation>חורף</translation>
+    </message>
+    <message>
+        <source>bridge</source>
+        <translation>גשר</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up</source>
+        <translation>קראו למבוגר</translation>
+    </message>
+    <message>
+        <source>A grown-up is needed %1.
+Type this word, then press OK:</source>
+        <translation>צריך מבוגר %1.
+הקלידו את המילה הזאת ואז לחצו על אישור:</translation>
+    </message>
+    <message>
+        <source>The word</source>
+        <translation>המילה</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>to leave the program</source>
+        <translation>כדי לצאת מהתוכנה</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+Set by your administrator.</source>
+        <translation>היציאה מהתוכנה כבויה במחשב הזה.
+נקבע על ידי מנהל המערכת.</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+A grown-up can change this in Edit &gt; Preferences...</source>
+        <translation>היציאה מהתוכנה כבויה במחשב הזה.
+מבוגר יכול לשנות זאת בעריכה &gt; העדפות…</translation>
+    </message>
+    <message>
+        <source>to change the preferences</source>
+        <translation>כדי לשנות את ההעדפות</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>File</source>
@@ -502,6 +574,14 @@ Do you want to replace it?</source>
         <source>Redo %1</source>
         <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>ביצוע חוזר: %1</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>העדפות…</translation>
+    </message>
+    <message>
+        <source>Speak Tool Names</source>
+        <translation>הקראת שמות הכלים</translation>
     </message>
 </context>
 <context>
@@ -730,6 +810,189 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>נקבע על ידי מנהל המערכת</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>העדפות</translation>
+    </message>
+    <message>
+        <source>Changes take effect at once and are kept for next time.</source>
+        <translation>השינויים חלים מיד ונשמרים לפעם הבאה.</translation>
+    </message>
+    <message>
+        <source>Leaving the program</source>
+        <translation>יציאה מהתוכנה</translation>
+    </message>
+    <message>
+        <source>EXIT, File &gt; Exit and the close box:</source>
+        <translation>יציאה, קובץ &gt; יציאה וכפתור הסגירה של החלון:</translation>
+    </message>
+    <message>
+        <source>Leave at once</source>
+        <translation>לצאת מיד</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up first</source>
+        <translation>לשאול קודם מבוגר</translation>
+    </message>
+    <message>
+        <source>Do not leave</source>
+        <translation>לא לצאת</translation>
+    </message>
+    <message>
+        <source>Printing and files</source>
+        <translation>הדפסה וקבצים</translation>
+    </message>
+    <message>
+        <source>Allow printing</source>
+        <translation>לאפשר הדפסה</translation>
+    </message>
+    <message>
+        <source>Allow saving and opening picture files</source>
+        <translation>לאפשר שמירה ופתיחה של קובצי ציורים</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures:</source>
+        <translation>תיקייה לציורים שנשמרו:</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures</source>
+        <translation>תיקייה לציורים שנשמרו</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>מסך</translation>
+    </message>
+    <message>
+        <source>Fill the whole screen, with no title bar</source>
+        <translation>למלא את כל המסך, בלי שורת כותרת</translation>
+    </message>
+    <message>
+        <source>Pictures kept by themselves</source>
+        <translation>ציורים שנשמרים מעצמם</translation>
+    </message>
+    <message>
+        <source>Keep every picture automatically</source>
+        <translation>לשמור כל ציור באופן אוטומטי</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most:</source>
+        <translation>ציורים בספר הציורים, לכל היותר:</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most</source>
+        <translation>ציורים בספר הציורים, לכל היותר</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most:</source>
+        <translation>מקום לספר הציורים, לכל היותר:</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most</source>
+        <translation>מקום לספר הציורים, לכל היותר</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>At start</source>
+        <translation>בהתחלה</translation>
+    </message>
+    <message>
+        <source>Draw size:</source>
+        <translation>גודל הציור:</translation>
+    </message>
+    <message>
+        <source>Draw size at start</source>
+        <translation>גודל הציור בהתחלה</translation>
+    </message>
+    <message>
+        <source>Brush:</source>
+        <translation>מכחול:</translation>
+    </message>
+    <message>
+        <source>Brush at start</source>
+        <translation>מכחול בהתחלה</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>עט</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>בועות</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>קוביות</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>קווים עבים</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>קווים דקים</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>משולשים</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>חישוקים</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>ספריי</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>טבעות קשת</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>מחק</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>חותמת סמיילי</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>חותמת כוכב</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>חותמת לב</translation>
+    </message>
+    <message>
+        <source>Pictures, the usual folder</source>
+        <translation>תמונות, התיקייה הרגילה</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>בחירה…</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved pictures</source>
+        <translation>בחירת התיקייה לציורים שנשמרו</translation>
+    </message>
+    <message>
+        <source>Usual folder</source>
+        <translation>התיקייה הרגילה</translation>
+    </message>
+    <message>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>להשתמש בתיקייה הרגילה לציורים שנשמרו</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Printing is not available on this computer.</source>
@@ -777,6 +1040,29 @@ Do you want to replace it?</source>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>ציור פשוט וצבעוני לילדים</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechToggle</name>
+    <message>
+        <source>Not available: no speech engine is installed</source>
+        <translation>לא זמין: לא מותקן מנוע דיבור</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service did not start</source>
+        <translation>לא זמין: שירות הדיבור לא הופעל</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to speak with</source>
+        <translation>לא זמין: אין התקן שמע שאפשר לדבר דרכו</translation>
+    </message>
+    <message>
+        <source>Says a tool&apos;s name aloud when the pointer rests on it</source>
+        <translation>אומר בקול את שם הכלי כשהסמן נח עליו</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed: the names are read by the voice there is</source>
+        <translation>לא מותקן קול עבור %1: את השמות מקריא הקול שיש</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1138,88 @@ Do you want to replace it?</source>
     <message>
         <source>Picture from Book</source>
         <translation>ציור מהספר</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>לא ניתן לקרוא אותו; ההגדרות שבו לא נלקחו</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>אינו קובץ הגדרות; ההגדרות שבו לא נלקחו</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>לא ניתן לנעול את &quot;%1&quot;: אין מפתח כזה</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>המפתח הלא מוכר &quot;%1&quot; לא נלקח</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1: %2; לא נלקח</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>‏&quot;%1&quot; אינו אחד מתוך %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>‏&quot;%1&quot; אינו true וגם לא false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>‏&quot;%1&quot; אינו מספר שלם מ־%2 עד %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>‏&quot;%1&quot; אינו נתיב מלא</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>התיקייה &quot;%1&quot; לא קיימת</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>לא ניתן לכתוב לתיקייה &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>‏&quot;%1&quot; אינו קוד שפה כמו de או pt_BR</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>סוג מפתח לא מוכר</translation>
+    </message>
+</context>
+<context>
+    <name>settings::Settings</name>
+    <message>
+        <source>unknown key</source>
+        <translation>מפתח לא מוכר</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>שורת הפקודה: %1: %2; לא נלקח</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>אין הגדרה בשם &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>נקבע על ידי מנהל המערכת</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>אין תיקיית בית לשמור בה את ההגדרות.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>לא ניתן היה לכתוב את ההגדרות ל־%1.</translation>
     </message>
 </context>
 </TS>

@@ -448,6 +448,78 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>GrownUpGate</name>
+    <message>
+        <source>garden</source>
+        <translation>giardino</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>matita</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>finestra</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>arancia</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>coniglio</translation>
+    </message>
+    <message>
+        <source>castle</source>
+        <translation>castello</translation>
+    </message>
+    <message>
+        <source>winter</source>
+        <translation>inverno</translation>
+    </message>
+    <message>
+        <source>bridge</source>
+        <translation>ponte</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up</source>
+        <translation>Chiedi a un adulto</translation>
+    </message>
+    <message>
+        <source>A grown-up is needed %1.
+Type this word, then press OK:</source>
+        <translation>Serve un adulto %1.
+Scrivi questa parola, poi premi OK:</translation>
+    </message>
+    <message>
+        <source>The word</source>
+        <translation>La parola</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>to leave the program</source>
+        <translation>per uscire dal programma</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+Set by your administrator.</source>
+        <translation>Su questo computer non si può uscire dal programma.
+Impostato dall&apos;amministratore.</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+A grown-up can change this in Edit &gt; Preferences...</source>
+        <translation>Su questo computer non si può uscire dal programma.
+Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
+    </message>
+    <message>
+        <source>to change the preferences</source>
+        <translation>per cambiare le preferenze</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>File</source>
@@ -502,6 +574,14 @@ Vuoi sostituirlo?</translation>
         <source>Redo %1</source>
         <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>Ripeti %1</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Preferenze…</translation>
+    </message>
+    <message>
+        <source>Speak Tool Names</source>
+        <translation>Pronuncia i nomi degli strumenti</translation>
     </message>
 </context>
 <context>
@@ -730,6 +810,189 @@ Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Impostato dall&apos;amministratore</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>Changes take effect at once and are kept for next time.</source>
+        <translation>Le modifiche valgono subito e restano per la prossima volta.</translation>
+    </message>
+    <message>
+        <source>Leaving the program</source>
+        <translation>Uscire dal programma</translation>
+    </message>
+    <message>
+        <source>EXIT, File &gt; Exit and the close box:</source>
+        <translation>ESCI, File &gt; Esci e il pulsante di chiusura:</translation>
+    </message>
+    <message>
+        <source>Leave at once</source>
+        <translation>Esci subito</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up first</source>
+        <translation>Chiedi prima a un adulto</translation>
+    </message>
+    <message>
+        <source>Do not leave</source>
+        <translation>Non uscire</translation>
+    </message>
+    <message>
+        <source>Printing and files</source>
+        <translation>Stampa e file</translation>
+    </message>
+    <message>
+        <source>Allow printing</source>
+        <translation>Permetti la stampa</translation>
+    </message>
+    <message>
+        <source>Allow saving and opening picture files</source>
+        <translation>Permetti di salvare e aprire file di disegni</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures:</source>
+        <translation>Cartella per i disegni salvati:</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures</source>
+        <translation>Cartella per i disegni salvati</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Schermo</translation>
+    </message>
+    <message>
+        <source>Fill the whole screen, with no title bar</source>
+        <translation>Riempi tutto lo schermo, senza barra del titolo</translation>
+    </message>
+    <message>
+        <source>Pictures kept by themselves</source>
+        <translation>Disegni conservati da soli</translation>
+    </message>
+    <message>
+        <source>Keep every picture automatically</source>
+        <translation>Conserva ogni disegno automaticamente</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most:</source>
+        <translation>Disegni nell&apos;Album dei disegni, al massimo:</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most</source>
+        <translation>Disegni nell&apos;Album dei disegni, al massimo</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most:</source>
+        <translation>Spazio per l&apos;Album dei disegni, al massimo:</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most</source>
+        <translation>Spazio per l&apos;Album dei disegni, al massimo</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>At start</source>
+        <translation>All&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Draw size:</source>
+        <translation>Grandezza:</translation>
+    </message>
+    <message>
+        <source>Draw size at start</source>
+        <translation>Grandezza all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Brush:</source>
+        <translation>Pennello:</translation>
+    </message>
+    <message>
+        <source>Brush at start</source>
+        <translation>Pennello all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Penna</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Bolle</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Mattoncini</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>Righe grosse</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>Righe sottili</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Triangoli</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Cerchi</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Spruzzo</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>Anelli arcobaleno</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>Timbro faccina</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>Timbro stella</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>Timbro cuore</translation>
+    </message>
+    <message>
+        <source>Pictures, the usual folder</source>
+        <translation>Immagini, la cartella solita</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Scegli…</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved pictures</source>
+        <translation>Scegli la cartella per i disegni salvati</translation>
+    </message>
+    <message>
+        <source>Usual folder</source>
+        <translation>Cartella solita</translation>
+    </message>
+    <message>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>Usa la cartella solita per i disegni salvati</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Printing is not available on this computer.</source>
@@ -777,6 +1040,29 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>Disegno semplice e colorato per bambini</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechToggle</name>
+    <message>
+        <source>Not available: no speech engine is installed</source>
+        <translation>Non disponibile: non è installato nessun motore vocale</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service did not start</source>
+        <translation>Non disponibile: il servizio vocale non è partito</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to speak with</source>
+        <translation>Non disponibile: non c&apos;è un dispositivo audio per parlare</translation>
+    </message>
+    <message>
+        <source>Says a tool&apos;s name aloud when the pointer rests on it</source>
+        <translation>Dice ad alta voce il nome di uno strumento quando il puntatore si ferma sopra</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed: the names are read by the voice there is</source>
+        <translation>Non è installata nessuna voce per %1: i nomi vengono letti dalla voce disponibile</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1138,88 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Picture from Book</source>
         <translation>Disegno dall&apos;album</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>non si può leggere; le sue impostazioni vengono tralasciate</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>non è un file di impostazioni; le sue impostazioni vengono tralasciate</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>non si può bloccare «%1»: questa chiave non esiste</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>chiave sconosciuta «%1» tralasciata</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1: %2; tralasciato</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>«%1» non è uno di questi valori: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>«%1» non è né true né false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>«%1» non è un numero intero da %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>«%1» non è un percorso completo</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>la cartella «%1» non esiste</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>non si può scrivere nella cartella «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>«%1» non è un codice di lingua come de o pt_BR</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>tipo di chiave sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>settings::Settings</name>
+    <message>
+        <source>unknown key</source>
+        <translation>chiave sconosciuta</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>riga di comando: %1: %2; tralasciato</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>Non esiste nessuna impostazione chiamata «%1».</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Impostato dall&apos;amministratore</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>Non c&apos;è una cartella personale dove conservare le impostazioni.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>Non è stato possibile scrivere le impostazioni in %1.</translation>
     </message>
 </context>
 </TS>

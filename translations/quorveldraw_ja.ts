@@ -448,6 +448,78 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>GrownUpGate</name>
+    <message>
+        <source>garden</source>
+        <translation>にわ</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>えんぴつ</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>まど</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>みかん</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>うさぎ</translation>
+    </message>
+    <message>
+        <source>castle</source>
+        <translation>おしろ</translation>
+    </message>
+    <message>
+        <source>winter</source>
+        <translation>ふゆ</translation>
+    </message>
+    <message>
+        <source>bridge</source>
+        <translation>はし</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up</source>
+        <translation>大人の人をよんでね</translation>
+    </message>
+    <message>
+        <source>A grown-up is needed %1.
+Type this word, then press OK:</source>
+        <translation>%1には大人の人が必要です。
+このことばを入力して、OK を押してください：</translation>
+    </message>
+    <message>
+        <source>The word</source>
+        <translation>ことば</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>to leave the program</source>
+        <translation>プログラムを終了する</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+Set by your administrator.</source>
+        <translation>このコンピューターでは、プログラムを終了できないように設定されています。
+管理者による設定です。</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+A grown-up can change this in Edit &gt; Preferences...</source>
+        <translation>このコンピューターでは、プログラムを終了できないように設定されています。
+大人の人が「編集 &gt; 設定…」で変更できます。</translation>
+    </message>
+    <message>
+        <source>to change the preferences</source>
+        <translation>設定を変更する</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>File</source>
@@ -502,6 +574,14 @@ Do you want to replace it?</source>
         <source>Redo %1</source>
         <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>やり直す：%1</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Speak Tool Names</source>
+        <translation>どうぐの名前を読み上げる</translation>
     </message>
 </context>
 <context>
@@ -730,6 +810,189 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>管理者による設定</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Changes take effect at once and are kept for next time.</source>
+        <translation>変更はすぐに反映され、次回も保持されます。</translation>
+    </message>
+    <message>
+        <source>Leaving the program</source>
+        <translation>プログラムの終了</translation>
+    </message>
+    <message>
+        <source>EXIT, File &gt; Exit and the close box:</source>
+        <translation>「おわる」、「ファイル &gt; 終了」、ウィンドウの閉じるボタン：</translation>
+    </message>
+    <message>
+        <source>Leave at once</source>
+        <translation>すぐに終了する</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up first</source>
+        <translation>先に大人の人に確認する</translation>
+    </message>
+    <message>
+        <source>Do not leave</source>
+        <translation>終了しない</translation>
+    </message>
+    <message>
+        <source>Printing and files</source>
+        <translation>印刷とファイル</translation>
+    </message>
+    <message>
+        <source>Allow printing</source>
+        <translation>印刷を許可する</translation>
+    </message>
+    <message>
+        <source>Allow saving and opening picture files</source>
+        <translation>絵のファイルの保存と読み込みを許可する</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures:</source>
+        <translation>絵を保存するフォルダー：</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures</source>
+        <translation>絵を保存するフォルダー</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>画面</translation>
+    </message>
+    <message>
+        <source>Fill the whole screen, with no title bar</source>
+        <translation>画面全体に表示する（タイトルバーなし）</translation>
+    </message>
+    <message>
+        <source>Pictures kept by themselves</source>
+        <translation>自動で残す絵</translation>
+    </message>
+    <message>
+        <source>Keep every picture automatically</source>
+        <translation>すべての絵を自動で残す</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most:</source>
+        <translation>えのほんの絵の数の上限：</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most</source>
+        <translation>えのほんの絵の数の上限</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most:</source>
+        <translation>えのほんの容量の上限：</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most</source>
+        <translation>えのほんの容量の上限</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>At start</source>
+        <translation>起動時</translation>
+    </message>
+    <message>
+        <source>Draw size:</source>
+        <translation>ふとさ：</translation>
+    </message>
+    <message>
+        <source>Draw size at start</source>
+        <translation>起動時のふとさ</translation>
+    </message>
+    <message>
+        <source>Brush:</source>
+        <translation>ブラシ：</translation>
+    </message>
+    <message>
+        <source>Brush at start</source>
+        <translation>起動時のブラシ</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>あわ</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>ブロック</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>ふとい線</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>ほそい線</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>さんかく</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>フープ</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>スプレー</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>にじのわ</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>けしゴム</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>にこにこスタンプ</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>ほしスタンプ</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>ハートスタンプ</translation>
+    </message>
+    <message>
+        <source>Pictures, the usual folder</source>
+        <translation>ピクチャ（いつものフォルダー）</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>選択…</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved pictures</source>
+        <translation>絵を保存するフォルダーを選ぶ</translation>
+    </message>
+    <message>
+        <source>Usual folder</source>
+        <translation>いつものフォルダー</translation>
+    </message>
+    <message>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>絵の保存にいつものフォルダーを使う</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Printing is not available on this computer.</source>
@@ -777,6 +1040,29 @@ Do you want to replace it?</source>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>子どものための、明るくかんたんなお絵かき</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechToggle</name>
+    <message>
+        <source>Not available: no speech engine is installed</source>
+        <translation>使えません：音声エンジンがインストールされていません</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service did not start</source>
+        <translation>使えません：音声サービスが起動しませんでした</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to speak with</source>
+        <translation>使えません：話すためのサウンドデバイスがありません</translation>
+    </message>
+    <message>
+        <source>Says a tool&apos;s name aloud when the pointer rests on it</source>
+        <translation>ポインターをどうぐの上で止めると、その名前を読み上げます</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed: the names are read by the voice there is</source>
+        <translation>%1 の音声がインストールされていません：名前はいまある音声で読み上げます</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1138,88 @@ Do you want to replace it?</source>
     <message>
         <source>Picture from Book</source>
         <translation>えのほんの絵</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>読み込めません。その設定は使われません</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>設定ファイルではありません。その設定は使われません</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>「%1」をロックできません：そのようなキーはありません</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>不明なキー「%1」を無視しました</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1：%2。無視しました</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>「%1」は %2 のどれでもありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>「%1」は true でも false でもありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>「%1」は %2 から %3 までの整数ではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>「%1」は完全なパスではありません</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>フォルダー「%1」はありません</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>フォルダー「%1」に書き込めません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>「%1」は de や pt_BR のような言語コードではありません</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>不明な種類のキー</translation>
+    </message>
+</context>
+<context>
+    <name>settings::Settings</name>
+    <message>
+        <source>unknown key</source>
+        <translation>不明なキー</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>コマンドライン：%1：%2。無視しました</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>「%1」という設定はありません。</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>管理者による設定</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>設定を保存するホームフォルダーがありません。</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>設定を %1 に書き込めませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -448,6 +448,78 @@ Wil je het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>GrownUpGate</name>
+    <message>
+        <source>garden</source>
+        <translation>tuin</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>potlood</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>raam</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>appel</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>konijn</translation>
+    </message>
+    <message>
+        <source>castle</source>
+        <translation>kasteel</translation>
+    </message>
+    <message>
+        <source>winter</source>
+        <translation>winter</translation>
+    </message>
+    <message>
+        <source>bridge</source>
+        <translation>brug</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up</source>
+        <translation>Vraag het een volwassene</translation>
+    </message>
+    <message>
+        <source>A grown-up is needed %1.
+Type this word, then press OK:</source>
+        <translation>Hier is een volwassene nodig %1.
+Typ dit woord en druk dan op OK:</translation>
+    </message>
+    <message>
+        <source>The word</source>
+        <translation>Het woord</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>to leave the program</source>
+        <translation>om het programma af te sluiten</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+Set by your administrator.</source>
+        <translation>Het programma afsluiten is op deze computer uitgeschakeld.
+Zo ingesteld door de beheerder.</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+A grown-up can change this in Edit &gt; Preferences...</source>
+        <translation>Het programma afsluiten is op deze computer uitgeschakeld.
+Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
+    </message>
+    <message>
+        <source>to change the preferences</source>
+        <translation>om de voorkeuren te veranderen</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>File</source>
@@ -502,6 +574,14 @@ Wil je het vervangen?</translation>
         <source>Redo %1</source>
         <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>%1 opnieuw</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Voorkeuren…</translation>
+    </message>
+    <message>
+        <source>Speak Tool Names</source>
+        <translation>Namen van gereedschap uitspreken</translation>
     </message>
 </context>
 <context>
@@ -730,6 +810,189 @@ Wil je het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Ingesteld door de beheerder</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>Changes take effect at once and are kept for next time.</source>
+        <translation>Wijzigingen gelden meteen en worden bewaard voor de volgende keer.</translation>
+    </message>
+    <message>
+        <source>Leaving the program</source>
+        <translation>Het programma afsluiten</translation>
+    </message>
+    <message>
+        <source>EXIT, File &gt; Exit and the close box:</source>
+        <translation>STOPPEN, Bestand &gt; Afsluiten en de sluitknop:</translation>
+    </message>
+    <message>
+        <source>Leave at once</source>
+        <translation>Meteen afsluiten</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up first</source>
+        <translation>Eerst een volwassene vragen</translation>
+    </message>
+    <message>
+        <source>Do not leave</source>
+        <translation>Niet afsluiten</translation>
+    </message>
+    <message>
+        <source>Printing and files</source>
+        <translation>Afdrukken en bestanden</translation>
+    </message>
+    <message>
+        <source>Allow printing</source>
+        <translation>Afdrukken toestaan</translation>
+    </message>
+    <message>
+        <source>Allow saving and opening picture files</source>
+        <translation>Tekeningbestanden opslaan en openen toestaan</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures:</source>
+        <translation>Map voor opgeslagen tekeningen:</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures</source>
+        <translation>Map voor opgeslagen tekeningen</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Scherm</translation>
+    </message>
+    <message>
+        <source>Fill the whole screen, with no title bar</source>
+        <translation>Het hele scherm vullen, zonder titelbalk</translation>
+    </message>
+    <message>
+        <source>Pictures kept by themselves</source>
+        <translation>Vanzelf bewaarde tekeningen</translation>
+    </message>
+    <message>
+        <source>Keep every picture automatically</source>
+        <translation>Elke tekening automatisch bewaren</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most:</source>
+        <translation>Tekeningen in het Tekeningenboek, hoogstens:</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most</source>
+        <translation>Tekeningen in het Tekeningenboek, hoogstens</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most:</source>
+        <translation>Ruimte voor het Tekeningenboek, hoogstens:</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most</source>
+        <translation>Ruimte voor het Tekeningenboek, hoogstens</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>At start</source>
+        <translation>Bij het starten</translation>
+    </message>
+    <message>
+        <source>Draw size:</source>
+        <translation>Tekendikte:</translation>
+    </message>
+    <message>
+        <source>Draw size at start</source>
+        <translation>Tekendikte bij het starten</translation>
+    </message>
+    <message>
+        <source>Brush:</source>
+        <translation>Penseel:</translation>
+    </message>
+    <message>
+        <source>Brush at start</source>
+        <translation>Penseel bij het starten</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Bellen</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blokken</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>Dikke strepen</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>Dunne strepen</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Driehoeken</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Hoepels</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Spuitbus</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>Regenboogringen</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gum</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>Smileystempel</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>Sterstempel</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>Hartjesstempel</translation>
+    </message>
+    <message>
+        <source>Pictures, the usual folder</source>
+        <translation>Afbeeldingen, de gewone map</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Kiezen…</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved pictures</source>
+        <translation>Kies de map voor opgeslagen tekeningen</translation>
+    </message>
+    <message>
+        <source>Usual folder</source>
+        <translation>Gewone map</translation>
+    </message>
+    <message>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>De gewone map gebruiken voor opgeslagen tekeningen</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Printing is not available on this computer.</source>
@@ -777,6 +1040,29 @@ Wil je het vervangen?</translation>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>Eenvoudig en vrolijk tekenen voor kinderen</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechToggle</name>
+    <message>
+        <source>Not available: no speech engine is installed</source>
+        <translation>Niet beschikbaar: er is geen spraakprogramma geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service did not start</source>
+        <translation>Niet beschikbaar: de spraakdienst is niet gestart</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to speak with</source>
+        <translation>Niet beschikbaar: er is geen geluidsapparaat om mee te spreken</translation>
+    </message>
+    <message>
+        <source>Says a tool&apos;s name aloud when the pointer rests on it</source>
+        <translation>Zegt de naam van een gereedschap hardop als de aanwijzer erop blijft staan</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed: the names are read by the voice there is</source>
+        <translation>Er is geen stem voor %1 geïnstalleerd: de namen worden voorgelezen door de stem die er is</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1138,88 @@ Wil je het vervangen?</translation>
     <message>
         <source>Picture from Book</source>
         <translation>Tekening uit het boek</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>kan niet gelezen worden; de instellingen erin worden overgeslagen</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>is geen instellingenbestand; de instellingen erin worden overgeslagen</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>kan &apos;%1&apos; niet vergrendelen: die sleutel bestaat niet</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>onbekende sleutel &apos;%1&apos; overgeslagen</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1: %2; overgeslagen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>&apos;%1&apos; is niet een van %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>&apos;%1&apos; is noch true noch false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>&apos;%1&apos; is geen geheel getal van %2 tot %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>&apos;%1&apos; is geen volledig pad</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>de map &apos;%1&apos; bestaat niet</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>er kan niet in de map &apos;%1&apos; geschreven worden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>&apos;%1&apos; is geen taalcode zoals de of pt_BR</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>onbekende soort sleutel</translation>
+    </message>
+</context>
+<context>
+    <name>settings::Settings</name>
+    <message>
+        <source>unknown key</source>
+        <translation>onbekende sleutel</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>opdrachtregel: %1: %2; overgeslagen</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>Er is geen instelling met de naam &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Ingesteld door de beheerder</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>Er is geen persoonlijke map om de instellingen in te bewaren.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>De instellingen konden niet naar %1 geschreven worden.</translation>
     </message>
 </context>
 </TS>

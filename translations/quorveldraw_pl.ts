@@ -448,6 +448,78 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>GrownUpGate</name>
+    <message>
+        <source>garden</source>
+        <translation>park</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>kredka</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>okno</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>cytryna</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>kotek</translation>
+    </message>
+    <message>
+        <source>castle</source>
+        <translation>zamek</translation>
+    </message>
+    <message>
+        <source>winter</source>
+        <translation>zima</translation>
+    </message>
+    <message>
+        <source>bridge</source>
+        <translation>most</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up</source>
+        <translation>Poproś dorosłego</translation>
+    </message>
+    <message>
+        <source>A grown-up is needed %1.
+Type this word, then press OK:</source>
+        <translation>Potrzebny jest dorosły, %1.
+Wpisz to słowo i naciśnij OK:</translation>
+    </message>
+    <message>
+        <source>The word</source>
+        <translation>Słowo</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>to leave the program</source>
+        <translation>aby zakończyć program</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+Set by your administrator.</source>
+        <translation>Zamykanie programu jest wyłączone na tym komputerze.
+Ustawione przez administratora.</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+A grown-up can change this in Edit &gt; Preferences...</source>
+        <translation>Zamykanie programu jest wyłączone na tym komputerze.
+Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
+    </message>
+    <message>
+        <source>to change the preferences</source>
+        <translation>aby zmienić preferencje</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>File</source>
@@ -502,6 +574,14 @@ Czy chcesz go zastąpić?</translation>
         <source>Redo %1</source>
         <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>Ponów: %1</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Preferencje…</translation>
+    </message>
+    <message>
+        <source>Speak Tool Names</source>
+        <translation>Czytaj nazwy narzędzi</translation>
     </message>
 </context>
 <context>
@@ -730,6 +810,189 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Ustawione przez administratora</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencje</translation>
+    </message>
+    <message>
+        <source>Changes take effect at once and are kept for next time.</source>
+        <translation>Zmiany działają od razu i zostają zapamiętane na następny raz.</translation>
+    </message>
+    <message>
+        <source>Leaving the program</source>
+        <translation>Zamykanie programu</translation>
+    </message>
+    <message>
+        <source>EXIT, File &gt; Exit and the close box:</source>
+        <translation>WYJŚCIE, Plik &gt; Zakończ i przycisk zamykania okna:</translation>
+    </message>
+    <message>
+        <source>Leave at once</source>
+        <translation>Zamknij od razu</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up first</source>
+        <translation>Najpierw zapytaj dorosłego</translation>
+    </message>
+    <message>
+        <source>Do not leave</source>
+        <translation>Nie zamykaj</translation>
+    </message>
+    <message>
+        <source>Printing and files</source>
+        <translation>Drukowanie i pliki</translation>
+    </message>
+    <message>
+        <source>Allow printing</source>
+        <translation>Pozwól drukować</translation>
+    </message>
+    <message>
+        <source>Allow saving and opening picture files</source>
+        <translation>Pozwól zapisywać i otwierać pliki z rysunkami</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures:</source>
+        <translation>Folder na zapisane rysunki:</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures</source>
+        <translation>Folder na zapisane rysunki</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Ekran</translation>
+    </message>
+    <message>
+        <source>Fill the whole screen, with no title bar</source>
+        <translation>Wypełnij cały ekran, bez paska tytułu</translation>
+    </message>
+    <message>
+        <source>Pictures kept by themselves</source>
+        <translation>Rysunki zachowywane samoczynnie</translation>
+    </message>
+    <message>
+        <source>Keep every picture automatically</source>
+        <translation>Zachowuj każdy rysunek automatycznie</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most:</source>
+        <translation>Rysunków w Księdze rysunków, najwyżej:</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most</source>
+        <translation>Rysunków w Księdze rysunków, najwyżej</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most:</source>
+        <translation>Miejsce na Księgę rysunków, najwyżej:</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most</source>
+        <translation>Miejsce na Księgę rysunków, najwyżej</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>At start</source>
+        <translation>Po uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Draw size:</source>
+        <translation>Grubość:</translation>
+    </message>
+    <message>
+        <source>Draw size at start</source>
+        <translation>Grubość po uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Brush:</source>
+        <translation>Pędzel:</translation>
+    </message>
+    <message>
+        <source>Brush at start</source>
+        <translation>Pędzel po uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pisak</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Bańki</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Klocki</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>Grube kreski</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>Cienkie kreski</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Trójkąty</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Obręcze</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Spray</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>Tęczowe pierścienie</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>Pieczątka z buźką</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>Pieczątka z gwiazdką</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>Pieczątka z serduszkiem</translation>
+    </message>
+    <message>
+        <source>Pictures, the usual folder</source>
+        <translation>Obrazy, zwykły folder</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Wybierz…</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved pictures</source>
+        <translation>Wybierz folder na zapisane rysunki</translation>
+    </message>
+    <message>
+        <source>Usual folder</source>
+        <translation>Zwykły folder</translation>
+    </message>
+    <message>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>Użyj zwykłego folderu na zapisane rysunki</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Printing is not available on this computer.</source>
@@ -777,6 +1040,29 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>Proste, kolorowe rysowanie dla dzieci</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechToggle</name>
+    <message>
+        <source>Not available: no speech engine is installed</source>
+        <translation>Niedostępne: nie zainstalowano syntezatora mowy</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service did not start</source>
+        <translation>Niedostępne: usługa mowy nie uruchomiła się</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to speak with</source>
+        <translation>Niedostępne: nie ma urządzenia dźwiękowego, przez które można mówić</translation>
+    </message>
+    <message>
+        <source>Says a tool&apos;s name aloud when the pointer rests on it</source>
+        <translation>Mówi na głos nazwę narzędzia, gdy wskaźnik zatrzyma się na nim</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed: the names are read by the voice there is</source>
+        <translation>Nie zainstalowano głosu dla: %1. Nazwy czyta głos, który jest dostępny</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1138,88 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Picture from Book</source>
         <translation>Rysunek z księgi</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>nie można odczytać; jego ustawienia pominięto</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>nie jest plikiem ustawień; jego ustawienia pominięto</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>nie można zablokować „%1”: nie ma takiego klucza</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>pominięto nieznany klucz „%1”</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1: %2; pominięto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>„%1” nie jest żadną z wartości %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>„%1” nie jest ani true, ani false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>„%1” nie jest liczbą całkowitą od %2 do %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>„%1” nie jest pełną ścieżką</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>folder „%1” nie istnieje</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>nie można zapisywać w folderze „%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>„%1” nie jest kodem języka, takim jak de lub pt_BR</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>nieznany rodzaj klucza</translation>
+    </message>
+</context>
+<context>
+    <name>settings::Settings</name>
+    <message>
+        <source>unknown key</source>
+        <translation>nieznany klucz</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>wiersz poleceń: %1: %2; pominięto</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>Nie ma ustawienia o nazwie „%1”.</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Ustawione przez administratora</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>Nie ma folderu domowego, w którym można przechowywać ustawienia.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>Nie udało się zapisać ustawień w %1.</translation>
     </message>
 </context>
 </TS>

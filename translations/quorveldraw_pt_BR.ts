@@ -448,6 +448,78 @@ Você quer substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>GrownUpGate</name>
+    <message>
+        <source>garden</source>
+        <translation>jardim</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>caneta</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>janela</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>laranja</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>coelho</translation>
+    </message>
+    <message>
+        <source>castle</source>
+        <translation>castelo</translation>
+    </message>
+    <message>
+        <source>winter</source>
+        <translation>inverno</translation>
+    </message>
+    <message>
+        <source>bridge</source>
+        <translation>ponte</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up</source>
+        <translation>Chame um adulto</translation>
+    </message>
+    <message>
+        <source>A grown-up is needed %1.
+Type this word, then press OK:</source>
+        <translation>É preciso um adulto %1.
+Digite esta palavra e depois clique em OK:</translation>
+    </message>
+    <message>
+        <source>The word</source>
+        <translation>A palavra</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>to leave the program</source>
+        <translation>para sair do programa</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+Set by your administrator.</source>
+        <translation>Neste computador não é possível sair do programa.
+Definido pelo administrador.</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+A grown-up can change this in Edit &gt; Preferences...</source>
+        <translation>Neste computador não é possível sair do programa.
+Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
+    </message>
+    <message>
+        <source>to change the preferences</source>
+        <translation>para mudar as preferências</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>File</source>
@@ -502,6 +574,14 @@ Você quer substituí-lo?</translation>
         <source>Redo %1</source>
         <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>Refazer %1</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Preferências…</translation>
+    </message>
+    <message>
+        <source>Speak Tool Names</source>
+        <translation>Falar os nomes das ferramentas</translation>
     </message>
 </context>
 <context>
@@ -730,6 +810,189 @@ Você quer substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Definido pelo administrador</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>Changes take effect at once and are kept for next time.</source>
+        <translation>As mudanças valem na hora e ficam guardadas para a próxima vez.</translation>
+    </message>
+    <message>
+        <source>Leaving the program</source>
+        <translation>Sair do programa</translation>
+    </message>
+    <message>
+        <source>EXIT, File &gt; Exit and the close box:</source>
+        <translation>SAIR, Arquivo &gt; Sair e o botão de fechar:</translation>
+    </message>
+    <message>
+        <source>Leave at once</source>
+        <translation>Sair na hora</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up first</source>
+        <translation>Perguntar antes a um adulto</translation>
+    </message>
+    <message>
+        <source>Do not leave</source>
+        <translation>Não sair</translation>
+    </message>
+    <message>
+        <source>Printing and files</source>
+        <translation>Impressão e arquivos</translation>
+    </message>
+    <message>
+        <source>Allow printing</source>
+        <translation>Permitir imprimir</translation>
+    </message>
+    <message>
+        <source>Allow saving and opening picture files</source>
+        <translation>Permitir salvar e abrir arquivos de desenhos</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures:</source>
+        <translation>Pasta para os desenhos salvos:</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures</source>
+        <translation>Pasta para os desenhos salvos</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>Fill the whole screen, with no title bar</source>
+        <translation>Ocupar a tela inteira, sem barra de título</translation>
+    </message>
+    <message>
+        <source>Pictures kept by themselves</source>
+        <translation>Desenhos guardados automaticamente</translation>
+    </message>
+    <message>
+        <source>Keep every picture automatically</source>
+        <translation>Guardar cada desenho automaticamente</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most:</source>
+        <translation>Desenhos no Livro de desenhos, no máximo:</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most</source>
+        <translation>Desenhos no Livro de desenhos, no máximo</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most:</source>
+        <translation>Espaço para o Livro de desenhos, no máximo:</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most</source>
+        <translation>Espaço para o Livro de desenhos, no máximo</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>At start</source>
+        <translation>Ao começar</translation>
+    </message>
+    <message>
+        <source>Draw size:</source>
+        <translation>Tamanho do traço:</translation>
+    </message>
+    <message>
+        <source>Draw size at start</source>
+        <translation>Tamanho do traço ao começar</translation>
+    </message>
+    <message>
+        <source>Brush:</source>
+        <translation>Pincel:</translation>
+    </message>
+    <message>
+        <source>Brush at start</source>
+        <translation>Pincel ao começar</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Caneta</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Bolhas</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blocos</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>Linhas grossas</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>Linhas finas</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Triângulos</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Bambolês</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Spray</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>Anéis de arco-íris</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>Carimbo de carinha</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>Carimbo de estrela</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>Carimbo de coração</translation>
+    </message>
+    <message>
+        <source>Pictures, the usual folder</source>
+        <translation>Imagens, a pasta de sempre</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Escolher…</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved pictures</source>
+        <translation>Escolher a pasta para os desenhos salvos</translation>
+    </message>
+    <message>
+        <source>Usual folder</source>
+        <translation>Pasta de sempre</translation>
+    </message>
+    <message>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>Usar a pasta de sempre para os desenhos salvos</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Printing is not available on this computer.</source>
@@ -777,6 +1040,29 @@ Você quer substituí-lo?</translation>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>Desenho simples e colorido para crianças</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechToggle</name>
+    <message>
+        <source>Not available: no speech engine is installed</source>
+        <translation>Indisponível: nenhum mecanismo de voz está instalado</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service did not start</source>
+        <translation>Indisponível: o serviço de voz não iniciou</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to speak with</source>
+        <translation>Indisponível: não há dispositivo de som para falar</translation>
+    </message>
+    <message>
+        <source>Says a tool&apos;s name aloud when the pointer rests on it</source>
+        <translation>Fala em voz alta o nome de uma ferramenta quando o ponteiro para sobre ela</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed: the names are read by the voice there is</source>
+        <translation>Nenhuma voz para %1 está instalada: os nomes são lidos pela voz disponível</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1138,88 @@ Você quer substituí-lo?</translation>
     <message>
         <source>Picture from Book</source>
         <translation>Desenho do livro</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>não pode ser lido; suas configurações foram ignoradas</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>não é um arquivo de configurações; suas configurações foram ignoradas</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>não é possível bloquear &quot;%1&quot;: essa chave não existe</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>chave desconhecida &quot;%1&quot; ignorada</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1: %2; ignorado</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>&quot;%1&quot; não é um destes valores: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>&quot;%1&quot; não é nem true nem false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>&quot;%1&quot; não é um número inteiro de %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>&quot;%1&quot; não é um caminho completo</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>a pasta &quot;%1&quot; não existe</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>não é possível gravar na pasta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>&quot;%1&quot; não é um código de idioma como de ou pt_BR</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>tipo de chave desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>settings::Settings</name>
+    <message>
+        <source>unknown key</source>
+        <translation>chave desconhecida</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>linha de comando: %1: %2; ignorado</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>Não existe nenhuma configuração chamada &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Definido pelo administrador</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>Não há pasta pessoal para guardar as configurações.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>Não foi possível gravar as configurações em %1.</translation>
     </message>
 </context>
 </TS>

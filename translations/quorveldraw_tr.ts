@@ -448,6 +448,78 @@ Değiştirmek ister misin?</translation>
     </message>
 </context>
 <context>
+    <name>GrownUpGate</name>
+    <message>
+        <source>garden</source>
+        <translation>park</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>kalem</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>pencere</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>portakal</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>tavuk</translation>
+    </message>
+    <message>
+        <source>castle</source>
+        <translation>kale</translation>
+    </message>
+    <message>
+        <source>winter</source>
+        <translation>kar</translation>
+    </message>
+    <message>
+        <source>bridge</source>
+        <translation>yol</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up</source>
+        <translation>Bir büyüğe sor</translation>
+    </message>
+    <message>
+        <source>A grown-up is needed %1.
+Type this word, then press OK:</source>
+        <translation>%1 bir büyük gerekiyor.
+Bu kelimeyi yaz, sonra Tamam&apos;a bas:</translation>
+    </message>
+    <message>
+        <source>The word</source>
+        <translation>Kelime</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>to leave the program</source>
+        <translation>Programdan çıkmak için</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+Set by your administrator.</source>
+        <translation>Bu bilgisayarda programdan çıkmak kapatılmış.
+Yönetici tarafından ayarlandı.</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+A grown-up can change this in Edit &gt; Preferences...</source>
+        <translation>Bu bilgisayarda programdan çıkmak kapatılmış.
+Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</translation>
+    </message>
+    <message>
+        <source>to change the preferences</source>
+        <translation>Tercihleri değiştirmek için</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>File</source>
@@ -502,6 +574,14 @@ Değiştirmek ister misin?</translation>
         <source>Redo %1</source>
         <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>Yinele: %1</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Tercihler…</translation>
+    </message>
+    <message>
+        <source>Speak Tool Names</source>
+        <translation>Araç Adlarını Söyle</translation>
     </message>
 </context>
 <context>
@@ -730,6 +810,189 @@ Değiştirmek ister misin?</translation>
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Yönetici tarafından ayarlandı</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Tercihler</translation>
+    </message>
+    <message>
+        <source>Changes take effect at once and are kept for next time.</source>
+        <translation>Değişiklikler hemen geçerli olur ve bir dahaki sefere de saklanır.</translation>
+    </message>
+    <message>
+        <source>Leaving the program</source>
+        <translation>Programdan çıkmak</translation>
+    </message>
+    <message>
+        <source>EXIT, File &gt; Exit and the close box:</source>
+        <translation>ÇIKIŞ, Dosya &gt; Çıkış ve kapatma düğmesi:</translation>
+    </message>
+    <message>
+        <source>Leave at once</source>
+        <translation>Hemen çık</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up first</source>
+        <translation>Önce bir büyüğe sor</translation>
+    </message>
+    <message>
+        <source>Do not leave</source>
+        <translation>Çıkma</translation>
+    </message>
+    <message>
+        <source>Printing and files</source>
+        <translation>Yazdırma ve dosyalar</translation>
+    </message>
+    <message>
+        <source>Allow printing</source>
+        <translation>Yazdırmaya izin ver</translation>
+    </message>
+    <message>
+        <source>Allow saving and opening picture files</source>
+        <translation>Resim dosyalarını kaydetmeye ve açmaya izin ver</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures:</source>
+        <translation>Kaydedilen resimlerin klasörü:</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures</source>
+        <translation>Kaydedilen resimlerin klasörü</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Ekran</translation>
+    </message>
+    <message>
+        <source>Fill the whole screen, with no title bar</source>
+        <translation>Tüm ekranı kapla, başlık çubuğu olmadan</translation>
+    </message>
+    <message>
+        <source>Pictures kept by themselves</source>
+        <translation>Kendiliğinden saklanan resimler</translation>
+    </message>
+    <message>
+        <source>Keep every picture automatically</source>
+        <translation>Her resmi otomatik olarak sakla</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most:</source>
+        <translation>Resim Defteri&apos;ndeki resim sayısı, en çok:</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most</source>
+        <translation>Resim Defteri&apos;ndeki resim sayısı, en çok</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most:</source>
+        <translation>Resim Defteri için yer, en çok:</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most</source>
+        <translation>Resim Defteri için yer, en çok</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>At start</source>
+        <translation>Başlangıçta</translation>
+    </message>
+    <message>
+        <source>Draw size:</source>
+        <translation>Çizim boyu:</translation>
+    </message>
+    <message>
+        <source>Draw size at start</source>
+        <translation>Başlangıçtaki çizim boyu</translation>
+    </message>
+    <message>
+        <source>Brush:</source>
+        <translation>Fırça:</translation>
+    </message>
+    <message>
+        <source>Brush at start</source>
+        <translation>Başlangıçtaki fırça</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Kalem</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Baloncuklar</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Bloklar</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>Kalın çizgiler</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>İnce çizgiler</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>Üçgenler</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>Çemberler</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>Sprey</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>Gökkuşağı halkaları</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Silgi</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>Gülen yüz damgası</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>Yıldız damgası</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>Kalp damgası</translation>
+    </message>
+    <message>
+        <source>Pictures, the usual folder</source>
+        <translation>Resimler, her zamanki klasör</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Seç…</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved pictures</source>
+        <translation>Kaydedilen resimlerin klasörünü seç</translation>
+    </message>
+    <message>
+        <source>Usual folder</source>
+        <translation>Her zamanki klasör</translation>
+    </message>
+    <message>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>Kaydedilen resimler için her zamanki klasörü kullan</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Printing is not available on this computer.</source>
@@ -777,6 +1040,29 @@ Değiştirmek ister misin?</translation>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>Çocuklar için parlak, basit çizim</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechToggle</name>
+    <message>
+        <source>Not available: no speech engine is installed</source>
+        <translation>Kullanılamıyor: hiçbir konuşma motoru kurulu değil</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service did not start</source>
+        <translation>Kullanılamıyor: konuşma hizmeti başlamadı</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to speak with</source>
+        <translation>Kullanılamıyor: konuşmak için bir ses aygıtı yok</translation>
+    </message>
+    <message>
+        <source>Says a tool&apos;s name aloud when the pointer rests on it</source>
+        <translation>İşaretçi bir aracın üzerinde durunca aracın adını yüksek sesle söyler</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed: the names are read by the voice there is</source>
+        <translation>%1 için kurulu bir ses yok: adları var olan ses okur</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1138,88 @@ Değiştirmek ister misin?</translation>
     <message>
         <source>Picture from Book</source>
         <translation>Defterden Resim</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>okunamıyor; içindeki ayarlar atlandı</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>bir ayar dosyası değil; içindeki ayarlar atlandı</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>&quot;%1&quot; kilitlenemiyor: böyle bir anahtar yok</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>bilinmeyen &quot;%1&quot; anahtarı atlandı</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1: %2; atlandı</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>&quot;%1&quot;, %2 değerlerinden biri değil</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>&quot;%1&quot; ne true ne de false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>&quot;%1&quot;, %2 ile %3 arasında bir tam sayı değil</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>&quot;%1&quot; tam bir yol değil</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>&quot;%1&quot; klasörü yok</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>&quot;%1&quot; klasörüne yazılamıyor</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>&quot;%1&quot;, de ya da pt_BR gibi bir dil kodu değil</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>bilinmeyen anahtar türü</translation>
+    </message>
+</context>
+<context>
+    <name>settings::Settings</name>
+    <message>
+        <source>unknown key</source>
+        <translation>bilinmeyen anahtar</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>komut satırı: %1: %2; atlandı</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; adında bir ayar yok.</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Yönetici tarafından ayarlandı</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>Ayarları saklamak için bir ev klasörü yok.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>Ayarlar %1 konumuna yazılamadı.</translation>
     </message>
 </context>
 </TS>

@@ -448,6 +448,78 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>GrownUpGate</name>
+    <message>
+        <source>garden</source>
+        <translation>花园</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>铅笔</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>窗户</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>橙子</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>兔子</translation>
+    </message>
+    <message>
+        <source>castle</source>
+        <translation>城堡</translation>
+    </message>
+    <message>
+        <source>winter</source>
+        <translation>冬天</translation>
+    </message>
+    <message>
+        <source>bridge</source>
+        <translation>大桥</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up</source>
+        <translation>请大人来帮忙</translation>
+    </message>
+    <message>
+        <source>A grown-up is needed %1.
+Type this word, then press OK:</source>
+        <translation>%1需要大人帮忙。
+请输入这个词，然后按“确定”：</translation>
+    </message>
+    <message>
+        <source>The word</source>
+        <translation>这个词</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>to leave the program</source>
+        <translation>退出程序</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+Set by your administrator.</source>
+        <translation>这台电脑上不能退出程序。
+由管理员设置。</translation>
+    </message>
+    <message>
+        <source>Leaving the program is switched off on this computer.
+A grown-up can change this in Edit &gt; Preferences...</source>
+        <translation>这台电脑上不能退出程序。
+大人可以在“编辑 &gt; 首选项…”中更改。</translation>
+    </message>
+    <message>
+        <source>to change the preferences</source>
+        <translation>更改首选项</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>File</source>
@@ -502,6 +574,14 @@ Do you want to replace it?</source>
         <source>Redo %1</source>
         <extracomment>Edit menu, naming the step Redo would put back: &quot;Redo Clear&quot;.</extracomment>
         <translation>重做%1</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>首选项…</translation>
+    </message>
+    <message>
+        <source>Speak Tool Names</source>
+        <translation>朗读工具名称</translation>
     </message>
 </context>
 <context>
@@ -730,6 +810,189 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Preferences</name>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>由管理员设置</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>Changes take effect at once and are kept for next time.</source>
+        <translation>更改会立即生效，并保留到下次使用。</translation>
+    </message>
+    <message>
+        <source>Leaving the program</source>
+        <translation>退出程序</translation>
+    </message>
+    <message>
+        <source>EXIT, File &gt; Exit and the close box:</source>
+        <translation>“退出”按钮、“文件 &gt; 退出”和窗口的关闭按钮：</translation>
+    </message>
+    <message>
+        <source>Leave at once</source>
+        <translation>立即退出</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up first</source>
+        <translation>先问大人</translation>
+    </message>
+    <message>
+        <source>Do not leave</source>
+        <translation>不退出</translation>
+    </message>
+    <message>
+        <source>Printing and files</source>
+        <translation>打印和文件</translation>
+    </message>
+    <message>
+        <source>Allow printing</source>
+        <translation>允许打印</translation>
+    </message>
+    <message>
+        <source>Allow saving and opening picture files</source>
+        <translation>允许保存和打开图画文件</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures:</source>
+        <translation>保存图画的文件夹：</translation>
+    </message>
+    <message>
+        <source>Folder for saved pictures</source>
+        <translation>保存图画的文件夹</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>Fill the whole screen, with no title bar</source>
+        <translation>占满整个屏幕，不显示标题栏</translation>
+    </message>
+    <message>
+        <source>Pictures kept by themselves</source>
+        <translation>自动保存的图画</translation>
+    </message>
+    <message>
+        <source>Keep every picture automatically</source>
+        <translation>自动保存每一幅图画</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most:</source>
+        <translation>图画册中的图画，最多：</translation>
+    </message>
+    <message>
+        <source>Pictures in the Picture Book, at most</source>
+        <translation>图画册中的图画，最多</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most:</source>
+        <translation>图画册的空间，最多：</translation>
+    </message>
+    <message>
+        <source>Space for the Picture Book, at most</source>
+        <translation>图画册的空间，最多</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>At start</source>
+        <translation>启动时</translation>
+    </message>
+    <message>
+        <source>Draw size:</source>
+        <translation>画笔大小：</translation>
+    </message>
+    <message>
+        <source>Draw size at start</source>
+        <translation>启动时的画笔大小</translation>
+    </message>
+    <message>
+        <source>Brush:</source>
+        <translation>画刷：</translation>
+    </message>
+    <message>
+        <source>Brush at start</source>
+        <translation>启动时的画刷</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>画笔</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>泡泡</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>方块</translation>
+    </message>
+    <message>
+        <source>Thick lines</source>
+        <translation>粗线条</translation>
+    </message>
+    <message>
+        <source>Thin lines</source>
+        <translation>细线条</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source>Hoops</source>
+        <translation>呼啦圈</translation>
+    </message>
+    <message>
+        <source>Spray</source>
+        <translation>喷雾</translation>
+    </message>
+    <message>
+        <source>Rainbow rings</source>
+        <translation>彩虹圈</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Smiley stamp</source>
+        <translation>笑脸印章</translation>
+    </message>
+    <message>
+        <source>Star stamp</source>
+        <translation>星星印章</translation>
+    </message>
+    <message>
+        <source>Heart stamp</source>
+        <translation>爱心印章</translation>
+    </message>
+    <message>
+        <source>Pictures, the usual folder</source>
+        <translation>图片，常用文件夹</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>选择…</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved pictures</source>
+        <translation>选择保存图画的文件夹</translation>
+    </message>
+    <message>
+        <source>Usual folder</source>
+        <translation>常用文件夹</translation>
+    </message>
+    <message>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>用常用文件夹保存图画</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Printing is not available on this computer.</source>
@@ -777,6 +1040,29 @@ Do you want to replace it?</source>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>给孩子们的简单多彩画画程序</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechToggle</name>
+    <message>
+        <source>Not available: no speech engine is installed</source>
+        <translation>不可用：没有安装语音引擎</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service did not start</source>
+        <translation>不可用：语音服务没有启动</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to speak with</source>
+        <translation>不可用：没有可用来说话的声音设备</translation>
+    </message>
+    <message>
+        <source>Says a tool&apos;s name aloud when the pointer rests on it</source>
+        <translation>鼠标指针停在工具上时，大声说出它的名称</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed: the names are read by the voice there is</source>
+        <translation>没有安装%1的语音：名称会用现有的语音朗读</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1138,88 @@ Do you want to replace it?</source>
     <message>
         <source>Picture from Book</source>
         <translation>图画册里的画</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>无法读取；其中的设置已略过</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>不是设置文件；其中的设置已略过</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>无法锁定“%1”：没有这个键</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>未知的键“%1”，已略过</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1：%2；已略过</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>“%1”不是 %2 中的一个</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>“%1”既不是 true 也不是 false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>“%1”不是 %2 到 %3 之间的整数</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>“%1”不是完整路径</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>文件夹“%1”不存在</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>无法写入文件夹“%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>“%1”不是语言代码（例如 de 或 pt_BR）</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>未知的键类型</translation>
+    </message>
+</context>
+<context>
+    <name>settings::Settings</name>
+    <message>
+        <source>unknown key</source>
+        <translation>未知的键</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>命令行：%1：%2；已略过</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>没有名为“%1”的设置。</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>由管理员设置</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>没有可以保存设置的主文件夹。</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>无法将设置写入 %1。</translation>
     </message>
 </context>
 </TS>
