@@ -991,6 +991,30 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Use the usual folder for saved pictures</source>
         <translation>استخدام المجلد المعتاد للرسوم المحفوظة</translation>
     </message>
+    <message>
+        <source>Language and speech</source>
+        <translation>اللغة والنطق</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>لغة سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>اللغة:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>A new language shows from the next start.</source>
+        <translation>تظهر اللغة الجديدة عند التشغيل القادم.</translation>
+    </message>
+    <message>
+        <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
+        <translation>نطق أسماء الأدوات بصوت عالٍ (مساعدة &gt; نطق أسماء الأدوات)</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -991,6 +991,30 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
         <source>Use the usual folder for saved pictures</source>
         <translation>Den üblichen Ordner für gespeicherte Bilder verwenden</translation>
     </message>
+    <message>
+        <source>Language and speech</source>
+        <translation>Sprache und Sprechen</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Die Sprache des Desktops</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>A new language shows from the next start.</source>
+        <translation>Eine neue Sprache erscheint beim nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
+        <translation>Werkzeugnamen laut vorlesen (Hilfe &gt; Werkzeugnamen vorlesen)</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

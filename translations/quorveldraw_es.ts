@@ -991,6 +991,30 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
         <source>Use the usual folder for saved pictures</source>
         <translation>Usar la carpeta habitual para los dibujos guardados</translation>
     </message>
+    <message>
+        <source>Language and speech</source>
+        <translation>Idioma y voz</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>El idioma del escritorio</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>A new language shows from the next start.</source>
+        <translation>El nuevo idioma se verá la próxima vez que se abra el programa.</translation>
+    </message>
+    <message>
+        <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
+        <translation>Decir en voz alta los nombres de las herramientas (Ayuda &gt; Decir los nombres de las herramientas)</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -991,6 +991,30 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
         <source>Use the usual folder for saved pictures</source>
         <translation>Utiliser le dossier habituel pour les dessins enregistrés</translation>
     </message>
+    <message>
+        <source>Language and speech</source>
+        <translation>Langue et voix</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>La langue du bureau</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>A new language shows from the next start.</source>
+        <translation>La nouvelle langue s&apos;affiche au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
+        <translation>Dire à voix haute le nom des outils (Aide &gt; Dire le nom des outils)</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

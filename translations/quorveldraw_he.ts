@@ -991,6 +991,30 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Use the usual folder for saved pictures</source>
         <translation>להשתמש בתיקייה הרגילה לציורים שנשמרו</translation>
     </message>
+    <message>
+        <source>Language and speech</source>
+        <translation>שפה והקראה</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>שפת שולחן העבודה</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>שפה:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>שפה</translation>
+    </message>
+    <message>
+        <source>A new language shows from the next start.</source>
+        <translation>שפה חדשה תופיע בהפעלה הבאה.</translation>
+    </message>
+    <message>
+        <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
+        <translation>הקראת שמות הכלים בקול (עזרה &gt; הקראת שמות הכלים)</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -991,6 +991,30 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
         <source>Use the usual folder for saved pictures</source>
         <translation>Usa la cartella solita per i disegni salvati</translation>
     </message>
+    <message>
+        <source>Language and speech</source>
+        <translation>Lingua e voce</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>La lingua del desktop</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Lingua:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>A new language shows from the next start.</source>
+        <translation>La nuova lingua compare dal prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
+        <translation>Pronuncia ad alta voce i nomi degli strumenti (Aiuto &gt; Pronuncia i nomi degli strumenti)</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

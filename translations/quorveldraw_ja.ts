@@ -991,6 +991,30 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Use the usual folder for saved pictures</source>
         <translation>絵の保存にいつものフォルダーを使う</translation>
     </message>
+    <message>
+        <source>Language and speech</source>
+        <translation>言語と読み上げ</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>デスクトップの言語</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>言語：</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>A new language shows from the next start.</source>
+        <translation>新しい言語は次に起動したときに表示されます。</translation>
+    </message>
+    <message>
+        <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
+        <translation>どうぐの名前を声に出して読む（ヘルプ &gt; どうぐの名前を読み上げる）</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

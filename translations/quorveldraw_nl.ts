@@ -991,6 +991,30 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
         <source>Use the usual folder for saved pictures</source>
         <translation>De gewone map gebruiken voor opgeslagen tekeningen</translation>
     </message>
+    <message>
+        <source>Language and speech</source>
+        <translation>Taal en spraak</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>De taal van het bureaublad</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Taal:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>A new language shows from the next start.</source>
+        <translation>Een nieuwe taal verschijnt bij de volgende start.</translation>
+    </message>
+    <message>
+        <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
+        <translation>Namen van gereedschap hardop uitspreken (Help &gt; Namen van gereedschap uitspreken)</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

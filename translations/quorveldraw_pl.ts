@@ -991,6 +991,30 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
         <source>Use the usual folder for saved pictures</source>
         <translation>Użyj zwykłego folderu na zapisane rysunki</translation>
     </message>
+    <message>
+        <source>Language and speech</source>
+        <translation>Język i mowa</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Język pulpitu</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Język:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>A new language shows from the next start.</source>
+        <translation>Nowy język pojawi się po następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
+        <translation>Czytaj na głos nazwy narzędzi (Pomoc &gt; Czytaj nazwy narzędzi)</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

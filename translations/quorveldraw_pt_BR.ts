@@ -991,6 +991,30 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
         <source>Use the usual folder for saved pictures</source>
         <translation>Usar a pasta de sempre para os desenhos salvos</translation>
     </message>
+    <message>
+        <source>Language and speech</source>
+        <translation>Idioma e voz</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>O idioma da área de trabalho</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>A new language shows from the next start.</source>
+        <translation>O novo idioma aparece na próxima vez que o programa abrir.</translation>
+    </message>
+    <message>
+        <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
+        <translation>Falar em voz alta os nomes das ferramentas (Ajuda &gt; Falar os nomes das ferramentas)</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

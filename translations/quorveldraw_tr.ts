@@ -991,6 +991,30 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
         <source>Use the usual folder for saved pictures</source>
         <translation>Kaydedilen resimler için her zamanki klasörü kullan</translation>
     </message>
+    <message>
+        <source>Language and speech</source>
+        <translation>Dil ve konuşma</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Masaüstünün dili</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Dil:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>A new language shows from the next start.</source>
+        <translation>Yeni dil bir sonraki açılışta görünür.</translation>
+    </message>
+    <message>
+        <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
+        <translation>Araç adlarını sesli söyle (Yardım &gt; Araç Adlarını Söyle)</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

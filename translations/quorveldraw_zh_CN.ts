@@ -991,6 +991,30 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Use the usual folder for saved pictures</source>
         <translation>用常用文件夹保存图画</translation>
     </message>
+    <message>
+        <source>Language and speech</source>
+        <translation>语言和朗读</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>桌面的语言</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>A new language shows from the next start.</source>
+        <translation>新语言将在下次启动时显示。</translation>
+    </message>
+    <message>
+        <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
+        <translation>大声朗读工具名称（帮助 &gt; 朗读工具名称）</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
