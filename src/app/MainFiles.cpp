@@ -3,6 +3,7 @@
 #include "keeping/Keeping.h"
 #include "keeping/PictureFiles.h"
 #include "keeping/PictureFlow.h"
+#include "replay/Recorder.h"
 #include "tools/StepNames.h"
 #include "widgets/PictureBook.h"
 
@@ -13,13 +14,13 @@ void Main::mnuUndo_Click()
     // As a buttonless move would: nothing keeps drawing onto the picture that
     // comes back.
     timer_.setEnabled(false);
-    picture_->undo();
+    recorder_->undone(picture_->undo());
 }
 
 void Main::mnuRedo_Click()
 {
     timer_.setEnabled(false);
-    picture_->redo();
+    recorder_->redone(picture_->redo());
 }
 
 void Main::mnuSave_Click()
@@ -59,4 +60,5 @@ void Main::putPictureOnCanvas(const QImage &picture, const char *stepName)
     // A new picture is not drawn over by a brush still animating.
     timer_.setEnabled(false);
     picture_->putPicture(picture, stepName);
+    recorder_->picturePut();
 }

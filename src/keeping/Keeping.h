@@ -25,6 +25,8 @@ public:
     ~Keeping() override;
 
     PictureStore &store() { return *store_; }
+    // Who records how each sheet was drawn: its recipe is kept with it.
+    void setRecipes(recipe::Source *source) { recipes_ = source; }
 
     void changed() override;
     bool aboutToWipe() override;
@@ -47,10 +49,12 @@ private:
     // Hands the picture as it stands to the writing thread, finishing a copy
     // under way at once.
     void handOver();
+    recipe::Recording recipeOf(int sheet) { return recipes_ ? recipes_->recipeOf(sheet) : recipe::Recording{}; }
 
     Picture &picture_;
     std::unique_ptr<PictureStore> ownStore_;
     PictureStore *store_;
+    recipe::Source *recipes_ = nullptr;
     KeepSchedule schedule_;
     QElapsedTimer clock_;
     QTimer timer_;

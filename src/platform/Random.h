@@ -3,6 +3,7 @@
 // and scatter figures. Tests script it; the program seeds it once from the clock.
 #include <cstdint>
 #include <random>
+#include <vector>
 
 class RandomSource
 {
@@ -11,6 +12,9 @@ public:
     virtual float next() = 0;
     // Called once at start-up; a scripted source keeps its script.
     virtual void seedFromClock() {}
+    // The whole state the next numbers follow from, so that a replay can
+    // draw the very same ones; empty for a source that cannot say (a script).
+    virtual std::vector<std::uint32_t> state() const { return {}; }
 };
 
 class ClockRandom final : public RandomSource
@@ -19,6 +23,10 @@ public:
     ClockRandom();
     float next() override;
     void seedFromClock() override;
+    void seed(std::uint32_t value) { generator_.seed(value); }
+    std::vector<std::uint32_t> state() const override;
+    // Goes on from a state state() gave; false (and unchanged) if it is not one.
+    bool setState(const std::vector<std::uint32_t> &words);
 
     // Exposed for testing: the top 24 bits of a 32-bit draw as a float in [0, 1).
     // A float has a 24-bit significand, so every result is exact and the
