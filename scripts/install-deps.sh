@@ -13,6 +13,7 @@ packages=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils ghostscript libcups2-dev
   dbus dbus-daemon at-spi2-core python3-pyatspi
   qt6-svg-dev librsvg2-bin
+  libwebp-dev webp
   desktop-file-utils appstream lintian dpkg-dev fakeroot man-db gzip
   gdb
 )

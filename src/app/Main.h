@@ -87,6 +87,8 @@ private:
     void startKeeping();
     // Puts a picture from a file on the canvas as one step that can be undone.
     void putPictureOnCanvas(const QImage &picture, const char *stepName);
+    // Replays how a kept picture was drawn, in a window over `over`.
+    void watchPicture(const QString &picturePath, QWidget *over);
     // Whether the user or the program closes the window; only the user's
     // close asks for the promotion screen.
     void QueryUnload(bool &cancel, int unloadMode);

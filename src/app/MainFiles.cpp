@@ -6,6 +6,7 @@
 #include "replay/Recorder.h"
 #include "tools/StepNames.h"
 #include "widgets/PictureBook.h"
+#include "windows/ReplayWindow.h"
 
 // Undo and redo, saving and opening pictures, and the Picture Book.
 
@@ -43,7 +44,10 @@ void Main::mnuPictureBook_Click()
     if (!keeping_)
         return;
     PictureStore &store = keeping_->store();
-    PictureBook book(store.pictures(), store.canKeep() ? QString() : store.whyNot(), this);
+    QWidget *over = this;
+    PictureBook book(store.pictures(), store.canKeep() ? QString() : store.whyNot(), this,
+                     [this, &over](const QString &path) { watchPicture(path, over); });
+    over = &book;
     if (book.exec() != QDialog::Accepted || book.chosen().isEmpty())
         return;
     QString why;
@@ -61,4 +65,13 @@ void Main::putPictureOnCanvas(const QImage &picture, const char *stepName)
     timer_.setEnabled(false);
     picture_->putPicture(picture, stepName);
     recorder_->picturePut();
+}
+
+void Main::watchPicture(const QString &picturePath, QWidget *over)
+{
+    // Built only now: nothing of the replay costs the start of the program.
+    const std::unique_ptr<ReplayWindow> window =
+        ReplayWindow::open(PictureStore::recipeOf(picturePath), stamps_, services_.prompts, over);
+    if (window)
+        window->exec();
 }

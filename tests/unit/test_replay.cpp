@@ -331,3 +331,190 @@ TEST(RecipeFile, OtherFormatsAreRefusedWithTheirReason)
 }
 
 } // namespace
+
+#include "replay/SaveAnimation.h"
+#include "widgets/PictureBook.h"
+#include "windows/ReplayWindow.h"
+
+#include <QAccessible>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QTimer>
+
+namespace {
+
+// The frames of an animated WebP as its chunks say: how many, and how long
+// each shows (milliseconds).
+std::vector<int> webpFrameDurations(const QByteArray &file)
+{
+    std::vector<int> durations;
+    if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WEBP")
+        return durations;
+    auto u24 = [&](qsizetype at) {
+        return int(quint8(file[at])) | int(quint8(file[at + 1])) << 8 | int(quint8(file[at + 2])) << 16;
+    };
+    for (qsizetype at = 12; at + 8 <= file.size();) {
+        const QByteArray tag = file.mid(at, 4);
+        const qsizetype size = qsizetype(quint32(u24(at + 4)) | quint32(quint8(file[at + 7])) << 24);
+        if (tag == "ANMF" && at + 8 + 16 <= file.size())
+            durations.push_back(u24(at + 8 + 12));
+        at += 8 + size + (size & 1);
+    }
+    return durations;
+}
+
+struct Watching : ::testing::Test
+{
+    Drawing d;
+    QString file;
+
+    void SetUp() override
+    {
+        d.effect(5);
+        d.stroke(QPoint(40, 40), QPoint(200, 160), 8);
+        d.effect(0);
+        d.stroke(QPoint(220, 60), QPoint(120, 200), 8);
+        d.main.keepPictureNow();
+        file = d.store.fileOf(d.main.picture().history().sheet());
+        ASSERT_FALSE(file.isEmpty());
+    }
+    std::unique_ptr<ReplayWindow> window()
+    {
+        auto w = ReplayWindow::open(PictureStore::recipeOf(file), d.main.brushes().stamps, d.prompts, nullptr);
+        if (w)
+            w->setAnimationModule(QStringLiteral(QD_ANIMATION_MODULE));
+        return w;
+    }
+};
+
+TEST_F(Watching, TheWindowPlaysAtSixteenTimesToThePictureAndPausesOnTheWay)
+{
+    const auto w = window();
+    ASSERT_TRUE(w);
+    w->show();
+    w->setSpeed(16);
+    Drawing::wait(40);
+    w->setPaused(true);
+    const QImage paused = w->frame();
+    Drawing::wait(100);
+    EXPECT_TRUE(w->frame() == paused) << "the replay went on while paused";
+    w->setPaused(false);
+    QElapsedTimer t;
+    t.start();
+    while (!w->finished() && t.elapsed() < 5000)
+        Drawing::wait(20);
+    ASSERT_TRUE(w->finished());
+    EXPECT_TRUE(rgb(w->frame()) == rgb(QImage(file)));
+}
+
+TEST_F(Watching, SaveAnimationWritesAnAnimatedWebpWhoseLastFrameHolds)
+{
+    const auto w = window();
+    ASSERT_TRUE(w);
+    const QString path = d.dir.filePath("drawing.webp");
+    ASSERT_TRUE(w->saveAnimationTo(path)) << d.prompts.notices.join('\n').toStdString();
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const std::vector<int> durations = webpFrameDurations(saved.readAll());
+    EXPECT_GE(durations.size(), std::size_t(animation::kFewestFrames));
+    EXPECT_LE(durations.size(), std::size_t(animation::kMostFrames));
+    ASSERT_FALSE(durations.empty());
+    EXPECT_EQ(durations.back(), animation::kHoldLastMs);
+}
+
+TEST_F(Watching, CancellingTheSaveLeavesTheFileThatWasThere)
+{
+    const auto w = window();
+    ASSERT_TRUE(w);
+    const QString path = d.dir.filePath("mine.webp");
+    {
+        QFile mine(path);
+        ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+        mine.write("a file of the user's own");
+    }
+    // Cancel is pressed as soon as the progress shows.
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        if (auto *progress = w->findChild<QProgressDialog *>(QStringLiteral("AnimationProgress")))
+            progress->cancel();
+    });
+    cancel.start(0);
+    EXPECT_FALSE(w->saveAnimationTo(path));
+    QFile mine(path);
+    ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mine.readAll(), QByteArray("a file of the user's own"));
+    EXPECT_EQ(QDir(d.dir.path()).entryList({"mine*"}, QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(Watching, TheBookOffersWatchOnlyWhereARecipeIsKeptAndABadOneIsRefusedWithItsReason)
+{
+    // A second picture, kept without a recipe (as by an older version).
+    const QString older = QFileInfo(file).dir().filePath("2026-12-13 08-00-00.000 1.png");
+    ASSERT_TRUE(QFile::copy(file, older));
+    std::vector<QString> watched;
+    PictureBook book(d.store.pictures(), QString(), nullptr, [&](const QString &p) { watched.push_back(p); });
+    book.loadAllThumbnails();
+    ASSERT_EQ(book.tiles()->count(), 2);
+    EXPECT_TRUE(book.canWatch(0));
+    EXPECT_FALSE(book.canWatch(1));
+    book.tiles()->setCurrentRow(1);
+    EXPECT_FALSE(book.watchButton()->isEnabled());
+    book.tiles()->setCurrentRow(0);
+    EXPECT_TRUE(book.watchButton()->isEnabled());
+
+    // As a screen reader finds and presses it.
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(book.tiles());
+    ASSERT_TRUE(list);
+    QAccessibleActionInterface *first = list->child(0)->actionInterface();
+    QAccessibleActionInterface *second = list->child(1)->actionInterface();
+    EXPECT_TRUE(first->actionNames().contains("Watch"));
+    EXPECT_FALSE(second->actionNames().contains("Watch"));
+    first->doAction("Watch");
+    book.watchButton()->click();
+    ASSERT_EQ(watched.size(), 2u);
+    EXPECT_EQ(watched[0], file);
+    EXPECT_EQ(watched[1], file);
+
+    // A damaged recipe: the picture still shows in the book, and watching
+    // says why it cannot be.
+    QFile recipeFile(PictureStore::recipeOf(file));
+    ASSERT_TRUE(recipeFile.open(QIODevice::ReadWrite));
+    recipeFile.seek(recipe::kHeaderBytes + 3);
+    recipeFile.write("\xFF\xFF");
+    recipeFile.close();
+    EXPECT_FALSE(window());
+    ASSERT_EQ(d.prompts.notices.size(), 1);
+    EXPECT_TRUE(d.prompts.notices[0].contains("checksum")) << d.prompts.notices[0].toStdString();
+    PictureBook again(d.store.pictures(), QString(), nullptr, [](const QString &) {});
+    again.loadAllThumbnails();
+    EXPECT_TRUE(again.tiles()->item(0)->flags() & Qt::ItemIsEnabled);
+}
+
+TEST(RecipeRetention, ARecipeGoesWithItsPictureAndNeverStaysAlone)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("pictures");
+    ASSERT_TRUE(QDir().mkpath(folder + "/recipes"));
+    QImage dot(4, 4, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    auto name = [](int i) { return QStringLiteral("2026-01-01 10-00-00.000 %1").arg(i); };
+    // One more than the book keeps, each with its recipe.
+    for (int i = 1; i <= PictureStore::kMaxPictures + 1; ++i) {
+        ASSERT_TRUE(dot.save(folder + "/" + name(i) + ".png"));
+        QFile r(folder + "/recipes/" + name(i) + ".recipe");
+        ASSERT_TRUE(r.open(QIODevice::WriteOnly));
+    }
+    // A recipe whose picture was removed by hand, and a file that is not ours.
+    QFile(folder + "/recipes/" + name(500) + ".recipe").open(QIODevice::WriteOnly);
+    QFile(folder + "/recipes/notes.recipe").open(QIODevice::WriteOnly);
+
+    PictureStore store(folder, QDateTime::currentDateTime());
+    store.prune();
+    EXPECT_FALSE(QFile::exists(folder + "/" + name(1) + ".png"));
+    EXPECT_FALSE(QFile::exists(folder + "/recipes/" + name(1) + ".recipe"));
+    EXPECT_TRUE(QFile::exists(folder + "/recipes/" + name(2) + ".recipe"));
+    EXPECT_FALSE(QFile::exists(folder + "/recipes/" + name(500) + ".recipe"));
+    EXPECT_TRUE(QFile::exists(folder + "/recipes/notes.recipe"));
+}
+
+} // namespace
