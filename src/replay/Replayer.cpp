@@ -41,10 +41,16 @@ Replayer::Replayer(recipe::Parsed recipe, const StampImages &stamps)
 {
     std::int64_t t = 0;
     at_.reserve(recipe_.events.size());
+    QSize client;
     for (const recipe::Event &e : recipe_.events) {
         t += std::min<std::int64_t>(e.dtMs, kLongestPauseMs);
         at_.push_back(t);
+        if (e.op == recipe::OpSegment)
+            client = recipe_.segments[e.value].client;
+        else if (e.op == recipe::OpClient)
+            client = QSize(e.a, e.b);
     }
+    lastFrameSize_ = (QSizeF(client) * recipe_.devicePixelRatio).toSize();
     totalMs_ = t;
     // The first event is a segment (the parser sees to it): it makes the canvas.
     apply(recipe_.events.front());

@@ -46,6 +46,9 @@ public:
     // what keeping writes at the end).
     QImage frame() const;
     QSize frameSize() const;
+    // The size of the last frame, known before it is drawn: the canvas's
+    // size when the picture was kept.
+    QSize lastFrameSize() const { return lastFrameSize_; }
 
 private:
     void apply(const recipe::Event &e);
@@ -57,6 +60,7 @@ private:
     recipe::Parsed recipe_;
     std::vector<std::int64_t> at_; // each event's moment, pauses shortened
     std::int64_t totalMs_ = 0;
+    QSize lastFrameSize_;
     std::int64_t nowMs_ = 0;
     std::size_t next_ = 0;
     std::uint32_t ticksLeft_ = 0; // of the event at next_, still to run

@@ -22,17 +22,14 @@ QByteArray make(const QByteArray &recipe, const StampImages &stamps, AnimationWr
                 const Progress &progress, QString *why, Plan *planOut)
 {
     // A replay of its own: whatever shows on screen goes on undisturbed.
-    const std::unique_ptr<Replayer> replay = Replayer::fromBytes(recipe, stamps, why);
-    if (!replay)
+    const std::unique_ptr<Replayer> again = Replayer::fromBytes(recipe, stamps, why);
+    if (!again)
         return {};
-    replay->runToEnd();
-    const QSize canvas = replay->frameSize();
-    const Plan plan = planFor(replay->totalMs(), canvas);
+    const QSize canvas = again->lastFrameSize();
+    const Plan plan = planFor(again->totalMs(), canvas);
     if (planOut)
         *planOut = plan;
-    // Started again from the top: a replayer only goes forward.
-    const std::unique_ptr<Replayer> again = Replayer::fromBytes(recipe, stamps, why);
-    if (!again || !writer.begin(plan.size, why))
+    if (!writer.begin(plan.size, why))
         return {};
     for (int k = 0; k < plan.frames; ++k) {
         if (progress && !progress(k, plan.frames))

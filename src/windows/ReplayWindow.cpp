@@ -142,7 +142,7 @@ void ReplayWindow::fitScreen()
     const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
     const QSize controls(0, layout()->sizeHint().height());
     const QSize room = area.size() - QSize(16, 48);
-    resize((replay_->frameSize() + controls).boundedTo(room).expandedTo(QSize(480, 320)));
+    resize((replay_->lastFrameSize() + controls).boundedTo(room).expandedTo(QSize(480, 320)));
     move(area.center() - rect().center());
 }
 
