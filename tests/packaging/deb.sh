@@ -21,7 +21,7 @@ deb=$(ls "$work"/quorveldraw_*.deb)
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6core6 libcups2 libc6; do
+for lib in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6core6 libcups2 libc6 libwebpmux3; do
     grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "the package does not depend on $lib: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
@@ -33,7 +33,7 @@ for f in ./usr/bin/quorveldraw ./usr/share/applications/quorveldraw.desktop \
     ./usr/share/man/man6/quorveldraw.6.gz ./usr/share/doc/quorveldraw/copyright \
     ./usr/share/doc/quorveldraw/changelog.gz ./usr/share/icons/hicolor/scalable/apps/quorveldraw.svg \
     ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/quorveldraw.png \
-    ./usr/libexec/quorveldraw/libquorveldraw-print.so; do
+    ./usr/libexec/quorveldraw/libquorveldraw-print.so ./usr/libexec/quorveldraw/libquorveldraw-animation.so; do
     grep -qx "$f" <<<"$contents" || fail "the package lacks $f"
 done
 ! dpkg-deb -c "$deb" | awk '$2 != "root/root"' | grep . || fail "files not owned by root"
@@ -58,6 +58,10 @@ needed=$(objdump -p "$real" | awk '$1 == "NEEDED" { print $2 }')
 ! grep -Eq 'PrintSupport|libcups' <<<"$needed" || fail "the program loads printing at start: $needed"
 grep -q libQt6PrintSupport <<<"$(objdump -p "$(dirname "$real")/libquorveldraw-print.so")" ||
     fail "the printing module does not bring printing with it"
+# So does the making of moving pictures, on the first Save Animation.
+! grep -q libwebp <<<"$needed" || fail "the program loads the WebP encoder at start: $needed"
+grep -q libwebpmux <<<"$(objdump -p "$(dirname "$real")/libquorveldraw-animation.so")" ||
+    fail "the animation module does not bring the WebP encoder with it"
 # The metainfo together with the desktop entry and icons it refers to.
 out=$(appstreamcli validate-tree --no-net --no-color "$root" 2>&1) || fail "appstreamcli validate-tree failed: $out"
 ! grep -Eq '^ *[EW]: ' <<<"$out" || fail "appstreamcli validate-tree reports errors or warnings: $out"
