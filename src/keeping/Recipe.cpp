@@ -304,6 +304,10 @@ bool readEvents(Reader &r, Parsed &p)
             if (ticks > kMaxTicks)
                 return false;
             e.dtMs = r.varint32();
+            // The effect timer ticks at most once a millisecond: more ticks
+            // than the time they took is no drawing's.
+            if (std::uint64_t(e.value) > 2 * std::uint64_t(e.dtMs) + 16)
+                return false;
             break;
         case OpPress:
         case OpMove:

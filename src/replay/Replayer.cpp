@@ -131,7 +131,7 @@ void Replayer::apply(const recipe::Event &e)
         timer_->setEnabled(false);
 }
 
-void Replayer::runTicksUntil(std::int64_t ms)
+void Replayer::runTicksUntil(std::int64_t ms, std::uint64_t &budget)
 {
     const recipe::Event &e = recipe_.events[next_];
     const std::int64_t from = next_ > 0 ? at_[next_ - 1] : 0;
@@ -140,18 +140,22 @@ void Replayer::runTicksUntil(std::int64_t ms)
     if (ms < at_[next_] && span > 0)
         due = std::uint32_t(std::uint64_t(e.value) * std::uint64_t(std::max<std::int64_t>(ms - from, 0)) /
                             std::uint64_t(span));
-    for (; ticksDone_ < due; ++ticksDone_, --ticksLeft_)
+    for (; ticksDone_ < due && budget > 0; ++ticksDone_, --ticksLeft_, --budget)
         CircleTimer_Timer(*ctx_);
 }
 
-void Replayer::advanceTo(std::int64_t ms)
+void Replayer::advanceTo(std::int64_t ms, std::uint64_t mostTicks)
 {
+    std::uint64_t budget = mostTicks;
     while (next_ < recipe_.events.size()) {
         const recipe::Event &e = recipe_.events[next_];
         if (e.op == recipe::OpTicks) {
-            runTicksUntil(ms);
-            if (ticksLeft_ > 0)
+            runTicksUntil(ms, budget);
+            if (ticksLeft_ > 0) {
+                if (budget == 0) // out of ticks: the moment reached is the last one drawn
+                    ms = std::min(ms, at_[next_ - 1]);
                 break;
+            }
         } else if (at_[next_] > ms) {
             break;
         } else {

@@ -38,8 +38,10 @@ public:
     std::int64_t nowMs() const { return nowMs_; }
     bool atEnd() const { return next_ >= recipe_.events.size() && ticksLeft_ == 0; }
 
-    // Draws everything up to that moment (never goes back).
-    void advanceTo(std::int64_t ms);
+    // Draws everything up to that moment (never goes back), or as far as
+    // that many ticks take it: a window showing the replay stays responsive
+    // whatever the recipe holds.
+    void advanceTo(std::int64_t ms, std::uint64_t mostTicks = UINT64_MAX);
     void runToEnd() { advanceTo(totalMs_ + 1); }
 
     // The canvas as it shows at this moment (what a screen would show, and
@@ -55,7 +57,7 @@ private:
     void beginSegment(const recipe::State &s);
     // The ticks of the event at next_ due by `ms`, spread evenly over the
     // time they ran in.
-    void runTicksUntil(std::int64_t ms);
+    void runTicksUntil(std::int64_t ms, std::uint64_t &budget);
 
     recipe::Parsed recipe_;
     std::vector<std::int64_t> at_; // each event's moment, pauses shortened

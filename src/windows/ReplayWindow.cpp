@@ -50,6 +50,8 @@ private:
 };
 
 constexpr int kFrameMs = 30;
+// Far more than sixteen times a 1 ms brush draws in a frame.
+constexpr std::uint64_t kMostTicksAFrame = 20000;
 } // namespace
 
 std::unique_ptr<ReplayWindow> ReplayWindow::open(const QString &recipePath, const StampImages &stamps,
@@ -172,7 +174,10 @@ void ReplayWindow::step()
     if (paused_ || finished())
         return;
     atMs_ += double(elapsed) * speed_;
-    replay_->advanceTo(std::int64_t(atMs_));
+    replay_->advanceTo(std::int64_t(atMs_), kMostTicksAFrame);
+    // Held back by the most a frame may draw: time waits for the drawing.
+    if (replay_->nowMs() < std::int64_t(atMs_))
+        atMs_ = double(replay_->nowMs());
     showFrame();
     if (finished())
         pause_->setText(tr("&Again"));

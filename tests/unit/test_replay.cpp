@@ -518,3 +518,24 @@ TEST(RecipeRetention, ARecipeGoesWithItsPictureAndNeverStaysAlone)
 }
 
 } // namespace
+
+namespace {
+// A frame's worth of work at most, however many ticks a recipe asks for at
+// once: the window showing it never stops answering.
+TEST(ReplayBudget, AdvancingStopsAtTheTicksAllowedAndGoesOnFromThere)
+{
+    const StampImages stamps = BrushFixture::loadStamps();
+    QString why;
+    const auto whole = Replayer::fromBytes(smallRecipe(), stamps, &why);
+    const auto slow = Replayer::fromBytes(smallRecipe(), stamps, &why);
+    ASSERT_TRUE(whole && slow) << why.toStdString();
+    whole->runToEnd();
+    slow->advanceTo(slow->totalMs(), 5);
+    EXPECT_FALSE(slow->atEnd());
+    EXPECT_LT(slow->nowMs(), slow->totalMs());
+    for (int i = 0; i < 10 && !slow->atEnd(); ++i)
+        slow->advanceTo(slow->totalMs(), 5);
+    EXPECT_TRUE(slow->atEnd());
+    EXPECT_TRUE(rgb(slow->frame()) == rgb(whole->frame()));
+}
+} // namespace
