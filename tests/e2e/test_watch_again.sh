@@ -102,8 +102,11 @@ echo "animation: $(stat -c %s "$movie") bytes, $frames frames, $(identify -forma
 [ "$animated" -ge 1 ] || e2e_fail "the file is not an animated WebP"
 [ "${frames:-0}" -gt 10 ] || e2e_fail "the animation has ${frames:-no} frames"
 read -r aw ah <<<"$(identify -format "%w %h\n" "$movie" | head -n 1)"
-convert "$movie" -coalesce "$E2E_SHOTS/.frame-%03d.png"
-last=$(ls "$E2E_SHOTS"/.frame-*.png | sort | tail -n 1)
+frames_dir=$E2E_TMP/tmp/frames # of this run only
+mkdir -p "$frames_dir"
+convert "$movie" -coalesce "$frames_dir/frame-%03d.png"
+last=$(ls "$frames_dir"/frame-*.png | sort | tail -n 1)
+cp "$last" "$E2E_SHOTS/animation-last.png"
 convert "$picture" -resize "${aw}x${ah}!" "$E2E_SHOTS/.expected-small.png"
 convert "$E2E_SHOTS/.expected-small.png" -fill white -colorize 100 "$E2E_SHOTS/.white-small.png"
 off=$(metric "$last" "$E2E_SHOTS/.expected-small.png")
