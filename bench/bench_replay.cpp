@@ -5,11 +5,15 @@
 //   record_tick_cost_on_vs_off                Spray ticks, with the pointer
 //       moving every 16 of them, with the recorder told of each, over the
 //       same without it
+//   animation_bytes_minute_spray_vs_png       the moving picture Save
+//       Animation makes of that minute, over the kept PNG
 #include "drawing/Brushes.h"
 #include "keeping/FastPng.h"
 #include "keeping/Recipe.h"
 #include "picture/Picture.h"
 #include "replay/Recorder.h"
+#include "replay/SaveAnimation.h"
+#include "replay/WebpAnimation.h"
 
 #include "Ratios.h"
 
@@ -88,6 +92,24 @@ const ratios::Registrar recipeSize("recipe_bytes_per_minute_1ms_spray_vs_png", r
     std::printf("a minute of 1 ms Spray: recipe %lld bytes (%d moves, 60000 ticks), kept PNG %lld bytes\n",
                 static_cast<long long>(recipe.size()), s.moves, static_cast<long long>(png.size()));
     return double(recipe.size()) / double(png.size());
+});
+
+const ratios::Registrar animationSize("animation_bytes_minute_spray_vs_png", ratios::Goal::AtMost, 10.0, [] {
+    Spraying s;
+    s.press(true);
+    while (s.nowMs < 60'000)
+        s.stretch(true);
+    const QByteArray recipe = recipe::serialise(s.recorder.recipeOf(s.picture.history().sheet()));
+    const QByteArray png = fastpng::encode(s.picture.snapshot());
+    WebpAnimation writer;
+    animation::Plan plan;
+    QString why;
+    QByteArray movie;
+    const double ms = ratios::nanos([&] { movie = animation::make(recipe, s.stamps, writer, {}, &why, &plan); }) / 1e6;
+    std::printf("its moving picture: %d frames of %dx%d, %lld bytes, made in %.1f s%s%s\n", plan.frames,
+                plan.size.width(), plan.size.height(), static_cast<long long>(movie.size()), ms / 1000,
+                why.isEmpty() ? "" : ": ", qPrintable(why));
+    return movie.isEmpty() ? 1e9 : double(movie.size()) / double(png.size());
 });
 
 const ratios::Registrar tickCost("record_tick_cost_on_vs_off", ratios::Goal::AtMost, 1.05, [] {
