@@ -75,8 +75,6 @@ public:
     Picture &picture() { return *picture_; }
     BrushContext &brushes() { return *brushes_; }
     PanelContext &panelContext() { return *panelContext_; }
-    // Writes down how each sheet is drawn, for the Picture Book to replay.
-    Recorder &recorder() { return *recorder_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -107,7 +105,7 @@ private:
     std::unique_ptr<PanelLayout> layout_;
     std::unique_ptr<BrushContext> brushes_;
     std::unique_ptr<PanelContext> panelContext_;
-    std::unique_ptr<Recorder> recorder_;
+    std::unique_ptr<Recorder> recorder_; // how each sheet is drawn, for the Picture Book to replay
     WindowCover *cover_ = nullptr;
     QuorvelAd *promotion_ = nullptr;
     bool closingByProgram_ = false;

@@ -58,31 +58,48 @@ sleep 1
 xdotool key alt+w
 replay=$(e2e_wait_window "Watch It Again")
 xdotool key alt+6
-sleep 4 # a few seconds of drawing at sixteen times the pace
 e2e_geometry "$replay"
-shot=$(e2e_shot replayed)
+read -r kw kh <<<"$(identify -format "%w %h" "$picture")"
+# How far apart two pictures of one size are, on average, once both are
+# made four times smaller by plain averaging: what two ways of scaling a
+# picture down do differently at its edges averages out, a stroke missing
+# does not.
+metric() {
+    convert "$1" -filter Box -resize 25% "$E2E_TMP/tmp/.a.png"
+    convert "$2" -filter Box -resize 25% "$E2E_TMP/tmp/.b.png"
+    { compare -metric MAE "$E2E_TMP/tmp/.a.png" "$E2E_TMP/tmp/.b.png" null: 2>&1 || true; } |
+        sed 's/.*(\(.*\))/\1/'
+}
+# Close to the picture: far closer than plain paper is.
+near() { awk -v s="$1" -v b="$2" 'BEGIN { exit !(s < b / 12) }'; }
 
 # The frame stands at the top-left of the window, made smaller to fit when
 # the canvas does not: as wide as the window, or up to where the grey
 # around it begins.
-read -r kw kh <<<"$(identify -format "%w %h" "$picture")"
-grey=$(convert "$shot" -crop "${WW}x1+${WX}+$((WY + 2))" +repage -depth 8 txt:- |
-    awk -F'[,: ]+' '/#303030/ && x == "" { x = $1 } END { print x }')
-fw=${grey:-$WW}
-[ "$fw" -le "$kw" ] || fw=$kw
-fh=$((kh * fw / kw))
-convert "$shot" -crop "$((fw - 2))x$((fh - 2))+${WX}+${WY}" +repage -alpha off "$E2E_SHOTS/.shown.png"
-convert "$picture" -resize "${fw}x${fh}!" -crop "$((fw - 2))x$((fh - 2))+0+0" +repage -alpha off \
-    "$E2E_SHOTS/.expected.png"
-convert "$E2E_SHOTS/.expected.png" -fill white -colorize 100 "$E2E_SHOTS/.white.png"
-metric() { { compare -metric MAE "$1" "$2" null: 2>&1 || true; } | sed 's/.*(\(.*\))/\1/'; }
-shown=$(metric "$E2E_SHOTS/.shown.png" "$E2E_SHOTS/.expected.png")
-blank=$(metric "$E2E_SHOTS/.white.png" "$E2E_SHOTS/.expected.png")
-echo "frame ${fw}x${fh} of ${kw}x${kh}: off by $shown on average (a blank frame: $blank)"
-# Made smaller by the toolkit on screen and by ImageMagick here, the two
-# differ a little at every edge; a frame short of the end differs by far more.
-awk -v s="$shown" -v b="$blank" 'BEGIN { exit !(s < 0.02 && s < b / 8) }' ||
-    e2e_fail "the last frame on screen is not the kept picture (off by $shown, a blank one by $blank)"
+last_frame_shown() {
+    local shot grey fw fh shown blank
+    shot=$(e2e_shot replayed)
+    grey=$(convert "$shot" -crop "${WW}x1+${WX}+$((WY + 2))" +repage -depth 8 txt:- |
+        awk -F'[,: ]+' '/#303030/ && x == "" { x = $1 } END { print x }')
+    fw=${grey:-$WW}
+    [ "$fw" -le "$kw" ] || fw=$kw
+    fh=$((kh * fw / kw))
+    convert "$shot" -crop "$((fw - 2))x$((fh - 2))+${WX}+${WY}" +repage -alpha off "$E2E_SHOTS/.shown.png"
+    convert "$picture" -resize "${fw}x${fh}!" -crop "$((fw - 2))x$((fh - 2))+0+0" +repage -alpha off \
+        "$E2E_SHOTS/.expected.png"
+    convert "$E2E_SHOTS/.expected.png" -fill white -colorize 100 "$E2E_SHOTS/.white.png"
+    shown=$(metric "$E2E_SHOTS/.shown.png" "$E2E_SHOTS/.expected.png")
+    blank=$(metric "$E2E_SHOTS/.white.png" "$E2E_SHOTS/.expected.png")
+    SHOWN="frame ${fw}x${fh} of ${kw}x${kh}: off by $shown on average (a blank frame: $blank)"
+    near "$shown" "$blank"
+}
+# A few seconds of drawing at sixteen times the pace; longer on a busy machine.
+for _ in $(seq 1 20); do
+    sleep 1
+    last_frame_shown && break
+done
+echo "$SHOWN"
+last_frame_shown || e2e_fail "the last frame on screen is not the kept picture: $SHOWN"
 
 # 3. Save Animation... (Alt+S), named in the file dialog.
 movie=$HOME/drawing.webp
@@ -112,7 +129,7 @@ convert "$E2E_SHOTS/.expected-small.png" -fill white -colorize 100 "$E2E_SHOTS/.
 off=$(metric "$last" "$E2E_SHOTS/.expected-small.png")
 blank=$(metric "$E2E_SHOTS/.white-small.png" "$E2E_SHOTS/.expected-small.png")
 echo "last frame off by $off (a blank one by $blank)"
-awk -v s="$off" -v b="$blank" 'BEGIN { exit !(s < 0.02 && s < b / 8) }' ||
+near "$off" "$blank" ||
     e2e_fail "the animation's last frame is not the kept picture (off by $off)"
 [ "$(identify -format "%wx%h" "$picture")" = "${kw}x${kh}" ] || e2e_fail "the kept picture changed"
 echo "PASS"
