@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <zlib.h>
 
@@ -142,6 +143,16 @@ private:
 };
 
 bool sideOk(int v) { return v > 0 && v <= kMaxSide; }
+// A place on the canvas, in whatever unit: finite and within reach of any
+// screen (a drag may go past the canvas's edge, so negative too).
+bool placeOk(float v) { return std::isfinite(v) && std::fabs(v) <= 1e7f; }
+// A canvas no screen outgrows: a few times the largest there is.
+bool areaOk(QSize logical, double dpr)
+{
+    return double(logical.width()) * logical.height() * dpr * dpr <= double(std::int64_t(1) << 27);
+}
+// A colour as the drawing keeps it: blue, green and red, nothing above.
+bool colourOk(std::uint32_t c) { return c <= 0x00FFFFFFu; }
 
 bool readState(Reader &r, State &s)
 {
@@ -173,7 +184,10 @@ bool readState(Reader &r, State &s)
     return r.ok() && smooth <= 1 && sideOk(s.client.width()) && sideOk(s.client.height()) &&
            sideOk(s.image.width()) && sideOk(s.image.height()) &&
            (s.scaleMode == 0 || s.scaleMode == 1 || s.scaleMode == 3) && s.drawMode >= 1 && s.drawMode <= 13 &&
-           s.drawWidth >= 0 && s.drawWidth <= 1000 && (s.fillStyle == 0 || s.fillStyle == 1);
+           s.drawWidth >= 0 && s.drawWidth <= 1000 && (s.fillStyle == 0 || s.fillStyle == 1) && placeOk(s.lastX) &&
+           placeOk(s.lastY) && placeOk(s.currentX) && placeOk(s.currentY) && placeOk(s.userWidth) &&
+           placeOk(s.userHeight) && s.userWidth >= 0 && s.userHeight >= 0 && s.drawSize >= 0 &&
+           s.drawSize <= 100000 && colourOk(s.drawColor) && colourOk(s.fillColor) && colourOk(s.backColor);
 }
 
 std::uint32_t crcOf(const char *data, std::size_t n)
@@ -290,7 +304,7 @@ bool readEvents(Reader &r, Parsed &p)
         switch (kind) {
         case OpSegment: {
             State s;
-            if (!readState(r, s))
+            if (!readState(r, s) || !areaOk(s.image, p.devicePixelRatio) || !areaOk(s.client, p.devicePixelRatio))
                 return false;
             x = s.lastX;
             y = s.lastY;
@@ -317,13 +331,15 @@ bool readEvents(Reader &r, Parsed &p)
             e.x = x;
             e.y = y;
             e.dtMs = r.varint32();
+            if (!placeOk(x) || !placeOk(y))
+                return false;
             break;
         case OpBrush:
             e.a = std::int32_t(r.varint32());
             e.value = r.fixed<std::uint32_t>();
             e.b = std::int32_t(r.varint32());
             e.dtMs = r.varint32();
-            if (e.a < 1 || e.a > 13 || !(e.b == 0 || e.b == 1 || e.b == 3))
+            if (e.a < 1 || e.a > 13 || !(e.b == 0 || e.b == 1 || e.b == 3) || !colourOk(e.value))
                 return false;
             break;
         case OpSize:
@@ -331,7 +347,7 @@ bool readEvents(Reader &r, Parsed &p)
         case OpPut:
             e.value = r.varint32();
             e.dtMs = r.varint32();
-            if (kind == OpSize && e.value > 100000)
+            if ((kind == OpSize && e.value > 100000) || (kind == OpBack && !colourOk(e.value)))
                 return false;
             break;
         case OpClear:
@@ -343,7 +359,7 @@ bool readEvents(Reader &r, Parsed &p)
             e.a = std::int32_t(std::min<std::uint32_t>(r.varint32(), kMaxSide + 1));
             e.b = std::int32_t(std::min<std::uint32_t>(r.varint32(), kMaxSide + 1));
             e.dtMs = r.varint32();
-            if (!sideOk(e.a) || !sideOk(e.b))
+            if (!sideOk(e.a) || !sideOk(e.b) || !areaOk(QSize(e.a, e.b), p.devicePixelRatio))
                 return false;
             break;
         default:
