@@ -14,7 +14,6 @@ namespace {
 
 // Far beyond any screen; anything bigger is damage, not a canvas.
 constexpr int kMaxSide = 32768;
-constexpr std::uint32_t kMaxRandomWords = 1024;
 // More than two days of a 1 ms effect held down: a recipe claiming more was
 // not made by drawing.
 constexpr std::uint64_t kMaxTicks = 200'000'000;
@@ -72,9 +71,7 @@ void putState(QByteArray &out, const State &s)
     putFixed(out, s.currentY);
     putFixed(out, std::uint8_t(s.smooth ? 1 : 0));
     putFixed(out, s.backColor);
-    putVarint(out, s.random.size());
-    for (std::uint32_t w : s.random)
-        putFixed(out, w);
+    putFixed(out, s.randomSeed);
 }
 
 // Reads from a byte range, every read checked against its end: a recipe cut
@@ -175,12 +172,7 @@ bool readState(Reader &r, State &s)
     const auto smooth = r.fixed<std::uint8_t>();
     s.smooth = smooth != 0;
     s.backColor = r.fixed<std::uint32_t>();
-    const std::uint32_t words = r.varint32();
-    if (!r.ok() || words > kMaxRandomWords)
-        return false;
-    s.random.resize(words);
-    for (std::uint32_t &w : s.random)
-        w = r.fixed<std::uint32_t>();
+    s.randomSeed = r.fixed<std::uint32_t>();
     return r.ok() && smooth <= 1 && sideOk(s.client.width()) && sideOk(s.client.height()) &&
            sideOk(s.image.width()) && sideOk(s.image.height()) &&
            (s.scaleMode == 0 || s.scaleMode == 1 || s.scaleMode == 3) && s.drawMode >= 1 && s.drawMode <= 13 &&

@@ -63,7 +63,7 @@ struct State
     float currentX = 0, currentY = 0;
     bool smooth = true;
     std::uint32_t backColor = 0;
-    std::vector<std::uint32_t> random; // the generator's whole state
+    std::uint32_t randomSeed = 0; // the random source starts afresh from it
 };
 
 // A picture put on the canvas, as the canvas showed it then. Encoded once,

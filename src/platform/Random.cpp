@@ -1,7 +1,6 @@
 #include "platform/Random.h"
 
 #include <chrono>
-#include <sstream>
 
 ClockRandom::ClockRandom() = default;
 
@@ -15,29 +14,11 @@ float ClockRandom::next()
     return fromBits(static_cast<std::uint32_t>(generator_()));
 }
 
-// The generator's own words and position, as the library writes them out.
-std::vector<std::uint32_t> ClockRandom::state() const
+std::optional<std::uint32_t> ClockRandom::reseed()
 {
-    std::ostringstream out;
-    out << generator_;
-    std::istringstream in(out.str());
-    std::vector<std::uint32_t> words;
-    words.reserve(std::mt19937::state_size + 1);
-    for (std::uint64_t w; in >> w;)
-        words.push_back(std::uint32_t(w));
-    return words;
-}
-
-bool ClockRandom::setState(const std::vector<std::uint32_t> &words)
-{
-    std::ostringstream text;
-    for (std::uint32_t w : words)
-        text << w << ' ';
-    std::istringstream in(text.str());
-    std::mt19937 restored;
-    in >> restored;
-    if (in.fail())
-        return false;
-    generator_ = restored;
-    return true;
+    // The generator's whole state is hundreds of words; a seed is one, and
+    // seeding costs a few microseconds.
+    const auto value = static_cast<std::uint32_t>(generator_());
+    generator_.seed(value);
+    return value;
 }

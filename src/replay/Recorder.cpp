@@ -17,9 +17,9 @@ Recorder::Recorder(Picture &picture, DrawingState &state, RandomSource &random, 
 
 void Recorder::start()
 {
-    // A scripted source cannot be asked where it stands: nothing it drew
-    // could be drawn again.
-    on_ = !random_.state().empty();
+    // A scripted source cannot start afresh: nothing it drew could be
+    // drawn again.
+    on_ = random_.reseed().has_value();
     if (!on_)
         return;
     sheets_.clear();
@@ -28,7 +28,7 @@ void Recorder::start()
     enter(true); // the canvas at start is plain paper, known without a copy
 }
 
-recipe::State Recorder::stateNow() const
+recipe::State Recorder::stateNow()
 {
     const DrawingSurface &s = picture_.surface();
     recipe::State r;
@@ -49,7 +49,7 @@ recipe::State Recorder::stateNow() const
     r.currentY = s.CurrentY;
     r.smooth = s.Smooth;
     r.backColor = s.BackColor();
-    r.random = random_.state();
+    r.randomSeed = random_.reseed().value_or(0);
     return r;
 }
 

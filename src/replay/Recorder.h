@@ -24,7 +24,7 @@ public:
     Recorder(Picture &picture, DrawingState &state, RandomSource &random, Clock clock = {});
 
     // From here on the canvas shows the child's picture. Nothing is recorded
-    // when the random source cannot tell its state.
+    // when the random source cannot be seeded anew.
     void start();
     bool recording() const { return on_; }
 
@@ -67,7 +67,8 @@ private:
     Sheet *enter(bool wipes);
     void flushTicks();
     std::uint32_t sinceLast(Sheet &s);
-    recipe::State stateNow() const;
+    // Everything to go on from; the random source starts afresh here.
+    recipe::State stateNow();
 
     Picture &picture_;
     DrawingState &state_;

@@ -90,7 +90,7 @@ void Replayer::beginSegment(const recipe::State &s)
     state_.DrawSize = s.drawSize;
     state_.LastX = s.lastX;
     state_.LastY = s.lastY;
-    random_.setState(s.random);
+    random_.seed(s.randomSeed);
 }
 
 void Replayer::apply(const recipe::Event &e)

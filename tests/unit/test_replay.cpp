@@ -248,8 +248,6 @@ TEST(ReplayTiming, PausesAreShortenedAndFramesGrowToTheWhole)
 // A small recipe made by hand: a segment, a press, ticks and a move.
 QByteArray smallRecipe(std::uint16_t version = recipe::kVersion)
 {
-    ClockRandom random;
-    random.seed(7);
     recipe::State s;
     s.drawMode = Spray;
     s.drawSize = 250;
@@ -258,7 +256,7 @@ QByteArray smallRecipe(std::uint16_t version = recipe::kVersion)
     s.scaleMode = DrawingSurface::Pixels;
     s.drawWidth = 1;
     s.backColor = 0x00FFFFFF;
-    s.random = random.state();
+    s.randomSeed = 7;
     recipe::Writer w;
     w.segment(s);
     w.brush(Spray, 0, DrawingSurface::Pixels, 0);
