@@ -16,6 +16,7 @@ packages=(
   qt6-svg-dev librsvg2-bin
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin qt6-speech-flite-plugin
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng pulseaudio pulseaudio-utils sox
+  libwebp-dev webp
   desktop-file-utils appstream lintian dpkg-dev fakeroot man-db gzip
   gdb
 )

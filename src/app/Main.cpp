@@ -9,6 +9,7 @@
 #include "platform/ExitSignals.h"
 #include "platform/LoadedSpeech.h"
 #include "platform/Screen.h"
+#include "replay/Recorder.h"
 #include "tools/PanelLayout.h"
 #include "tools/StepNames.h"
 #include "tools/ToolPanel.h"
@@ -95,6 +96,7 @@ Main::Main(Services services, QWidget *parent)
         BrushContext{picture_->surface(), state_, timer_, services_.random, stamps_});
     panelContext_ = std::make_unique<PanelContext>(PanelContext{
         picture_->surface(), state_, services_.prompts, [this](const QString &text) { panel_->setSizeCaption(text); }});
+    recorder_ = std::make_unique<Recorder>(*picture_, state_, services_.random);
     wireCanvas();
     wirePanel();
 
@@ -119,6 +121,9 @@ Main::Main(Services services, QWidget *parent)
 Main::~Main()
 {
     delete speechToggle_;
+    // The recorder goes before the picture and its keeper.
+    if (keeping_)
+        keeping_->setRecipes(nullptr);
 }
 
 // A left press on the canvas begins an undo step named by the effect it
@@ -128,11 +133,21 @@ void Main::wireCanvas()
     canvas_->onMouseDown([this](std::int16_t b, std::int16_t s, float x, float y) {
         if (b == LeftButton)
             picture_->beginStep(pressStepName(state_.DrawMode));
+        recorder_->press(b, x, y);
         MouseDown(*brushes_, b, s, x, y);
     });
-    canvas_->onMouseMove([this](std::int16_t b, std::int16_t s, float x, float y) { MouseMove(*brushes_, b, s, x, y); });
-    canvas_->onResized([this] { layout_->layOut(); });
-    timer_.onTick([this] { CircleTimer_Timer(*brushes_); });
+    canvas_->onMouseMove([this](std::int16_t b, std::int16_t s, float x, float y) {
+        recorder_->move(b, x, y);
+        MouseMove(*brushes_, b, s, x, y);
+    });
+    canvas_->onResized([this] {
+        layout_->layOut();
+        recorder_->resized();
+    });
+    timer_.onTick([this] {
+        recorder_->tick();
+        CircleTimer_Timer(*brushes_);
+    });
 }
 
 // A swatch and "Clear" each begin a step that replaces the whole picture.
@@ -142,14 +157,27 @@ void Main::wirePanel()
         [this](std::int16_t i) {
             picture_->beginWipe(kSwatchStep);
             Command1_Click(*panelContext_, i);
+            recorder_->backChosen();
         },
         [this] {
             picture_->beginWipe(kClearStep);
             Command3_Click(*panelContext_);
+            recorder_->cleared();
         },
-        [this](std::int16_t i) { return EffectButton_Click(*panelContext_, i); },
-        [this](std::int16_t i) { PicUfo_Click(*panelContext_, i); },
-        [this](std::int16_t v) { HScroll1_Change(*panelContext_, v); },
+        [this](std::int16_t i) {
+            const bool chosen = EffectButton_Click(*panelContext_, i);
+            if (chosen)
+                recorder_->brushChosen();
+            return chosen;
+        },
+        [this](std::int16_t i) {
+            PicUfo_Click(*panelContext_, i);
+            recorder_->brushChosen();
+        },
+        [this](std::int16_t v) {
+            HScroll1_Change(*panelContext_, v);
+            recorder_->sizeChosen();
+        },
         [this] { Command2_Click(); },
     });
 }
@@ -249,6 +277,8 @@ void Main::startKeeping()
     auto keeping = std::make_unique<Keeping>(*picture_, services_.pictureStore);
     keeping_ = keeping.get();
     picture_->setKeeper(std::move(keeping));
+    recorder_->start();
+    keeping_->setRecipes(recorder_.get());
     // The ways out that do not pass through the window: "OK" of the
     // promotion screen ends the event loop, a desktop that logs out asks to
     // save or sends a signal.

@@ -26,6 +26,7 @@ class PictureStore;
 class QtFileDialogs;
 class QuorvelAd;
 class SpeechToggle;
+class Recorder;
 class ToolPanel;
 class WindowCover;
 
@@ -104,6 +105,8 @@ private:
     void startKeeping();
     // Puts a picture from a file on the canvas as one step that can be undone.
     void putPictureOnCanvas(const QImage &picture, const char *stepName);
+    // Replays how a kept picture was drawn, in a window over `over`.
+    void watchPicture(const QString &picturePath, QWidget *over);
     // Whether the user or the program closes the window; only the user's
     // close asks for the promotion screen.
     void QueryUnload(bool &cancel, int unloadMode);
@@ -127,6 +130,7 @@ private:
     std::unique_ptr<PanelLayout> layout_;
     std::unique_ptr<BrushContext> brushes_;
     std::unique_ptr<PanelContext> panelContext_;
+    std::unique_ptr<Recorder> recorder_; // how each sheet is drawn, for the Picture Book to replay
     WindowCover *cover_ = nullptr;
     QuorvelAd *promotion_ = nullptr;
     std::unique_ptr<Speech> ownSpeech_;

@@ -3,8 +3,10 @@
 #include "keeping/Keeping.h"
 #include "keeping/PictureFiles.h"
 #include "keeping/PictureFlow.h"
+#include "replay/Recorder.h"
 #include "tools/StepNames.h"
 #include "widgets/PictureBook.h"
+#include "windows/ReplayWindow.h"
 
 #include <QCoreApplication>
 
@@ -15,13 +17,13 @@ void Main::mnuUndo_Click()
     // As a buttonless move would: nothing keeps drawing onto the picture that
     // comes back.
     timer_.setEnabled(false);
-    picture_->undo();
+    recorder_->undone(picture_->undo());
 }
 
 void Main::mnuRedo_Click()
 {
     timer_.setEnabled(false);
-    picture_->redo();
+    recorder_->redone(picture_->redo());
 }
 
 void Main::mnuSave_Click()
@@ -48,7 +50,10 @@ void Main::mnuPictureBook_Click()
     if (!keeping_)
         return;
     PictureStore &store = keeping_->store();
-    PictureBook book(store.pictures(), store.canKeep() ? QString() : store.whyNot(), this);
+    QWidget *over = this;
+    PictureBook book(store.pictures(), store.canKeep() ? QString() : store.whyNot(), this,
+                     [this, &over](const QString &path) { watchPicture(path, over); });
+    over = &book;
     if (book.exec() != QDialog::Accepted || book.chosen().isEmpty())
         return;
     QString why;
@@ -66,4 +71,14 @@ void Main::putPictureOnCanvas(const QImage &picture, const char *stepName)
     // A new picture is not drawn over by a brush still animating.
     timer_.setEnabled(false);
     picture_->putPicture(picture, stepName);
+    recorder_->picturePut();
+}
+
+void Main::watchPicture(const QString &picturePath, QWidget *over)
+{
+    // Built only now: nothing of the replay costs the start of the program.
+    const std::unique_ptr<ReplayWindow> window =
+        ReplayWindow::open(PictureStore::recipeOf(picturePath), stamps_, services_.prompts, over);
+    if (window)
+        window->exec();
 }

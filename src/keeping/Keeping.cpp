@@ -74,7 +74,8 @@ void Keeping::handOver()
 {
     slicer_.stop();
     const Snapshot s = picture_.takeSnapshot();
-    store_->keepInBackground(picture_.history().sheet(), s.picture, s.blank);
+    const int sheet = picture_.history().sheet();
+    store_->keepInBackground(sheet, s.picture, s.blank, recipeOf(sheet));
 }
 
 void Keeping::keepSoon()
@@ -100,7 +101,8 @@ void Keeping::keepNow()
         schedule_.taken();
         slicer_.stop();
         const Snapshot s = picture_.takeSnapshot();
-        store_->keepNow(picture_.history().sheet(), s.picture, s.blank);
+        const int sheet = picture_.history().sheet();
+        store_->keepNow(sheet, s.picture, s.blank, recipeOf(sheet));
     } else {
         store_->waitIdle();
     }
@@ -123,7 +125,7 @@ bool Keeping::aboutToWipe()
         const Snapshot s = picture_.takeSnapshot();
         const bool replacesDrawing = holdsDrawing || !s.blank;
         if (replacesDrawing)
-            store_->keepInBackground(sheet, s.picture, s.blank);
+            store_->keepInBackground(sheet, s.picture, s.blank, recipeOf(sheet));
         return replacesDrawing;
     }
     // Nothing to keep: only a look at whether anything is drawn.

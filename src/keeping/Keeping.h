@@ -30,6 +30,8 @@ public:
     // picture as it stands is kept at the next change.
     void setKeepingOn(bool on);
     bool keepingOn() const { return on_; }
+    // Who records how each sheet was drawn: its recipe is kept with it.
+    void setRecipes(recipe::Source *source) { recipes_ = source; }
 
     void changed() override;
     bool aboutToWipe() override;
@@ -52,11 +54,13 @@ private:
     // Hands the picture as it stands to the writing thread, finishing a copy
     // under way at once.
     void handOver();
+    recipe::Recording recipeOf(int sheet) { return recipes_ ? recipes_->recipeOf(sheet) : recipe::Recording{}; }
 
     Picture &picture_;
     bool on_ = true;
     std::unique_ptr<PictureStore> ownStore_;
     PictureStore *store_;
+    recipe::Source *recipes_ = nullptr;
     KeepSchedule schedule_;
     QElapsedTimer clock_;
     QTimer timer_;

@@ -129,7 +129,13 @@ bool PictureStore::holdsDrawing(int sheet) const
     return it != sheets_.end() && it->second.drawn;
 }
 
-bool PictureStore::accept(int sheet, const QImage &picture, bool blank)
+QString PictureStore::recipeOf(const QString &picturePath)
+{
+    const QFileInfo info(picturePath);
+    return info.dir().filePath(QStringLiteral("recipes/") + info.completeBaseName() + QStringLiteral(".recipe"));
+}
+
+bool PictureStore::accept(int sheet, const QImage &picture, bool blank, recipe::Recording recipe)
 {
     if (picture.isNull())
         return false;
@@ -148,6 +154,7 @@ bool PictureStore::accept(int sheet, const QImage &picture, bool blank)
     // Only the newest picture of a sheet matters: one still waiting is let
     // go unwritten.
     auto [it, added] = waiting_.insert_or_assign(sheet, picture);
+    waitingRecipes_.insert_or_assign(sheet, std::move(recipe));
     if (!added)
         ++overtaken_;
     return true;
@@ -164,11 +171,11 @@ void PictureStore::keepInBackground(int sheet, const QImage &picture)
     keepInBackground(sheet, picture, isBlank(picture));
 }
 
-void PictureStore::keepInBackground(int sheet, const QImage &picture, bool blank)
+void PictureStore::keepInBackground(int sheet, const QImage &picture, bool blank, recipe::Recording recipe)
 {
     {
         std::lock_guard lock(mutex_);
-        if (!accept(sheet, picture, blank))
+        if (!accept(sheet, picture, blank, std::move(recipe)))
             return;
     }
     wake_.notify_all();
@@ -179,10 +186,10 @@ bool PictureStore::keepNow(int sheet, const QImage &picture)
     return keepNow(sheet, picture, isBlank(picture));
 }
 
-bool PictureStore::keepNow(int sheet, const QImage &picture, bool blank)
+bool PictureStore::keepNow(int sheet, const QImage &picture, bool blank, recipe::Recording recipe)
 {
     std::unique_lock lock(mutex_);
-    const bool wanted = accept(sheet, picture, blank);
+    const bool wanted = accept(sheet, picture, blank, std::move(recipe));
     // Everything still waiting is written here and now, this picture with
     // it, after whatever the writing thread has under way.
     bool kept = true;
@@ -217,9 +224,11 @@ bool PictureStore::writeNext(std::unique_lock<std::mutex> &lock, int *sheetWritt
     const int sheet = next->first;
     QImage picture = std::move(next->second);
     waiting_.erase(next);
+    recipe::Recording recipe = std::move(waitingRecipes_[sheet]);
+    waitingRecipes_.erase(sheet);
     busy_ = true;
     lock.unlock();
-    const bool ok = write(sheet, picture);
+    const bool ok = write(sheet, picture, recipe);
     lock.lock();
     busy_ = false;
     wake_.notify_all();
@@ -243,7 +252,7 @@ void PictureStore::run()
     }
 }
 
-bool PictureStore::write(int sheet, const QImage &picture)
+bool PictureStore::write(int sheet, const QImage &picture, const recipe::Recording &recipe)
 {
     if (folder_.isEmpty())
         return false;
@@ -283,8 +292,25 @@ bool PictureStore::write(int sheet, const QImage &picture)
     // The book shows it from here on without decoding the whole picture; a
     // thumbnail not written is made again when the book needs it.
     thumbnails::write(path, picture);
+    writeRecipe(path, recipe);
     prune();
     return true;
+}
+
+void PictureStore::writeRecipe(const QString &picturePath, const recipe::Recording &recipe)
+{
+    const QString path = recipeOf(picturePath);
+    // A picture kept without one (nothing could be recorded) must not keep
+    // the recipe of what it was before: that would replay something else.
+    if (recipe.empty()) {
+        QFile::remove(path);
+        return;
+    }
+    // The picture is kept whatever becomes of its recipe: a recipe that
+    // cannot be written only means the book offers no replay of it.
+    QDir().mkpath(QFileInfo(path).path());
+    if (!atomicfile::write(path, recipe::serialise(recipe), atomicfile::Mode::Replace))
+        QFile::remove(path);
 }
 
 // A new file under a name nothing holds yet, numbered after every kept
@@ -380,7 +406,22 @@ void PictureStore::prune()
             bytes += e.bytes;
             continue;
         }
-        if (QFile::remove(e.path))
+        if (QFile::remove(e.path)) {
             thumbnails::remove(e.path);
+            QFile::remove(recipeOf(e.path));
+        }
+    }
+    pruneRecipes();
+}
+
+void PictureStore::pruneRecipes()
+{
+    const QDir recipes(QDir(folder_).filePath(QStringLiteral("recipes")));
+    const QFileInfoList files = recipes.entryInfoList({QStringLiteral("*.recipe")}, QDir::Files | QDir::NoSymLinks);
+    for (const QFileInfo &info : files) {
+        const QString picture = QDir(folder_).filePath(info.completeBaseName() + QStringLiteral(".png"));
+        // Only names this store gives: anything else there is not ours.
+        if (nameOf(QFileInfo(picture).fileName()) && !QFileInfo::exists(picture))
+            QFile::remove(info.filePath());
     }
 }

@@ -7,6 +7,8 @@
 // crash, a power cut or a full disk leaves the last good picture in place.
 // Only files this store named are ever removed, never through a link:
 // pictures the user saved somewhere are theirs.
+#include "keeping/Recipe.h"
+
 #include <QDateTime>
 #include <QImage>
 #include <QString>
@@ -54,6 +56,10 @@ public:
     static QString defaultFolder();
     // Why defaultFolder() is empty, in words for a parent.
     static QString whyNoDefaultFolder();
+    // Where the recipe of a kept picture lives (in recipes/, under the
+    // picture's name). It goes wherever the picture goes: it is written
+    // after it, replaced with it and removed with it.
+    static QString recipeOf(const QString &picturePath);
     // Whether a file name is one this store gave, and what it says.
     static std::optional<Name> nameOf(const QString &fileName);
     // One colour all over: nothing drawn on it.
@@ -78,11 +84,13 @@ public:
     // As above, for a caller that already knows whether the picture is
     // blank (the copy of the canvas learns it while copying): the picture is
     // not read through again on the caller's thread.
-    void keepInBackground(int sheet, const QImage &picture, bool blank);
+    // A recipe, when there is one, is written with the picture (see
+    // recipeOf): it replays how the picture was drawn.
+    void keepInBackground(int sheet, const QImage &picture, bool blank, recipe::Recording recipe = {});
     // Writes the picture now, with every other one still waiting, after any
     // write under way; true when the sheet's file holds what it should.
     bool keepNow(int sheet, const QImage &picture);
-    bool keepNow(int sheet, const QImage &picture, bool blank);
+    bool keepNow(int sheet, const QImage &picture, bool blank, recipe::Recording recipe = {});
     // Waits until nothing is being written or waits to be.
     void waitIdle();
 
@@ -114,10 +122,13 @@ private:
 
     // Takes the sheet's picture into the queue unless it is not worth a
     // write; false when it was let go. Called with mutex_ held.
-    bool accept(int sheet, const QImage &picture, bool blank);
+    bool accept(int sheet, const QImage &picture, bool blank, recipe::Recording recipe);
     // Writes one waiting picture; called with `lock` held and returns so.
     bool writeNext(std::unique_lock<std::mutex> &lock, int *sheetWritten);
-    bool write(int sheet, const QImage &picture);
+    bool write(int sheet, const QImage &picture, const recipe::Recording &recipe);
+    void writeRecipe(const QString &picturePath, const recipe::Recording &recipe);
+    // Recipes whose picture is gone (removed by hand, say) go too.
+    void pruneRecipes();
     QString createFile(const QByteArray &bytes, QString *why);
     void run();
     void setProblem(const QString &why);
@@ -128,6 +139,7 @@ private:
     std::condition_variable wake_;
     std::map<int, Sheet> sheets_;
     std::map<int, QImage> waiting_;
+    std::map<int, recipe::Recording> waitingRecipes_; // beside waiting_
     // Touched only by whoever writes (busy_ keeps that to one at a time).
     bool createdAny_ = false;
     qint64 lastSequence_ = 0;

@@ -41,6 +41,7 @@ public:
     void setClientSize(QSize logicalPixels);
     QSize clientSize() const { return client_; }
     double twipsPerPixel() const { return twipsPerPixel_; }
+    qreal devicePixelRatio() const { return dpr_; }
 
     int ScaleMode() const { return mode_; }
     void setScaleMode(int mode); // 1 twips or 3 pixels
@@ -50,6 +51,9 @@ public:
     // extent; the extent then stays put when the client area changes size.
     void setScaleWidth(float extent);
     void setScaleHeight(float extent);
+    // The extents last given in the user unit, kept while another unit is
+    // in use (a replay starts from them).
+    QSizeF userScale() const { return {userWidth_, userHeight_}; }
 
     double pixelsPerUnitX() const;
     double pixelsPerUnitY() const;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -78,10 +79,15 @@ QRect workAreaFor(const QWidget *w)
 }
 } // namespace
 
-PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QString &whyNotKept, QWidget *parent)
+PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QString &whyNotKept, QWidget *parent,
+                         std::function<void(const QString &)> watch)
     : QDialog(parent)
     , pictures_(std::move(pictures))
+    , watch_(std::move(watch))
 {
+    // A recipe is small to look for; read only once "Watch" is pressed.
+    for (const PictureStore::Entry &e : pictures_)
+        watchable_.push_back(watch_ && QFileInfo(PictureStore::recipeOf(e.path)).isFile());
     setWindowTitle(QCoreApplication::translate("Book", "Picture Book"));
     setObjectName(QStringLiteral("PictureBook"));
     const QRect area = workAreaFor(parent ? parent : this);
@@ -151,6 +157,21 @@ PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QStrin
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setFont(big);
+    if (watch_) {
+        watchButton_ = buttons->addButton(QCoreApplication::translate("PictureBook", "&Watch"),
+                                          QDialogButtonBox::ActionRole);
+        watchButton_->setFont(big);
+        watchButton_->setToolTip(
+            QCoreApplication::translate("PictureBook", "See the chosen picture drawn again, the way it was drawn"));
+        // Never the default button: Return on a tile brings the picture back.
+        watchButton_->setAutoDefault(false);
+        connect(watchButton_, &QPushButton::clicked, this, [this] { this->watch(tiles_->currentRow()); });
+        auto followCurrent = [this] { watchButton_->setEnabled(canWatch(tiles_->currentRow())); };
+        connect(tiles_, &QListWidget::currentRowChanged, this, followCurrent);
+        followCurrent();
+        picturebookaccess::onWatch(tiles_, [this](int row) { return canWatch(row); },
+                                   [this](int row) { this->watch(row); });
+    }
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
@@ -193,6 +214,8 @@ void PictureBook::showThumbnail(int row, const QImage &picture, const QString &w
         item->setText(item->text() + QLatin1Char('\n') + QCoreApplication::translate("Book", "(damaged: %1)").arg(why));
         item->setToolTip(item->text());
         item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+        if (watchButton_)
+            watchButton_->setEnabled(canWatch(tiles_->currentRow()));
         return;
     }
     item->setIcon(untinted(tileFrom(picture, tileSize_)));
@@ -217,6 +240,20 @@ void PictureBook::loadAllThumbnails()
 {
     while (loaded_ < int(pictures_.size()))
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+}
+
+bool PictureBook::canWatch(int row) const
+{
+    return row >= 0 && row < int(watchable_.size()) && watchable_[std::size_t(row)] &&
+           (tiles_->item(row)->flags() & Qt::ItemIsEnabled);
+}
+
+void PictureBook::watch(int row)
+{
+    if (!canWatch(row))
+        return;
+    tiles_->setCurrentRow(row);
+    watch_(pictures_[std::size_t(row)].path);
 }
 
 void PictureBook::choose(int row)

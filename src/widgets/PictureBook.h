@@ -8,12 +8,14 @@
 #include <QImage>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
 
 class QLabel;
 class QListWidget;
+class QPushButton;
 
 class PictureBook : public QDialog
 {
@@ -23,7 +25,10 @@ public:
     static constexpr int kSmallestTileWidth = 240;
 
     // whyNotKept: empty when pictures can be kept, else the reason they cannot.
-    PictureBook(std::vector<PictureStore::Entry> pictures, const QString &whyNotKept, QWidget *parent = nullptr);
+    // watch: shows how a picture was drawn, given the picture's file; with
+    // it, a tile whose recipe was kept offers "Watch".
+    PictureBook(std::vector<PictureStore::Entry> pictures, const QString &whyNotKept, QWidget *parent = nullptr,
+                std::function<void(const QString &)> watch = {});
     ~PictureBook() override;
 
     // The file of the picture chosen; empty if none was.
@@ -32,6 +37,10 @@ public:
     QListWidget *tiles() const { return tiles_; }
     QSize tileSize() const { return tileSize_; }
     QLabel *note() const { return note_; }
+    QPushButton *watchButton() const { return watchButton_; }
+    // Whether the tile's picture can be watched again (its recipe is kept).
+    bool canWatch(int row) const;
+    void watch(int row);
     // Waits until every tile shows its picture (the thumbnails are read on
     // threads of their own while the window shows, so it opens at once
     // however many there are).
@@ -50,6 +59,9 @@ private:
     QSize tileSize_;
     QListWidget *tiles_ = nullptr;
     QLabel *note_ = nullptr;
+    QPushButton *watchButton_ = nullptr;
+    std::function<void(const QString &)> watch_;
+    std::vector<bool> watchable_;
     int loaded_ = 0;
     QString chosen_;
     std::atomic<int> nextToRead_{0};

@@ -8,6 +8,23 @@
 
 namespace {
 constexpr const char *kTilesName = "PictureBookTiles";
+constexpr const char *kWatch = "Watch";
+
+// What "Watch" does, held by the list it belongs to.
+class WatchHook final : public QObject
+{
+public:
+    WatchHook(QObject *list, std::function<bool(int)> can, std::function<void(int)> watch)
+        : QObject(list)
+        , can_(std::move(can))
+        , watch_(std::move(watch))
+    {
+        setObjectName(QString::fromLatin1(kHookName));
+    }
+    static constexpr const char *kHookName = "PictureBookWatch";
+    std::function<bool(int)> can_;
+    std::function<void(int)> watch_;
+};
 
 // One tile: the day and time of its picture, brought back when pressed.
 class Tile final : public AccessibleListItem<QListWidget>
@@ -51,19 +68,38 @@ public:
     }
 
     // Pressing a tile brings its picture back, as a click on it does.
+    // A tile whose drawing can be replayed can also be watched.
     QStringList actionNames() const override
     {
-        return enabled() ? QStringList{QString::fromLatin1(kPress)} : QStringList{};
+        if (!enabled())
+            return {};
+        QStringList names{QString::fromLatin1(kPress)};
+        if (const WatchHook *hook = watchHook(); hook && hook->can_(index()))
+            names << QString::fromLatin1(kWatch);
+        return names;
     }
     void doAction(const QString &name) override
     {
-        if (isValid() && enabled() && name == QLatin1String(kPress))
+        if (!isValid() || !enabled())
+            return;
+        if (name == QLatin1String(kPress))
             emit list()->itemActivated(item());
+        else if (const WatchHook *hook = watchHook(); hook && name == QLatin1String(kWatch) && hook->can_(index()))
+            hook->watch_(index());
     }
-    QStringList keyBindingsForAction(const QString &) const override { return {QStringLiteral("Return")}; }
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        return {name == QLatin1String(kWatch) ? QStringLiteral("Alt+W") : QStringLiteral("Return")};
+    }
 
 private:
     QListWidgetItem *item() const { return list()->item(index()); }
+    // Found by name: the hook has no type of its own for the toolkit to tell.
+    const WatchHook *watchHook() const
+    {
+        return static_cast<const WatchHook *>(
+            list()->findChild<QObject *>(QString::fromLatin1(WatchHook::kHookName), Qt::FindDirectChildrenOnly));
+    }
     bool enabled() const { return item()->flags() & Qt::ItemIsEnabled; }
 };
 
@@ -104,4 +140,9 @@ void picturebookaccess::describe(QListWidget *tiles)
     static const bool installed = (QAccessible::installFactory(bookTiles), true);
     (void)installed;
     tiles->setObjectName(QString::fromLatin1(kTilesName));
+}
+
+void picturebookaccess::onWatch(QListWidget *tiles, std::function<bool(int)> canWatch, std::function<void(int)> watch)
+{
+    new WatchHook(tiles, std::move(canWatch), std::move(watch));
 }

@@ -55,11 +55,13 @@ dd if=/dev/zero of="$disk/filler" bs=4k 2>/dev/null || true
 scribble 60 300
 sleep 4
 [ "$(md5sum <"$file")" = "$good" ] || e2e_fail "the kept picture changed on a full disk"
-# Beside it only its thumbnail, in a folder of their own.
-[ "$(ls -A "$folder")" = "$(printf '%s\nthumbnails' "$(basename "$file")")" ] ||
+# Beside it only its thumbnail and its recipe, each in a folder of their own.
+[ "$(ls -A "$folder")" = "$(printf '%s\nrecipes\nthumbnails' "$(basename "$file")")" ] ||
     e2e_fail "left beside the picture: $(ls -A "$folder")"
 [ "$(ls -A "$folder/thumbnails")" = "$(basename "$file")" ] ||
     e2e_fail "left beside the thumbnail: $(ls -A "$folder/thumbnails")"
+[ "$(ls -A "$folder/recipes")" = "$(basename "${file%.png}").recipe" ] ||
+    e2e_fail "left beside the recipe: $(ls -A "$folder/recipes")"
 
 # The book says why.
 e2e_menu File 3

@@ -21,7 +21,7 @@ deb=$(ls "$work"/quorveldraw_*.deb)
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6core6 libcups2 libc6; do
+for lib in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6core6 libcups2 libc6 libwebpmux3; do
     grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "the package does not depend on $lib: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
@@ -38,7 +38,8 @@ for f in ./usr/bin/quorveldraw ./usr/share/applications/quorveldraw.desktop \
     ./usr/share/man/man6/quorveldraw.6.gz ./usr/share/doc/quorveldraw/copyright \
     ./usr/share/doc/quorveldraw/changelog.gz ./usr/share/icons/hicolor/scalable/apps/quorveldraw.svg \
     ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/quorveldraw.png \
-    ./usr/libexec/quorveldraw/libquorveldraw-print.so ./usr/libexec/quorveldraw/libquorveldraw-speech.so; do
+    ./usr/libexec/quorveldraw/libquorveldraw-print.so ./usr/libexec/quorveldraw/libquorveldraw-speech.so \
+    ./usr/libexec/quorveldraw/libquorveldraw-animation.so; do
     grep -qx "$f" <<<"$contents" || fail "the package lacks $f"
 done
 ! dpkg-deb -c "$deb" | awk '$2 != "root/root"' | grep . || fail "files not owned by root"
@@ -67,6 +68,10 @@ grep -q libQt6PrintSupport <<<"$(objdump -p "$(dirname "$real")/libquorveldraw-p
 ! grep -q TextToSpeech <<<"$needed" || fail "the program loads speech at start: $needed"
 grep -q libQt6TextToSpeech <<<"$(objdump -p "$(dirname "$real")/libquorveldraw-speech.so")" ||
     fail "the speech module does not bring speech with it"
+# So does the making of moving pictures, on the first Save Animation.
+! grep -q libwebp <<<"$needed" || fail "the program loads the WebP encoder at start: $needed"
+grep -q libwebpmux <<<"$(objdump -p "$(dirname "$real")/libquorveldraw-animation.so")" ||
+    fail "the animation module does not bring the WebP encoder with it"
 # The metainfo together with the desktop entry and icons it refers to.
 out=$(appstreamcli validate-tree --no-net --no-color "$root" 2>&1) || fail "appstreamcli validate-tree failed: $out"
 ! grep -Eq '^ *[EW]: ' <<<"$out" || fail "appstreamcli validate-tree reports errors or warnings: $out"

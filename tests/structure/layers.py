@@ -3,7 +3,7 @@
 
 Each room of src/ has a rank; a file includes only its own room or rooms of a
 lower rank, so dependencies point one way:
-    app -> windows, widgets, tools -> drawing, keeping -> picture, settings -> platform -> Qt
+    app -> windows, widgets, tools, replay -> drawing, keeping -> picture, settings -> platform -> Qt
 Besides that, no two files include each other, nothing in picture/ or drawing/
 includes a widget (our own or the toolkit's), and the picture model grants no
 friend: the history reaches the surface through its public face only.
@@ -23,6 +23,7 @@ RANK = {
     "tools": 3,
     "widgets": 3,
     "windows": 3,
+    "replay": 3,
     "app": 4,
 }
 # Rooms of the same rank that must not lean on each other.

@@ -1,0 +1,69 @@
+#pragma once
+// Watch it again: a kept picture drawn once more from its recipe, at the
+// pace it was drawn (pauses cut to a second), four or sixteen times as fast,
+// with pause and a bar that shows how far it is. The finished replay can be
+// saved as a moving picture. Nothing of the running program's canvas,
+// history or kept pictures is touched.
+#include "drawing/DrawingState.h"
+#include "platform/Prompts.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+#include <memory>
+
+class QProgressBar;
+class QPushButton;
+class Replayer;
+
+class ReplayWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Opens the window on a kept picture's recipe; when it cannot be
+    // replayed, says why instead and returns null.
+    static std::unique_ptr<ReplayWindow> open(const QString &recipePath, const StampImages &stamps,
+                                              Prompts &prompts, QWidget *parent);
+
+    ReplayWindow(QByteArray recipe, std::unique_ptr<Replayer> replay, const StampImages &stamps, Prompts &prompts,
+                 QWidget *parent);
+    ~ReplayWindow() override;
+
+    void setSpeed(int times);
+    int speed() const { return speed_; }
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
+    bool finished() const;
+    // What the window shows now.
+    QImage frame() const { return frame_; }
+    // Save Animation...: asks where, then writes with a progress bar.
+    void saveAnimation();
+    // The same, to a path already chosen (false if cancelled or failed).
+    bool saveAnimationTo(const QString &path);
+    // Where the moving-picture module is; beside the program unless a test says.
+    void setAnimationModule(const QString &path) { modulePath_ = path; }
+
+private:
+    void step();
+    void startAgain();
+    void showFrame();
+    void fitScreen();
+
+    QByteArray recipe_;
+    QString modulePath_;
+    std::unique_ptr<Replayer> replay_;
+    const StampImages &stamps_;
+    Prompts &prompts_;
+    QImage frame_;
+    QWidget *view_ = nullptr;
+    QProgressBar *progress_ = nullptr;
+    QPushButton *pause_ = nullptr;
+    std::vector<QPushButton *> speeds_;
+    QTimer ticker_;
+    QElapsedTimer sinceStep_;
+    double atMs_ = 0;
+    int speed_ = 1;
+    bool paused_ = false;
+};
