@@ -96,9 +96,9 @@ E2E_STEP="recording engine, the next run, in German"
 export LANGUAGE=de
 e2e_start_main next-run
 # (The menu item is read by its name in English only; here the choice shows
-# in what is said.)
+# in what is said: the German name, in a German voice.)
 e2e_poll 30 grep -sqx ready "$said" || e2e_fail "the recording engine did not start"
 rest "$hoops"
-said_german() { grep -q '^say .* \[de_DE\]$' "$said"; }
+said_german() { grep -qx 'say Reifen \[de_DE\]' "$said"; }
 e2e_poll 10 said_german || e2e_fail "resting on Hoops in German said: $(cat "$said" 2>&1)"
 echo "PASS"
