@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>Animation</name>
+    <message>
+        <source>moving pictures cannot be made here (%1)</source>
+        <translation>bewegende tekeningen kunnen hier niet worden gemaakt (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Book</name>
     <message>
         <source>Picture Book</source>
@@ -810,6 +817,17 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
     </message>
 </context>
 <context>
+    <name>PictureBook</name>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Bekijken</translation>
+    </message>
+    <message>
+        <source>See the chosen picture drawn again, the way it was drawn</source>
+        <translation>De gekozen tekening opnieuw zien ontstaan, zoals ze getekend is</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Set by your administrator</source>
@@ -1067,6 +1085,92 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
     </message>
 </context>
 <context>
+    <name>Recipe</name>
+    <message>
+        <source>the recipe is far too big to be a drawing&apos;s</source>
+        <translation>de opname is veel te groot voor een tekening</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>This picture cannot be watched again: %1.</source>
+        <translation>Deze tekening kan niet opnieuw worden bekeken: %1.</translation>
+    </message>
+    <message>
+        <source>Watch It Again</source>
+        <translation>Nog eens bekijken</translation>
+    </message>
+    <message>
+        <source>The drawing, drawn again</source>
+        <translation>De tekening, opnieuw getekend</translation>
+    </message>
+    <message>
+        <source>How far the drawing has come</source>
+        <translation>Hoe ver de tekening al is</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauze</translation>
+    </message>
+    <message>
+        <source>&amp;1×</source>
+        <translation>&amp;1×</translation>
+    </message>
+    <message>
+        <source>&amp;4×</source>
+        <translation>&amp;4×</translation>
+    </message>
+    <message>
+        <source>1&amp;6×</source>
+        <translation>1&amp;6×</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>%1 keer zo snel</translation>
+    </message>
+    <message>
+        <source>&amp;Save Animation...</source>
+        <translation>Animatie &amp;opslaan…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Verder</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Nog eens</translation>
+    </message>
+    <message>
+        <source>Drawing %1.webp</source>
+        <translation>Tekening %1.webp</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Animatie opslaan</translation>
+    </message>
+    <message>
+        <source>Moving picture (*.webp)</source>
+        <translation>Bewegende tekening (*.webp)</translation>
+    </message>
+    <message>
+        <source>Making the moving picture...</source>
+        <translation>De bewegende tekening wordt gemaakt…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>The moving picture could not be saved: %1.</source>
+        <translation>De bewegende tekening kon niet worden opgeslagen: %1.</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1162,6 +1266,53 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
     <message>
         <source>Picture from Book</source>
         <translation>Tekening uit het boek</translation>
+    </message>
+</context>
+<context>
+    <name>recipe</name>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>het is geen opname van een tekening</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>de opname houdt te vroeg op</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>de opname is gemaakt door een nieuwere versie van dit programma (formaat %1; deze versie leest formaat %2)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>de opname heeft een oud formaat (%1) dat deze versie niet meer leest</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>de opname is beschadigd (de kop klopt niet)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>de opname is beschadigd (er staat meer in het bestand dan ze aangeeft)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>de opname is beschadigd (de controlesom klopt niet)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>de opname is beschadigd (een gebeurtenis erin klopt niet)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>de opname is beschadigd (een afbeelding erin kan niet worden gelezen)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>de opname is beschadigd (er staat meer in dan ze aangeeft)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>de opname is beschadigd (ze verwijst naar een afbeelding die ze niet bevat)</translation>
     </message>
 </context>
 <context>
