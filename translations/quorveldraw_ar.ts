@@ -46,6 +46,30 @@
         <source>moving pictures cannot be made here (%1)</source>
         <translation>لا يمكن صنع الصور المتحركة هنا (%1)</translation>
     </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>مكتبة WebP لا تتوافق مع هذا البرنامج</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>تعذّر بدء الرسمة المتحركة</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>أحد الإطارات لا يناسب الرسمة المتحركة</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>تعذّرت إضافة إطار (%1)</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>تعذّر إكمال الرسمة المتحركة</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>تعذّر إكمال الرسمة المتحركة (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
@@ -1090,6 +1114,50 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>the recipe is far too big to be a drawing&apos;s</source>
         <translation>سجل الرسم أكبر بكثير من أن يكون لرسمة</translation>
     </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>هذا ليس سجل رسم</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>سجل الرسم مقطوع قبل نهايته</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>سجل الرسم صنعه إصدار أحدث من هذا البرنامج (الصيغة %1؛ وهذا الإصدار يقرأ الصيغة %2)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>سجل الرسم بصيغة قديمة (%1) لم يعد هذا الإصدار يقرؤها</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>سجل الرسم تالف (ترويسته غير منطقية)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>سجل الرسم تالف (في الملف أكثر مما يذكره السجل)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>سجل الرسم تالف (المجموع الاختباري لا يتطابق)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>سجل الرسم تالف (أحد الأحداث فيه غير منطقي)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>سجل الرسم تالف (تتعذّر قراءة صورة فيه)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>سجل الرسم تالف (فيه أكثر مما يذكره)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>سجل الرسم تالف (يشير إلى صورة ليست فيه)</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1266,53 +1334,6 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Picture from Book</source>
         <translation>رسمة من الكتاب</translation>
-    </message>
-</context>
-<context>
-    <name>recipe</name>
-    <message>
-        <source>it is not a drawing&apos;s recipe</source>
-        <translation>هذا ليس سجل رسم</translation>
-    </message>
-    <message>
-        <source>the recipe is cut short</source>
-        <translation>سجل الرسم مقطوع قبل نهايته</translation>
-    </message>
-    <message>
-        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
-        <translation>سجل الرسم صنعه إصدار أحدث من هذا البرنامج (الصيغة %1؛ وهذا الإصدار يقرأ الصيغة %2)</translation>
-    </message>
-    <message>
-        <source>the recipe is of an old format (%1) this version no longer reads</source>
-        <translation>سجل الرسم بصيغة قديمة (%1) لم يعد هذا الإصدار يقرؤها</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its heading makes no sense)</source>
-        <translation>سجل الرسم تالف (ترويسته غير منطقية)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in the file than it says)</source>
-        <translation>سجل الرسم تالف (في الملف أكثر مما يذكره السجل)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its checksum does not match)</source>
-        <translation>سجل الرسم تالف (المجموع الاختباري لا يتطابق)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (an event makes no sense)</source>
-        <translation>سجل الرسم تالف (أحد الأحداث فيه غير منطقي)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (a picture in it cannot be read)</source>
-        <translation>سجل الرسم تالف (تتعذّر قراءة صورة فيه)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in it than it says)</source>
-        <translation>سجل الرسم تالف (فيه أكثر مما يذكره)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
-        <translation>سجل الرسم تالف (يشير إلى صورة ليست فيه)</translation>
     </message>
 </context>
 <context>

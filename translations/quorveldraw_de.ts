@@ -46,6 +46,30 @@
         <source>moving pictures cannot be made here (%1)</source>
         <translation>Bewegte Bilder können hier nicht erstellt werden (%1)</translation>
     </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>Die WebP-Bibliothek passt nicht zu diesem Programm</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>Das bewegte Bild konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>Ein Einzelbild passt nicht zum bewegten Bild</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>Ein Einzelbild konnte nicht hinzugefügt werden (%1)</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>Das bewegte Bild konnte nicht fertiggestellt werden</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>Das bewegte Bild konnte nicht fertiggestellt werden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
@@ -1090,6 +1114,50 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
         <source>the recipe is far too big to be a drawing&apos;s</source>
         <translation>Die Aufzeichnung ist viel zu groß für ein Bild</translation>
     </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>Das ist keine Aufzeichnung eines Bildes</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>Die Aufzeichnung bricht vorzeitig ab</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>Die Aufzeichnung stammt von einer neueren Version dieses Programms (Format %1; diese liest Format %2)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>Die Aufzeichnung hat ein altes Format (%1), das diese Version nicht mehr liest</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>Die Aufzeichnung ist beschädigt (ihr Kopf ergibt keinen Sinn)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>Die Aufzeichnung ist beschädigt (in der Datei steht mehr, als sie angibt)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>Die Aufzeichnung ist beschädigt (ihre Prüfsumme stimmt nicht)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>Die Aufzeichnung ist beschädigt (ein Ereignis darin ergibt keinen Sinn)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>Die Aufzeichnung ist beschädigt (ein Bild darin kann nicht gelesen werden)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>Die Aufzeichnung ist beschädigt (es steht mehr darin, als sie angibt)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>Die Aufzeichnung ist beschädigt (sie verweist auf ein Bild, das sie nicht enthält)</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1266,53 +1334,6 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
     <message>
         <source>Picture from Book</source>
         <translation>Bild aus dem Buch</translation>
-    </message>
-</context>
-<context>
-    <name>recipe</name>
-    <message>
-        <source>it is not a drawing&apos;s recipe</source>
-        <translation>Das ist keine Aufzeichnung eines Bildes</translation>
-    </message>
-    <message>
-        <source>the recipe is cut short</source>
-        <translation>Die Aufzeichnung bricht vorzeitig ab</translation>
-    </message>
-    <message>
-        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
-        <translation>Die Aufzeichnung stammt von einer neueren Version dieses Programms (Format %1; diese liest Format %2)</translation>
-    </message>
-    <message>
-        <source>the recipe is of an old format (%1) this version no longer reads</source>
-        <translation>Die Aufzeichnung hat ein altes Format (%1), das diese Version nicht mehr liest</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its heading makes no sense)</source>
-        <translation>Die Aufzeichnung ist beschädigt (ihr Kopf ergibt keinen Sinn)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in the file than it says)</source>
-        <translation>Die Aufzeichnung ist beschädigt (in der Datei steht mehr, als sie angibt)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its checksum does not match)</source>
-        <translation>Die Aufzeichnung ist beschädigt (ihre Prüfsumme stimmt nicht)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (an event makes no sense)</source>
-        <translation>Die Aufzeichnung ist beschädigt (ein Ereignis darin ergibt keinen Sinn)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (a picture in it cannot be read)</source>
-        <translation>Die Aufzeichnung ist beschädigt (ein Bild darin kann nicht gelesen werden)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in it than it says)</source>
-        <translation>Die Aufzeichnung ist beschädigt (es steht mehr darin, als sie angibt)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
-        <translation>Die Aufzeichnung ist beschädigt (sie verweist auf ein Bild, das sie nicht enthält)</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,30 @@
         <source>moving pictures cannot be made here (%1)</source>
         <translation>aquí no se pueden hacer imágenes animadas (%1)</translation>
     </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>la biblioteca WebP no corresponde a este programa</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>no se pudo empezar la imagen animada</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>un fotograma no encaja en la imagen animada</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>no se pudo añadir un fotograma (%1)</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>no se pudo terminar la imagen animada</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>no se pudo terminar la imagen animada (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
@@ -1090,6 +1114,50 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
         <source>the recipe is far too big to be a drawing&apos;s</source>
         <translation>la grabación es demasiado grande para ser la de un dibujo</translation>
     </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>no es la grabación de un dibujo</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>la grabación está cortada antes del final</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>la grabación la hizo una versión más nueva de este programa (formato %1; esta lee el formato %2)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>la grabación tiene un formato antiguo (%1) que esta versión ya no lee</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>la grabación está dañada (su encabezado no tiene sentido)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>la grabación está dañada (el archivo contiene más de lo que ella indica)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>la grabación está dañada (su suma de comprobación no coincide)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>la grabación está dañada (un evento no tiene sentido)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>la grabación está dañada (no se puede leer una imagen que contiene)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>la grabación está dañada (contiene más de lo que indica)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>la grabación está dañada (menciona una imagen que no contiene)</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1266,53 +1334,6 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
     <message>
         <source>Picture from Book</source>
         <translation>Dibujo del libro</translation>
-    </message>
-</context>
-<context>
-    <name>recipe</name>
-    <message>
-        <source>it is not a drawing&apos;s recipe</source>
-        <translation>no es la grabación de un dibujo</translation>
-    </message>
-    <message>
-        <source>the recipe is cut short</source>
-        <translation>la grabación está cortada antes del final</translation>
-    </message>
-    <message>
-        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
-        <translation>la grabación la hizo una versión más nueva de este programa (formato %1; esta lee el formato %2)</translation>
-    </message>
-    <message>
-        <source>the recipe is of an old format (%1) this version no longer reads</source>
-        <translation>la grabación tiene un formato antiguo (%1) que esta versión ya no lee</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its heading makes no sense)</source>
-        <translation>la grabación está dañada (su encabezado no tiene sentido)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in the file than it says)</source>
-        <translation>la grabación está dañada (el archivo contiene más de lo que ella indica)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its checksum does not match)</source>
-        <translation>la grabación está dañada (su suma de comprobación no coincide)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (an event makes no sense)</source>
-        <translation>la grabación está dañada (un evento no tiene sentido)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (a picture in it cannot be read)</source>
-        <translation>la grabación está dañada (no se puede leer una imagen que contiene)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in it than it says)</source>
-        <translation>la grabación está dañada (contiene más de lo que indica)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
-        <translation>la grabación está dañada (menciona una imagen que no contiene)</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,30 @@
         <source>moving pictures cannot be made here (%1)</source>
         <translation>לא ניתן ליצור כאן ציורים נעים (%1)</translation>
     </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>ספריית WebP לא מתאימה לתוכנה הזו</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>לא ניתן להתחיל את הציור הנע</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>תמונה אחת לא מתאימה לציור הנע</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>לא ניתן להוסיף תמונה (%1)</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>לא ניתן לסיים את הציור הנע</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>לא ניתן לסיים את הציור הנע (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
@@ -1090,6 +1114,50 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>the recipe is far too big to be a drawing&apos;s</source>
         <translation>תיעוד הציור גדול מדי מכדי להיות של ציור</translation>
     </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>זה לא תיעוד של ציור</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>תיעוד הציור קטוע</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>תיעוד הציור נוצר בגרסה חדשה יותר של התוכנה (תבנית %1; גרסה זו קוראת תבנית %2)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>תיעוד הציור בתבנית ישנה (%1) שגרסה זו כבר לא קוראת</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>תיעוד הציור פגום (הכותרת שלו לא הגיונית)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>תיעוד הציור פגום (יש בקובץ יותר ממה שהתיעוד מציין)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>תיעוד הציור פגום (סכום הביקורת שלו לא תואם)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>תיעוד הציור פגום (אירוע בו לא הגיוני)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>תיעוד הציור פגום (לא ניתן לקרוא תמונה שבו)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>תיעוד הציור פגום (יש בו יותר ממה שהוא מציין)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>תיעוד הציור פגום (הוא מפנה לתמונה שאינה בו)</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1266,53 +1334,6 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Picture from Book</source>
         <translation>ציור מהספר</translation>
-    </message>
-</context>
-<context>
-    <name>recipe</name>
-    <message>
-        <source>it is not a drawing&apos;s recipe</source>
-        <translation>זה לא תיעוד של ציור</translation>
-    </message>
-    <message>
-        <source>the recipe is cut short</source>
-        <translation>תיעוד הציור קטוע</translation>
-    </message>
-    <message>
-        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
-        <translation>תיעוד הציור נוצר בגרסה חדשה יותר של התוכנה (תבנית %1; גרסה זו קוראת תבנית %2)</translation>
-    </message>
-    <message>
-        <source>the recipe is of an old format (%1) this version no longer reads</source>
-        <translation>תיעוד הציור בתבנית ישנה (%1) שגרסה זו כבר לא קוראת</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its heading makes no sense)</source>
-        <translation>תיעוד הציור פגום (הכותרת שלו לא הגיונית)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in the file than it says)</source>
-        <translation>תיעוד הציור פגום (יש בקובץ יותר ממה שהתיעוד מציין)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its checksum does not match)</source>
-        <translation>תיעוד הציור פגום (סכום הביקורת שלו לא תואם)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (an event makes no sense)</source>
-        <translation>תיעוד הציור פגום (אירוע בו לא הגיוני)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (a picture in it cannot be read)</source>
-        <translation>תיעוד הציור פגום (לא ניתן לקרוא תמונה שבו)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in it than it says)</source>
-        <translation>תיעוד הציור פגום (יש בו יותר ממה שהוא מציין)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
-        <translation>תיעוד הציור פגום (הוא מפנה לתמונה שאינה בו)</translation>
     </message>
 </context>
 <context>

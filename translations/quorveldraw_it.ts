@@ -46,6 +46,30 @@
         <source>moving pictures cannot be made here (%1)</source>
         <translation>qui non si possono creare immagini animate (%1)</translation>
     </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>la libreria WebP non corrisponde a questo programma</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>non è stato possibile iniziare l&apos;immagine animata</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>un fotogramma non si adatta all&apos;immagine animata</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>non è stato possibile aggiungere un fotogramma (%1)</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>non è stato possibile completare l&apos;immagine animata</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>non è stato possibile completare l&apos;immagine animata (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
@@ -1090,6 +1114,50 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
         <source>the recipe is far too big to be a drawing&apos;s</source>
         <translation>la registrazione è troppo grande per essere quella di un disegno</translation>
     </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>non è la registrazione di un disegno</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>la registrazione si interrompe prima della fine</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>la registrazione è stata fatta da una versione più recente di questo programma (formato %1; questa legge il formato %2)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>la registrazione è in un vecchio formato (%1) che questa versione non legge più</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>la registrazione è rovinata (la sua intestazione non ha senso)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>la registrazione è rovinata (nel file c&apos;è più di quanto essa dichiari)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>la registrazione è rovinata (la somma di controllo non corrisponde)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>la registrazione è rovinata (un evento non ha senso)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>la registrazione è rovinata (un&apos;immagine al suo interno non si può leggere)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>la registrazione è rovinata (contiene più di quanto dichiari)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>la registrazione è rovinata (fa riferimento a un&apos;immagine che non contiene)</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1266,53 +1334,6 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
     <message>
         <source>Picture from Book</source>
         <translation>Disegno dall&apos;album</translation>
-    </message>
-</context>
-<context>
-    <name>recipe</name>
-    <message>
-        <source>it is not a drawing&apos;s recipe</source>
-        <translation>non è la registrazione di un disegno</translation>
-    </message>
-    <message>
-        <source>the recipe is cut short</source>
-        <translation>la registrazione si interrompe prima della fine</translation>
-    </message>
-    <message>
-        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
-        <translation>la registrazione è stata fatta da una versione più recente di questo programma (formato %1; questa legge il formato %2)</translation>
-    </message>
-    <message>
-        <source>the recipe is of an old format (%1) this version no longer reads</source>
-        <translation>la registrazione è in un vecchio formato (%1) che questa versione non legge più</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its heading makes no sense)</source>
-        <translation>la registrazione è rovinata (la sua intestazione non ha senso)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in the file than it says)</source>
-        <translation>la registrazione è rovinata (nel file c&apos;è più di quanto essa dichiari)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its checksum does not match)</source>
-        <translation>la registrazione è rovinata (la somma di controllo non corrisponde)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (an event makes no sense)</source>
-        <translation>la registrazione è rovinata (un evento non ha senso)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (a picture in it cannot be read)</source>
-        <translation>la registrazione è rovinata (un&apos;immagine al suo interno non si può leggere)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in it than it says)</source>
-        <translation>la registrazione è rovinata (contiene più di quanto dichiari)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
-        <translation>la registrazione è rovinata (fa riferimento a un&apos;immagine che non contiene)</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,30 @@
         <source>moving pictures cannot be made here (%1)</source>
         <translation>ここではうごく絵をつくれません（%1）</translation>
     </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>WebP ライブラリがこのプログラムと合っていません</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>うごく絵をつくり始められませんでした</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>コマがうごく絵に合っていません</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>コマを追加できませんでした（%1）</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>うごく絵を仕上げられませんでした</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>うごく絵を仕上げられませんでした（%1）</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
@@ -1090,6 +1114,50 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>the recipe is far too big to be a drawing&apos;s</source>
         <translation>描画記録が大きすぎて、絵の記録とは考えられません</translation>
     </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>絵の描画記録ではありません</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>描画記録が途中で切れています</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>描画記録はこのプログラムの新しいバージョンで作られました（形式 %1、このバージョンが読めるのは形式 %2）</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>描画記録が古い形式（%1）で、このバージョンではもう読めません</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>描画記録がこわれています（ヘッダーが正しくありません）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>描画記録がこわれています（ファイルの中身が、記録に書かれた量より多くあります）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>描画記録がこわれています（チェックサムが一致しません）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>描画記録がこわれています（イベントが正しくありません）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>描画記録がこわれています（中の画像が読めません）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>描画記録がこわれています（中身が、記録に書かれた量より多くあります）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>描画記録がこわれています（含まれていない画像を参照しています）</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1266,53 +1334,6 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Picture from Book</source>
         <translation>えのほんの絵</translation>
-    </message>
-</context>
-<context>
-    <name>recipe</name>
-    <message>
-        <source>it is not a drawing&apos;s recipe</source>
-        <translation>絵の描画記録ではありません</translation>
-    </message>
-    <message>
-        <source>the recipe is cut short</source>
-        <translation>描画記録が途中で切れています</translation>
-    </message>
-    <message>
-        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
-        <translation>描画記録はこのプログラムの新しいバージョンで作られました（形式 %1、このバージョンが読めるのは形式 %2）</translation>
-    </message>
-    <message>
-        <source>the recipe is of an old format (%1) this version no longer reads</source>
-        <translation>描画記録が古い形式（%1）で、このバージョンではもう読めません</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its heading makes no sense)</source>
-        <translation>描画記録がこわれています（ヘッダーが正しくありません）</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in the file than it says)</source>
-        <translation>描画記録がこわれています（ファイルの中身が、記録に書かれた量より多くあります）</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its checksum does not match)</source>
-        <translation>描画記録がこわれています（チェックサムが一致しません）</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (an event makes no sense)</source>
-        <translation>描画記録がこわれています（イベントが正しくありません）</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (a picture in it cannot be read)</source>
-        <translation>描画記録がこわれています（中の画像が読めません）</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in it than it says)</source>
-        <translation>描画記録がこわれています（中身が、記録に書かれた量より多くあります）</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
-        <translation>描画記録がこわれています（含まれていない画像を参照しています）</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,30 @@
         <source>moving pictures cannot be made here (%1)</source>
         <translation>bewegende tekeningen kunnen hier niet worden gemaakt (%1)</translation>
     </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>de WebP-bibliotheek past niet bij dit programma</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>de bewegende tekening kon niet worden begonnen</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>een beeldje past niet in de bewegende tekening</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>een beeldje kon niet worden toegevoegd (%1)</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>de bewegende tekening kon niet worden afgemaakt</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>de bewegende tekening kon niet worden afgemaakt (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
@@ -1090,6 +1114,50 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
         <source>the recipe is far too big to be a drawing&apos;s</source>
         <translation>de opname is veel te groot voor een tekening</translation>
     </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>het is geen opname van een tekening</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>de opname houdt te vroeg op</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>de opname is gemaakt door een nieuwere versie van dit programma (formaat %1; deze versie leest formaat %2)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>de opname heeft een oud formaat (%1) dat deze versie niet meer leest</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>de opname is beschadigd (de kop klopt niet)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>de opname is beschadigd (er staat meer in het bestand dan ze aangeeft)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>de opname is beschadigd (de controlesom klopt niet)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>de opname is beschadigd (een gebeurtenis erin klopt niet)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>de opname is beschadigd (een afbeelding erin kan niet worden gelezen)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>de opname is beschadigd (er staat meer in dan ze aangeeft)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>de opname is beschadigd (ze verwijst naar een afbeelding die ze niet bevat)</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1266,53 +1334,6 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
     <message>
         <source>Picture from Book</source>
         <translation>Tekening uit het boek</translation>
-    </message>
-</context>
-<context>
-    <name>recipe</name>
-    <message>
-        <source>it is not a drawing&apos;s recipe</source>
-        <translation>het is geen opname van een tekening</translation>
-    </message>
-    <message>
-        <source>the recipe is cut short</source>
-        <translation>de opname houdt te vroeg op</translation>
-    </message>
-    <message>
-        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
-        <translation>de opname is gemaakt door een nieuwere versie van dit programma (formaat %1; deze versie leest formaat %2)</translation>
-    </message>
-    <message>
-        <source>the recipe is of an old format (%1) this version no longer reads</source>
-        <translation>de opname heeft een oud formaat (%1) dat deze versie niet meer leest</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its heading makes no sense)</source>
-        <translation>de opname is beschadigd (de kop klopt niet)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in the file than it says)</source>
-        <translation>de opname is beschadigd (er staat meer in het bestand dan ze aangeeft)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its checksum does not match)</source>
-        <translation>de opname is beschadigd (de controlesom klopt niet)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (an event makes no sense)</source>
-        <translation>de opname is beschadigd (een gebeurtenis erin klopt niet)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (a picture in it cannot be read)</source>
-        <translation>de opname is beschadigd (een afbeelding erin kan niet worden gelezen)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in it than it says)</source>
-        <translation>de opname is beschadigd (er staat meer in dan ze aangeeft)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
-        <translation>de opname is beschadigd (ze verwijst naar een afbeelding die ze niet bevat)</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,30 @@
         <source>moving pictures cannot be made here (%1)</source>
         <translation>nie można tu tworzyć ruchomych obrazków (%1)</translation>
     </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>biblioteka WebP nie pasuje do tego programu</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>nie udało się rozpocząć ruchomego obrazka</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>klatka nie pasuje do ruchomego obrazka</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>nie udało się dodać klatki (%1)</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>nie udało się dokończyć ruchomego obrazka</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>nie udało się dokończyć ruchomego obrazka (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
@@ -1090,6 +1114,50 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
         <source>the recipe is far too big to be a drawing&apos;s</source>
         <translation>zapis jest o wiele za duży jak na rysunek</translation>
     </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>to nie jest zapis rysunku</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>zapis urywa się przed końcem</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>zapis powstał w nowszej wersji tego programu (format %1; ta wersja czyta format %2)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>zapis ma stary format (%1), którego ta wersja już nie czyta</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>zapis jest uszkodzony (jego nagłówek nie ma sensu)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>zapis jest uszkodzony (w pliku jest więcej, niż podaje zapis)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>zapis jest uszkodzony (jego suma kontrolna się nie zgadza)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>zapis jest uszkodzony (jedno ze zdarzeń nie ma sensu)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>zapis jest uszkodzony (nie można odczytać obrazu, który zawiera)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>zapis jest uszkodzony (jest w nim więcej, niż podaje)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>zapis jest uszkodzony (odwołuje się do obrazu, którego nie zawiera)</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1266,53 +1334,6 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
     <message>
         <source>Picture from Book</source>
         <translation>Rysunek z księgi</translation>
-    </message>
-</context>
-<context>
-    <name>recipe</name>
-    <message>
-        <source>it is not a drawing&apos;s recipe</source>
-        <translation>to nie jest zapis rysunku</translation>
-    </message>
-    <message>
-        <source>the recipe is cut short</source>
-        <translation>zapis urywa się przed końcem</translation>
-    </message>
-    <message>
-        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
-        <translation>zapis powstał w nowszej wersji tego programu (format %1; ta wersja czyta format %2)</translation>
-    </message>
-    <message>
-        <source>the recipe is of an old format (%1) this version no longer reads</source>
-        <translation>zapis ma stary format (%1), którego ta wersja już nie czyta</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its heading makes no sense)</source>
-        <translation>zapis jest uszkodzony (jego nagłówek nie ma sensu)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in the file than it says)</source>
-        <translation>zapis jest uszkodzony (w pliku jest więcej, niż podaje zapis)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its checksum does not match)</source>
-        <translation>zapis jest uszkodzony (jego suma kontrolna się nie zgadza)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (an event makes no sense)</source>
-        <translation>zapis jest uszkodzony (jedno ze zdarzeń nie ma sensu)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (a picture in it cannot be read)</source>
-        <translation>zapis jest uszkodzony (nie można odczytać obrazu, który zawiera)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in it than it says)</source>
-        <translation>zapis jest uszkodzony (jest w nim więcej, niż podaje)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
-        <translation>zapis jest uszkodzony (odwołuje się do obrazu, którego nie zawiera)</translation>
     </message>
 </context>
 <context>

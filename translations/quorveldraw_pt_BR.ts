@@ -46,6 +46,30 @@
         <source>moving pictures cannot be made here (%1)</source>
         <translation>não é possível fazer imagens animadas aqui (%1)</translation>
     </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>a biblioteca WebP não corresponde a este programa</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>não foi possível começar a imagem animada</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>um quadro não cabe na imagem animada</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>não foi possível adicionar um quadro (%1)</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>não foi possível terminar a imagem animada</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>não foi possível terminar a imagem animada (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
@@ -1090,6 +1114,50 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
         <source>the recipe is far too big to be a drawing&apos;s</source>
         <translation>a gravação é grande demais para ser de um desenho</translation>
     </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>não é a gravação de um desenho</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>a gravação termina antes do fim</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>a gravação foi feita por uma versão mais nova deste programa (formato %1; esta lê o formato %2)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>a gravação está em um formato antigo (%1) que esta versão não lê mais</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>a gravação está estragada (o cabeçalho não faz sentido)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>a gravação está estragada (há mais coisas no arquivo do que ela indica)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>a gravação está estragada (a soma de verificação não confere)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>a gravação está estragada (um evento não faz sentido)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>a gravação está estragada (não dá para ler uma imagem que está nela)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>a gravação está estragada (há mais coisas nela do que ela indica)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>a gravação está estragada (ela menciona uma imagem que não contém)</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1266,53 +1334,6 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
     <message>
         <source>Picture from Book</source>
         <translation>Desenho do livro</translation>
-    </message>
-</context>
-<context>
-    <name>recipe</name>
-    <message>
-        <source>it is not a drawing&apos;s recipe</source>
-        <translation>não é a gravação de um desenho</translation>
-    </message>
-    <message>
-        <source>the recipe is cut short</source>
-        <translation>a gravação termina antes do fim</translation>
-    </message>
-    <message>
-        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
-        <translation>a gravação foi feita por uma versão mais nova deste programa (formato %1; esta lê o formato %2)</translation>
-    </message>
-    <message>
-        <source>the recipe is of an old format (%1) this version no longer reads</source>
-        <translation>a gravação está em um formato antigo (%1) que esta versão não lê mais</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its heading makes no sense)</source>
-        <translation>a gravação está estragada (o cabeçalho não faz sentido)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in the file than it says)</source>
-        <translation>a gravação está estragada (há mais coisas no arquivo do que ela indica)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its checksum does not match)</source>
-        <translation>a gravação está estragada (a soma de verificação não confere)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (an event makes no sense)</source>
-        <translation>a gravação está estragada (um evento não faz sentido)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (a picture in it cannot be read)</source>
-        <translation>a gravação está estragada (não dá para ler uma imagem que está nela)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in it than it says)</source>
-        <translation>a gravação está estragada (há mais coisas nela do que ela indica)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
-        <translation>a gravação está estragada (ela menciona uma imagem que não contém)</translation>
     </message>
 </context>
 <context>

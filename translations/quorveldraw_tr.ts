@@ -46,6 +46,30 @@
         <source>moving pictures cannot be made here (%1)</source>
         <translation>burada hareketli resim yapılamıyor (%1)</translation>
     </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>WebP kitaplığı bu programla uyumlu değil</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>hareketli resme başlanamadı</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>bir kare hareketli resme uymuyor</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>bir kare eklenemedi (%1)</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>hareketli resim tamamlanamadı</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>hareketli resim tamamlanamadı (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
@@ -1090,6 +1114,50 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
         <source>the recipe is far too big to be a drawing&apos;s</source>
         <translation>çizim kaydı bir resme ait olamayacak kadar büyük</translation>
     </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>bu bir çizim kaydı değil</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>çizim kaydı yarıda kesilmiş</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>çizim kaydı bu programın daha yeni bir sürümüyle yapılmış (biçim %1; bu sürüm %2 biçimini okuyor)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>çizim kaydı, bu sürümün artık okumadığı eski bir biçimde (%1)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>çizim kaydı bozuk (başlığı anlamsız)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>çizim kaydı bozuk (dosyada, kaydın belirttiğinden fazlası var)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>çizim kaydı bozuk (sağlama toplamı tutmuyor)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>çizim kaydı bozuk (içindeki bir olay anlamsız)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>çizim kaydı bozuk (içindeki bir resim okunamıyor)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>çizim kaydı bozuk (içinde belirttiğinden fazlası var)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>çizim kaydı bozuk (içermediği bir resme başvuruyor)</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1266,53 +1334,6 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
     <message>
         <source>Picture from Book</source>
         <translation>Defterden Resim</translation>
-    </message>
-</context>
-<context>
-    <name>recipe</name>
-    <message>
-        <source>it is not a drawing&apos;s recipe</source>
-        <translation>bu bir çizim kaydı değil</translation>
-    </message>
-    <message>
-        <source>the recipe is cut short</source>
-        <translation>çizim kaydı yarıda kesilmiş</translation>
-    </message>
-    <message>
-        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
-        <translation>çizim kaydı bu programın daha yeni bir sürümüyle yapılmış (biçim %1; bu sürüm %2 biçimini okuyor)</translation>
-    </message>
-    <message>
-        <source>the recipe is of an old format (%1) this version no longer reads</source>
-        <translation>çizim kaydı, bu sürümün artık okumadığı eski bir biçimde (%1)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its heading makes no sense)</source>
-        <translation>çizim kaydı bozuk (başlığı anlamsız)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in the file than it says)</source>
-        <translation>çizim kaydı bozuk (dosyada, kaydın belirttiğinden fazlası var)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its checksum does not match)</source>
-        <translation>çizim kaydı bozuk (sağlama toplamı tutmuyor)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (an event makes no sense)</source>
-        <translation>çizim kaydı bozuk (içindeki bir olay anlamsız)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (a picture in it cannot be read)</source>
-        <translation>çizim kaydı bozuk (içindeki bir resim okunamıyor)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in it than it says)</source>
-        <translation>çizim kaydı bozuk (içinde belirttiğinden fazlası var)</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
-        <translation>çizim kaydı bozuk (içermediği bir resme başvuruyor)</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,30 @@
         <source>moving pictures cannot be made here (%1)</source>
         <translation>这里无法制作动画（%1）</translation>
     </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>WebP 库与本程序不匹配</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>无法开始制作动画</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>有一帧与动画不相符</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>无法添加一帧（%1）</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>无法完成动画</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>无法完成动画（%1）</translation>
+    </message>
 </context>
 <context>
     <name>Book</name>
@@ -1090,6 +1114,50 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>the recipe is far too big to be a drawing&apos;s</source>
         <translation>绘画记录太大了，不可能属于一幅图画</translation>
     </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>这不是图画的绘画记录</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>绘画记录不完整，中途断了</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>绘画记录是由本程序的更新版本生成的（格式 %1；此版本读取格式 %2）</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>绘画记录是旧格式（%1），此版本已不再读取</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>绘画记录已损坏（文件头没有意义）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>绘画记录已损坏（文件中的内容比它声明的多）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>绘画记录已损坏（校验和不匹配）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>绘画记录已损坏（其中一个事件没有意义）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>绘画记录已损坏（其中的一张图片无法读取）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>绘画记录已损坏（其中的内容比它声明的多）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>绘画记录已损坏（它引用了一张其中没有的图片）</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1266,53 +1334,6 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Picture from Book</source>
         <translation>图画册里的画</translation>
-    </message>
-</context>
-<context>
-    <name>recipe</name>
-    <message>
-        <source>it is not a drawing&apos;s recipe</source>
-        <translation>这不是图画的绘画记录</translation>
-    </message>
-    <message>
-        <source>the recipe is cut short</source>
-        <translation>绘画记录不完整，中途断了</translation>
-    </message>
-    <message>
-        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
-        <translation>绘画记录是由本程序的更新版本生成的（格式 %1；此版本读取格式 %2）</translation>
-    </message>
-    <message>
-        <source>the recipe is of an old format (%1) this version no longer reads</source>
-        <translation>绘画记录是旧格式（%1），此版本已不再读取</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its heading makes no sense)</source>
-        <translation>绘画记录已损坏（文件头没有意义）</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in the file than it says)</source>
-        <translation>绘画记录已损坏（文件中的内容比它声明的多）</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (its checksum does not match)</source>
-        <translation>绘画记录已损坏（校验和不匹配）</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (an event makes no sense)</source>
-        <translation>绘画记录已损坏（其中一个事件没有意义）</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (a picture in it cannot be read)</source>
-        <translation>绘画记录已损坏（其中的一张图片无法读取）</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (there is more in it than it says)</source>
-        <translation>绘画记录已损坏（其中的内容比它声明的多）</translation>
-    </message>
-    <message>
-        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
-        <translation>绘画记录已损坏（它引用了一张其中没有的图片）</translation>
     </message>
 </context>
 <context>
