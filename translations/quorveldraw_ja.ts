@@ -848,7 +848,7 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     </message>
     <message>
         <source>See the chosen picture drawn again, the way it was drawn</source>
-        <translation>えらんだ絵が、かいたとおりにもう一度かかれるのをみる</translation>
+        <translation>えらんだ 絵が、かいた とおりに もう いちど かかれるのを みる</translation>
     </message>
 </context>
 <context>
@@ -1167,15 +1167,15 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     </message>
     <message>
         <source>Watch It Again</source>
-        <translation>もう一度みる</translation>
+        <translation>もう いちど みる</translation>
     </message>
     <message>
         <source>The drawing, drawn again</source>
-        <translation>もう一度かかれている絵</translation>
+        <translation>もう いちど かかれている 絵</translation>
     </message>
     <message>
         <source>How far the drawing has come</source>
-        <translation>絵がどこまでかけたか</translation>
+        <translation>絵が どこまで かけたか</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
@@ -1195,11 +1195,11 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     </message>
     <message>
         <source>%1 times as fast</source>
-        <translation>%1 倍のはやさ</translation>
+        <translation>%1 ばいの はやさ</translation>
     </message>
     <message>
         <source>&amp;Save Animation...</source>
-        <translation>アニメを保存(&amp;S)…</translation>
+        <translation>アニメを 保存(&amp;S)…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1211,7 +1211,7 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     </message>
     <message>
         <source>&amp;Again</source>
-        <translation>もう一度(&amp;A)</translation>
+        <translation>もう いちど(&amp;A)</translation>
     </message>
     <message>
         <source>Drawing %1.webp</source>
@@ -1227,7 +1227,7 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     </message>
     <message>
         <source>Making the moving picture...</source>
-        <translation>うごく絵をつくっています…</translation>
+        <translation>うごく 絵を つくっています…</translation>
     </message>
     <message>
         <source>Cancel</source>
