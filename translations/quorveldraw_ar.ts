@@ -41,6 +41,37 @@
     </message>
 </context>
 <context>
+    <name>Animation</name>
+    <message>
+        <source>moving pictures cannot be made here (%1)</source>
+        <translation>لا يمكن صنع الصور المتحركة هنا (%1)</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>مكتبة WebP لا تتوافق مع هذا البرنامج</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>تعذّر بدء الرسمة المتحركة</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>أحد الإطارات لا يناسب الرسمة المتحركة</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>تعذّرت إضافة إطار (%1)</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>تعذّر إكمال الرسمة المتحركة</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>تعذّر إكمال الرسمة المتحركة (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Book</name>
     <message>
         <source>Picture Book</source>
@@ -810,6 +841,17 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     </message>
 </context>
 <context>
+    <name>PictureBook</name>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;شاهد</translation>
+    </message>
+    <message>
+        <source>See the chosen picture drawn again, the way it was drawn</source>
+        <translation>شاهد الرسمة المختارة تُرسم من جديد كما رُسمت</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Set by your administrator</source>
@@ -1064,6 +1106,136 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>رسم بسيط وملوّن للأطفال</translation>
+    </message>
+</context>
+<context>
+    <name>Recipe</name>
+    <message>
+        <source>the recipe is far too big to be a drawing&apos;s</source>
+        <translation>سجل الرسم أكبر بكثير من أن يكون لرسمة</translation>
+    </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>هذا ليس سجل رسم</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>سجل الرسم مقطوع قبل نهايته</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>سجل الرسم صنعه إصدار أحدث من هذا البرنامج (الصيغة %1؛ وهذا الإصدار يقرأ الصيغة %2)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>سجل الرسم بصيغة قديمة (%1) لم يعد هذا الإصدار يقرؤها</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>سجل الرسم تالف (ترويسته غير منطقية)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>سجل الرسم تالف (في الملف أكثر مما يذكره السجل)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>سجل الرسم تالف (المجموع الاختباري لا يتطابق)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>سجل الرسم تالف (أحد الأحداث فيه غير منطقي)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>سجل الرسم تالف (تتعذّر قراءة صورة فيه)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>سجل الرسم تالف (فيه أكثر مما يذكره)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>سجل الرسم تالف (يشير إلى صورة ليست فيه)</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>This picture cannot be watched again: %1.</source>
+        <translation>لا يمكن مشاهدة هذه الرسمة مرة أخرى: %1.</translation>
+    </message>
+    <message>
+        <source>Watch It Again</source>
+        <translation>شاهدها مرة أخرى</translation>
+    </message>
+    <message>
+        <source>The drawing, drawn again</source>
+        <translation>الرسمة وهي تُرسم من جديد</translation>
+    </message>
+    <message>
+        <source>How far the drawing has come</source>
+        <translation>كم رُسم من الرسمة حتى الآن</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>&amp;1×</source>
+        <translation>&amp;1×</translation>
+    </message>
+    <message>
+        <source>&amp;4×</source>
+        <translation>&amp;4×</translation>
+    </message>
+    <message>
+        <source>1&amp;6×</source>
+        <translation>1&amp;6×</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>أسرع %1 مرات</translation>
+    </message>
+    <message>
+        <source>&amp;Save Animation...</source>
+        <translation>&amp;حفظ الرسمة المتحركة…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;متابعة</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Drawing %1.webp</source>
+        <translation>رسمة %1.webp</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>حفظ الرسمة المتحركة</translation>
+    </message>
+    <message>
+        <source>Moving picture (*.webp)</source>
+        <translation>رسمة متحركة (*.webp)</translation>
+    </message>
+    <message>
+        <source>Making the moving picture...</source>
+        <translation>جارٍ صنع الرسمة المتحركة…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>The moving picture could not be saved: %1.</source>
+        <translation>تعذّر حفظ الرسمة المتحركة: %1.</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,37 @@
     </message>
 </context>
 <context>
+    <name>Animation</name>
+    <message>
+        <source>moving pictures cannot be made here (%1)</source>
+        <translation>Bewegte Bilder können hier nicht erstellt werden (%1)</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>Die WebP-Bibliothek passt nicht zu diesem Programm</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>Das bewegte Bild konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>Ein Einzelbild passt nicht zum bewegten Bild</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>Ein Einzelbild konnte nicht hinzugefügt werden (%1)</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>Das bewegte Bild konnte nicht fertiggestellt werden</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>Das bewegte Bild konnte nicht fertiggestellt werden (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Book</name>
     <message>
         <source>Picture Book</source>
@@ -810,6 +841,17 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
     </message>
 </context>
 <context>
+    <name>PictureBook</name>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Ansehen</translation>
+    </message>
+    <message>
+        <source>See the chosen picture drawn again, the way it was drawn</source>
+        <translation>Das ausgewählte Bild noch einmal so entstehen sehen, wie es gemalt wurde</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Set by your administrator</source>
@@ -1064,6 +1106,136 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>Einfaches, buntes Malen für Kinder</translation>
+    </message>
+</context>
+<context>
+    <name>Recipe</name>
+    <message>
+        <source>the recipe is far too big to be a drawing&apos;s</source>
+        <translation>Die Aufzeichnung ist viel zu groß für ein Bild</translation>
+    </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>Das ist keine Aufzeichnung eines Bildes</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>Die Aufzeichnung bricht vorzeitig ab</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>Die Aufzeichnung stammt von einer neueren Version dieses Programms (Format %1; diese liest Format %2)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>Die Aufzeichnung hat ein altes Format (%1), das diese Version nicht mehr liest</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>Die Aufzeichnung ist beschädigt (ihr Kopf ergibt keinen Sinn)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>Die Aufzeichnung ist beschädigt (in der Datei steht mehr, als sie angibt)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>Die Aufzeichnung ist beschädigt (ihre Prüfsumme stimmt nicht)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>Die Aufzeichnung ist beschädigt (ein Ereignis darin ergibt keinen Sinn)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>Die Aufzeichnung ist beschädigt (ein Bild darin kann nicht gelesen werden)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>Die Aufzeichnung ist beschädigt (es steht mehr darin, als sie angibt)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>Die Aufzeichnung ist beschädigt (sie verweist auf ein Bild, das sie nicht enthält)</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>This picture cannot be watched again: %1.</source>
+        <translation>Dieses Bild kann nicht noch einmal angesehen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Watch It Again</source>
+        <translation>Noch einmal ansehen</translation>
+    </message>
+    <message>
+        <source>The drawing, drawn again</source>
+        <translation>Das Bild, noch einmal gemalt</translation>
+    </message>
+    <message>
+        <source>How far the drawing has come</source>
+        <translation>Wie weit das Bild schon ist</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;1×</source>
+        <translation>&amp;1×</translation>
+    </message>
+    <message>
+        <source>&amp;4×</source>
+        <translation>&amp;4×</translation>
+    </message>
+    <message>
+        <source>1&amp;6×</source>
+        <translation>1&amp;6×</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>%1-mal so schnell</translation>
+    </message>
+    <message>
+        <source>&amp;Save Animation...</source>
+        <translation>&amp;Animation speichern …</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Nochmal</translation>
+    </message>
+    <message>
+        <source>Drawing %1.webp</source>
+        <translation>Bild %1.webp</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Animation speichern</translation>
+    </message>
+    <message>
+        <source>Moving picture (*.webp)</source>
+        <translation>Bewegtes Bild (*.webp)</translation>
+    </message>
+    <message>
+        <source>Making the moving picture...</source>
+        <translation>Das bewegte Bild wird gemacht …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The moving picture could not be saved: %1.</source>
+        <translation>Das bewegte Bild konnte nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>

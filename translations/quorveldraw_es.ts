@@ -41,6 +41,37 @@
     </message>
 </context>
 <context>
+    <name>Animation</name>
+    <message>
+        <source>moving pictures cannot be made here (%1)</source>
+        <translation>aquí no se pueden hacer imágenes animadas (%1)</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>la biblioteca WebP no corresponde a este programa</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>no se pudo empezar la imagen animada</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>un fotograma no encaja en la imagen animada</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>no se pudo añadir un fotograma (%1)</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>no se pudo terminar la imagen animada</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>no se pudo terminar la imagen animada (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Book</name>
     <message>
         <source>Picture Book</source>
@@ -810,6 +841,17 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
     </message>
 </context>
 <context>
+    <name>PictureBook</name>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Mirar</translation>
+    </message>
+    <message>
+        <source>See the chosen picture drawn again, the way it was drawn</source>
+        <translation>Ver el dibujo elegido dibujarse otra vez, tal como se dibujó</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Set by your administrator</source>
@@ -1064,6 +1106,136 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>Dibujo sencillo y colorido para niños</translation>
+    </message>
+</context>
+<context>
+    <name>Recipe</name>
+    <message>
+        <source>the recipe is far too big to be a drawing&apos;s</source>
+        <translation>la grabación es demasiado grande para ser la de un dibujo</translation>
+    </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>no es la grabación de un dibujo</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>la grabación está cortada antes del final</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>la grabación la hizo una versión más nueva de este programa (formato %1; esta lee el formato %2)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>la grabación tiene un formato antiguo (%1) que esta versión ya no lee</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>la grabación está dañada (su encabezado no tiene sentido)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>la grabación está dañada (el archivo contiene más de lo que ella indica)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>la grabación está dañada (su suma de comprobación no coincide)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>la grabación está dañada (un evento no tiene sentido)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>la grabación está dañada (no se puede leer una imagen que contiene)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>la grabación está dañada (contiene más de lo que indica)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>la grabación está dañada (menciona una imagen que no contiene)</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>This picture cannot be watched again: %1.</source>
+        <translation>Este dibujo no se puede volver a ver: %1.</translation>
+    </message>
+    <message>
+        <source>Watch It Again</source>
+        <translation>Verlo otra vez</translation>
+    </message>
+    <message>
+        <source>The drawing, drawn again</source>
+        <translation>El dibujo, dibujado otra vez</translation>
+    </message>
+    <message>
+        <source>How far the drawing has come</source>
+        <translation>Cuánto se ha dibujado ya</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;1×</source>
+        <translation>&amp;1×</translation>
+    </message>
+    <message>
+        <source>&amp;4×</source>
+        <translation>&amp;4×</translation>
+    </message>
+    <message>
+        <source>1&amp;6×</source>
+        <translation>1&amp;6×</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>%1 veces más rápido</translation>
+    </message>
+    <message>
+        <source>&amp;Save Animation...</source>
+        <translation>&amp;Guardar animación…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Seguir</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Otra vez</translation>
+    </message>
+    <message>
+        <source>Drawing %1.webp</source>
+        <translation>Dibujo %1.webp</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Guardar animación</translation>
+    </message>
+    <message>
+        <source>Moving picture (*.webp)</source>
+        <translation>Imagen animada (*.webp)</translation>
+    </message>
+    <message>
+        <source>Making the moving picture...</source>
+        <translation>Haciendo la imagen animada…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The moving picture could not be saved: %1.</source>
+        <translation>No se pudo guardar la imagen animada: %1.</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,37 @@
     </message>
 </context>
 <context>
+    <name>Animation</name>
+    <message>
+        <source>moving pictures cannot be made here (%1)</source>
+        <translation>impossible de créer des images animées ici (%1)</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>la bibliothèque WebP ne correspond pas à ce programme</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>l&apos;image animée n&apos;a pas pu être commencée</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>une image ne convient pas à l&apos;image animée</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>une image n&apos;a pas pu être ajoutée (%1)</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>l&apos;image animée n&apos;a pas pu être terminée</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>l&apos;image animée n&apos;a pas pu être terminée (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Book</name>
     <message>
         <source>Picture Book</source>
@@ -810,6 +841,17 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
     </message>
 </context>
 <context>
+    <name>PictureBook</name>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Regarder</translation>
+    </message>
+    <message>
+        <source>See the chosen picture drawn again, the way it was drawn</source>
+        <translation>Voir le dessin choisi se dessiner à nouveau, comme il a été dessiné</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Set by your administrator</source>
@@ -1064,6 +1106,136 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>Le dessin simple et coloré pour les enfants</translation>
+    </message>
+</context>
+<context>
+    <name>Recipe</name>
+    <message>
+        <source>the recipe is far too big to be a drawing&apos;s</source>
+        <translation>l&apos;historique est bien trop gros pour être celui d&apos;un dessin</translation>
+    </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>ce n&apos;est pas l&apos;historique d&apos;un dessin</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>l&apos;historique s&apos;arrête avant la fin</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>l&apos;historique a été créé par une version plus récente de ce programme (format %1 ; celle-ci lit le format %2)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>l&apos;historique est dans un ancien format (%1) que cette version ne lit plus</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>l&apos;historique est abîmé (son en-tête n&apos;a pas de sens)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>l&apos;historique est abîmé (le fichier contient plus que ce qu&apos;il annonce)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>l&apos;historique est abîmé (sa somme de contrôle ne correspond pas)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>l&apos;historique est abîmé (un événement n&apos;a pas de sens)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>l&apos;historique est abîmé (une image qu&apos;il contient est illisible)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>l&apos;historique est abîmé (il contient plus que ce qu&apos;il annonce)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>l&apos;historique est abîmé (il renvoie à une image qu&apos;il ne contient pas)</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>This picture cannot be watched again: %1.</source>
+        <translation>Ce dessin ne peut pas être revu : %1.</translation>
+    </message>
+    <message>
+        <source>Watch It Again</source>
+        <translation>Revoir le dessin</translation>
+    </message>
+    <message>
+        <source>The drawing, drawn again</source>
+        <translation>Le dessin, dessiné à nouveau</translation>
+    </message>
+    <message>
+        <source>How far the drawing has come</source>
+        <translation>Où en est le dessin</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;1×</source>
+        <translation>&amp;1×</translation>
+    </message>
+    <message>
+        <source>&amp;4×</source>
+        <translation>&amp;4×</translation>
+    </message>
+    <message>
+        <source>1&amp;6×</source>
+        <translation>1&amp;6×</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>%1 fois plus vite</translation>
+    </message>
+    <message>
+        <source>&amp;Save Animation...</source>
+        <translation>&amp;Enregistrer l&apos;animation…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>Drawing %1.webp</source>
+        <translation>Dessin %1.webp</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Enregistrer l&apos;animation</translation>
+    </message>
+    <message>
+        <source>Moving picture (*.webp)</source>
+        <translation>Image animée (*.webp)</translation>
+    </message>
+    <message>
+        <source>Making the moving picture...</source>
+        <translation>Création de l&apos;image animée…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The moving picture could not be saved: %1.</source>
+        <translation>L&apos;image animée n&apos;a pas pu être enregistrée : %1.</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,37 @@
     </message>
 </context>
 <context>
+    <name>Animation</name>
+    <message>
+        <source>moving pictures cannot be made here (%1)</source>
+        <translation>לא ניתן ליצור כאן ציורים נעים (%1)</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>ספריית WebP לא מתאימה לתוכנה הזו</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>לא ניתן להתחיל את הציור הנע</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>תמונה אחת לא מתאימה לציור הנע</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>לא ניתן להוסיף תמונה (%1)</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>לא ניתן לסיים את הציור הנע</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>לא ניתן לסיים את הציור הנע (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Book</name>
     <message>
         <source>Picture Book</source>
@@ -810,6 +841,17 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     </message>
 </context>
 <context>
+    <name>PictureBook</name>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;צפייה</translation>
+    </message>
+    <message>
+        <source>See the chosen picture drawn again, the way it was drawn</source>
+        <translation>לראות את הציור שנבחר מצטייר שוב, כמו שצויר</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Set by your administrator</source>
@@ -1064,6 +1106,136 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>ציור פשוט וצבעוני לילדים</translation>
+    </message>
+</context>
+<context>
+    <name>Recipe</name>
+    <message>
+        <source>the recipe is far too big to be a drawing&apos;s</source>
+        <translation>תיעוד הציור גדול מדי מכדי להיות של ציור</translation>
+    </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>זה לא תיעוד של ציור</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>תיעוד הציור קטוע</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>תיעוד הציור נוצר בגרסה חדשה יותר של התוכנה (תבנית %1; גרסה זו קוראת תבנית %2)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>תיעוד הציור בתבנית ישנה (%1) שגרסה זו כבר לא קוראת</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>תיעוד הציור פגום (הכותרת שלו לא הגיונית)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>תיעוד הציור פגום (יש בקובץ יותר ממה שהתיעוד מציין)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>תיעוד הציור פגום (סכום הביקורת שלו לא תואם)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>תיעוד הציור פגום (אירוע בו לא הגיוני)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>תיעוד הציור פגום (לא ניתן לקרוא תמונה שבו)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>תיעוד הציור פגום (יש בו יותר ממה שהוא מציין)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>תיעוד הציור פגום (הוא מפנה לתמונה שאינה בו)</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>This picture cannot be watched again: %1.</source>
+        <translation>לא ניתן לצפות שוב בציור הזה: %1.</translation>
+    </message>
+    <message>
+        <source>Watch It Again</source>
+        <translation>לצפות שוב</translation>
+    </message>
+    <message>
+        <source>The drawing, drawn again</source>
+        <translation>הציור, מצטייר שוב</translation>
+    </message>
+    <message>
+        <source>How far the drawing has come</source>
+        <translation>כמה מהציור כבר צויר</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;השהיה</translation>
+    </message>
+    <message>
+        <source>&amp;1×</source>
+        <translation>&amp;1×</translation>
+    </message>
+    <message>
+        <source>&amp;4×</source>
+        <translation>&amp;4×</translation>
+    </message>
+    <message>
+        <source>1&amp;6×</source>
+        <translation>1&amp;6×</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>פי %1 מהר יותר</translation>
+    </message>
+    <message>
+        <source>&amp;Save Animation...</source>
+        <translation>&amp;שמירת אנימציה…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;סגירה</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;המשך</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;עוד פעם</translation>
+    </message>
+    <message>
+        <source>Drawing %1.webp</source>
+        <translation>ציור %1.webp</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>שמירת אנימציה</translation>
+    </message>
+    <message>
+        <source>Moving picture (*.webp)</source>
+        <translation>ציור נע (*.webp)</translation>
+    </message>
+    <message>
+        <source>Making the moving picture...</source>
+        <translation>מכינים את הציור הנע…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>The moving picture could not be saved: %1.</source>
+        <translation>לא ניתן לשמור את הציור הנע: %1.</translation>
     </message>
 </context>
 <context>

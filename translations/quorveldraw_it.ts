@@ -41,6 +41,37 @@
     </message>
 </context>
 <context>
+    <name>Animation</name>
+    <message>
+        <source>moving pictures cannot be made here (%1)</source>
+        <translation>qui non si possono creare immagini animate (%1)</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>la libreria WebP non corrisponde a questo programma</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>non è stato possibile iniziare l&apos;immagine animata</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>un fotogramma non si adatta all&apos;immagine animata</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>non è stato possibile aggiungere un fotogramma (%1)</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>non è stato possibile completare l&apos;immagine animata</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>non è stato possibile completare l&apos;immagine animata (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Book</name>
     <message>
         <source>Picture Book</source>
@@ -810,6 +841,17 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
     </message>
 </context>
 <context>
+    <name>PictureBook</name>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Guarda</translation>
+    </message>
+    <message>
+        <source>See the chosen picture drawn again, the way it was drawn</source>
+        <translation>Guarda il disegno scelto mentre si disegna di nuovo, proprio come è stato disegnato</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Set by your administrator</source>
@@ -1064,6 +1106,136 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>Disegno semplice e colorato per bambini</translation>
+    </message>
+</context>
+<context>
+    <name>Recipe</name>
+    <message>
+        <source>the recipe is far too big to be a drawing&apos;s</source>
+        <translation>la registrazione è troppo grande per essere quella di un disegno</translation>
+    </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>non è la registrazione di un disegno</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>la registrazione si interrompe prima della fine</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>la registrazione è stata fatta da una versione più recente di questo programma (formato %1; questa legge il formato %2)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>la registrazione è in un vecchio formato (%1) che questa versione non legge più</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>la registrazione è rovinata (la sua intestazione non ha senso)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>la registrazione è rovinata (nel file c&apos;è più di quanto essa dichiari)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>la registrazione è rovinata (la somma di controllo non corrisponde)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>la registrazione è rovinata (un evento non ha senso)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>la registrazione è rovinata (un&apos;immagine al suo interno non si può leggere)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>la registrazione è rovinata (contiene più di quanto dichiari)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>la registrazione è rovinata (fa riferimento a un&apos;immagine che non contiene)</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>This picture cannot be watched again: %1.</source>
+        <translation>Questo disegno non si può rivedere: %1.</translation>
+    </message>
+    <message>
+        <source>Watch It Again</source>
+        <translation>Guardalo di nuovo</translation>
+    </message>
+    <message>
+        <source>The drawing, drawn again</source>
+        <translation>Il disegno, disegnato di nuovo</translation>
+    </message>
+    <message>
+        <source>How far the drawing has come</source>
+        <translation>A che punto è il disegno</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;1×</source>
+        <translation>&amp;1×</translation>
+    </message>
+    <message>
+        <source>&amp;4×</source>
+        <translation>&amp;4×</translation>
+    </message>
+    <message>
+        <source>1&amp;6×</source>
+        <translation>1&amp;6×</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>%1 volte più veloce</translation>
+    </message>
+    <message>
+        <source>&amp;Save Animation...</source>
+        <translation>&amp;Salva animazione…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Riprendi</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Ancora</translation>
+    </message>
+    <message>
+        <source>Drawing %1.webp</source>
+        <translation>Disegno %1.webp</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Salva animazione</translation>
+    </message>
+    <message>
+        <source>Moving picture (*.webp)</source>
+        <translation>Immagine animata (*.webp)</translation>
+    </message>
+    <message>
+        <source>Making the moving picture...</source>
+        <translation>Sto creando l&apos;immagine animata…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The moving picture could not be saved: %1.</source>
+        <translation>Non è stato possibile salvare l&apos;immagine animata: %1.</translation>
     </message>
 </context>
 <context>

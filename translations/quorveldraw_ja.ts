@@ -41,6 +41,37 @@
     </message>
 </context>
 <context>
+    <name>Animation</name>
+    <message>
+        <source>moving pictures cannot be made here (%1)</source>
+        <translation>ここではうごく絵をつくれません（%1）</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>WebP ライブラリがこのプログラムと合っていません</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>うごく絵をつくり始められませんでした</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>コマがうごく絵に合っていません</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>コマを追加できませんでした（%1）</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>うごく絵を仕上げられませんでした</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>うごく絵を仕上げられませんでした（%1）</translation>
+    </message>
+</context>
+<context>
     <name>Book</name>
     <message>
         <source>Picture Book</source>
@@ -810,6 +841,17 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     </message>
 </context>
 <context>
+    <name>PictureBook</name>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>みる(&amp;W)</translation>
+    </message>
+    <message>
+        <source>See the chosen picture drawn again, the way it was drawn</source>
+        <translation>えらんだ 絵が、かいた とおりに もう いちど かかれるのを みる</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Set by your administrator</source>
@@ -1064,6 +1106,136 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>子どものための、明るくかんたんなお絵かき</translation>
+    </message>
+</context>
+<context>
+    <name>Recipe</name>
+    <message>
+        <source>the recipe is far too big to be a drawing&apos;s</source>
+        <translation>描画記録が大きすぎて、絵の記録とは考えられません</translation>
+    </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>絵の描画記録ではありません</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>描画記録が途中で切れています</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>描画記録はこのプログラムの新しいバージョンで作られました（形式 %1、このバージョンが読めるのは形式 %2）</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>描画記録が古い形式（%1）で、このバージョンではもう読めません</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>描画記録がこわれています（ヘッダーが正しくありません）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>描画記録がこわれています（ファイルの中身が、記録に書かれた量より多くあります）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>描画記録がこわれています（チェックサムが一致しません）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>描画記録がこわれています（イベントが正しくありません）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>描画記録がこわれています（中の画像が読めません）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>描画記録がこわれています（中身が、記録に書かれた量より多くあります）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>描画記録がこわれています（含まれていない画像を参照しています）</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>This picture cannot be watched again: %1.</source>
+        <translation>この絵はもう一度みることができません：%1。</translation>
+    </message>
+    <message>
+        <source>Watch It Again</source>
+        <translation>もう いちど みる</translation>
+    </message>
+    <message>
+        <source>The drawing, drawn again</source>
+        <translation>もう いちど かかれている 絵</translation>
+    </message>
+    <message>
+        <source>How far the drawing has come</source>
+        <translation>絵が どこまで かけたか</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>とめる(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;1×</source>
+        <translation>&amp;1×</translation>
+    </message>
+    <message>
+        <source>&amp;4×</source>
+        <translation>&amp;4×</translation>
+    </message>
+    <message>
+        <source>1&amp;6×</source>
+        <translation>1&amp;6×</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>%1 ばいの はやさ</translation>
+    </message>
+    <message>
+        <source>&amp;Save Animation...</source>
+        <translation>アニメを 保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>とじる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>つづける(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>もう いちど(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Drawing %1.webp</source>
+        <translation>絵 %1.webp</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>アニメを保存</translation>
+    </message>
+    <message>
+        <source>Moving picture (*.webp)</source>
+        <translation>うごく絵 (*.webp)</translation>
+    </message>
+    <message>
+        <source>Making the moving picture...</source>
+        <translation>うごく 絵を つくっています…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>The moving picture could not be saved: %1.</source>
+        <translation>うごく絵を保存できませんでした：%1。</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,37 @@
     </message>
 </context>
 <context>
+    <name>Animation</name>
+    <message>
+        <source>moving pictures cannot be made here (%1)</source>
+        <translation>bewegende tekeningen kunnen hier niet worden gemaakt (%1)</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>de WebP-bibliotheek past niet bij dit programma</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>de bewegende tekening kon niet worden begonnen</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>een beeldje past niet in de bewegende tekening</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>een beeldje kon niet worden toegevoegd (%1)</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>de bewegende tekening kon niet worden afgemaakt</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>de bewegende tekening kon niet worden afgemaakt (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Book</name>
     <message>
         <source>Picture Book</source>
@@ -810,6 +841,17 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
     </message>
 </context>
 <context>
+    <name>PictureBook</name>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Bekijken</translation>
+    </message>
+    <message>
+        <source>See the chosen picture drawn again, the way it was drawn</source>
+        <translation>De gekozen tekening opnieuw zien ontstaan, zoals ze getekend is</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Set by your administrator</source>
@@ -1064,6 +1106,136 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>Eenvoudig en vrolijk tekenen voor kinderen</translation>
+    </message>
+</context>
+<context>
+    <name>Recipe</name>
+    <message>
+        <source>the recipe is far too big to be a drawing&apos;s</source>
+        <translation>de opname is veel te groot voor een tekening</translation>
+    </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>het is geen opname van een tekening</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>de opname houdt te vroeg op</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>de opname is gemaakt door een nieuwere versie van dit programma (formaat %1; deze versie leest formaat %2)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>de opname heeft een oud formaat (%1) dat deze versie niet meer leest</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>de opname is beschadigd (de kop klopt niet)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>de opname is beschadigd (er staat meer in het bestand dan ze aangeeft)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>de opname is beschadigd (de controlesom klopt niet)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>de opname is beschadigd (een gebeurtenis erin klopt niet)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>de opname is beschadigd (een afbeelding erin kan niet worden gelezen)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>de opname is beschadigd (er staat meer in dan ze aangeeft)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>de opname is beschadigd (ze verwijst naar een afbeelding die ze niet bevat)</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>This picture cannot be watched again: %1.</source>
+        <translation>Deze tekening kan niet opnieuw worden bekeken: %1.</translation>
+    </message>
+    <message>
+        <source>Watch It Again</source>
+        <translation>Nog eens bekijken</translation>
+    </message>
+    <message>
+        <source>The drawing, drawn again</source>
+        <translation>De tekening, opnieuw getekend</translation>
+    </message>
+    <message>
+        <source>How far the drawing has come</source>
+        <translation>Hoe ver de tekening al is</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauze</translation>
+    </message>
+    <message>
+        <source>&amp;1×</source>
+        <translation>&amp;1×</translation>
+    </message>
+    <message>
+        <source>&amp;4×</source>
+        <translation>&amp;4×</translation>
+    </message>
+    <message>
+        <source>1&amp;6×</source>
+        <translation>1&amp;6×</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>%1 keer zo snel</translation>
+    </message>
+    <message>
+        <source>&amp;Save Animation...</source>
+        <translation>Animatie &amp;opslaan…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Verder</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Nog eens</translation>
+    </message>
+    <message>
+        <source>Drawing %1.webp</source>
+        <translation>Tekening %1.webp</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Animatie opslaan</translation>
+    </message>
+    <message>
+        <source>Moving picture (*.webp)</source>
+        <translation>Bewegende tekening (*.webp)</translation>
+    </message>
+    <message>
+        <source>Making the moving picture...</source>
+        <translation>De bewegende tekening wordt gemaakt…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>The moving picture could not be saved: %1.</source>
+        <translation>De bewegende tekening kon niet worden opgeslagen: %1.</translation>
     </message>
 </context>
 <context>

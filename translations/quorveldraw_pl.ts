@@ -41,6 +41,37 @@
     </message>
 </context>
 <context>
+    <name>Animation</name>
+    <message>
+        <source>moving pictures cannot be made here (%1)</source>
+        <translation>nie można tu tworzyć ruchomych obrazków (%1)</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>biblioteka WebP nie pasuje do tego programu</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>nie udało się rozpocząć ruchomego obrazka</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>klatka nie pasuje do ruchomego obrazka</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>nie udało się dodać klatki (%1)</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>nie udało się dokończyć ruchomego obrazka</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>nie udało się dokończyć ruchomego obrazka (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Book</name>
     <message>
         <source>Picture Book</source>
@@ -810,6 +841,17 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
     </message>
 </context>
 <context>
+    <name>PictureBook</name>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Obejrzyj</translation>
+    </message>
+    <message>
+        <source>See the chosen picture drawn again, the way it was drawn</source>
+        <translation>Zobacz, jak wybrany rysunek powstaje jeszcze raz, tak jak był rysowany</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Set by your administrator</source>
@@ -1064,6 +1106,136 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>Proste, kolorowe rysowanie dla dzieci</translation>
+    </message>
+</context>
+<context>
+    <name>Recipe</name>
+    <message>
+        <source>the recipe is far too big to be a drawing&apos;s</source>
+        <translation>zapis jest o wiele za duży jak na rysunek</translation>
+    </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>to nie jest zapis rysunku</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>zapis urywa się przed końcem</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>zapis powstał w nowszej wersji tego programu (format %1; ta wersja czyta format %2)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>zapis ma stary format (%1), którego ta wersja już nie czyta</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>zapis jest uszkodzony (jego nagłówek nie ma sensu)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>zapis jest uszkodzony (w pliku jest więcej, niż podaje zapis)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>zapis jest uszkodzony (jego suma kontrolna się nie zgadza)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>zapis jest uszkodzony (jedno ze zdarzeń nie ma sensu)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>zapis jest uszkodzony (nie można odczytać obrazu, który zawiera)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>zapis jest uszkodzony (jest w nim więcej, niż podaje)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>zapis jest uszkodzony (odwołuje się do obrazu, którego nie zawiera)</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>This picture cannot be watched again: %1.</source>
+        <translation>Tego rysunku nie można obejrzeć jeszcze raz: %1.</translation>
+    </message>
+    <message>
+        <source>Watch It Again</source>
+        <translation>Obejrzyj jeszcze raz</translation>
+    </message>
+    <message>
+        <source>The drawing, drawn again</source>
+        <translation>Rysunek rysowany jeszcze raz</translation>
+    </message>
+    <message>
+        <source>How far the drawing has come</source>
+        <translation>Ile rysunku już powstało</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauza</translation>
+    </message>
+    <message>
+        <source>&amp;1×</source>
+        <translation>&amp;1×</translation>
+    </message>
+    <message>
+        <source>&amp;4×</source>
+        <translation>&amp;4×</translation>
+    </message>
+    <message>
+        <source>1&amp;6×</source>
+        <translation>1&amp;6×</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>%1 razy szybciej</translation>
+    </message>
+    <message>
+        <source>&amp;Save Animation...</source>
+        <translation>&amp;Zapisz animację…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Dalej</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Jeszcze raz</translation>
+    </message>
+    <message>
+        <source>Drawing %1.webp</source>
+        <translation>Rysunek %1.webp</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Zapisz animację</translation>
+    </message>
+    <message>
+        <source>Moving picture (*.webp)</source>
+        <translation>Ruchomy obrazek (*.webp)</translation>
+    </message>
+    <message>
+        <source>Making the moving picture...</source>
+        <translation>Tworzenie ruchomego obrazka…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>The moving picture could not be saved: %1.</source>
+        <translation>Nie udało się zapisać ruchomego obrazka: %1.</translation>
     </message>
 </context>
 <context>

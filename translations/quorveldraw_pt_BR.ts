@@ -41,6 +41,37 @@
     </message>
 </context>
 <context>
+    <name>Animation</name>
+    <message>
+        <source>moving pictures cannot be made here (%1)</source>
+        <translation>não é possível fazer imagens animadas aqui (%1)</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>a biblioteca WebP não corresponde a este programa</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>não foi possível começar a imagem animada</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>um quadro não cabe na imagem animada</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>não foi possível adicionar um quadro (%1)</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>não foi possível terminar a imagem animada</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>não foi possível terminar a imagem animada (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Book</name>
     <message>
         <source>Picture Book</source>
@@ -810,6 +841,17 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
     </message>
 </context>
 <context>
+    <name>PictureBook</name>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Assistir</translation>
+    </message>
+    <message>
+        <source>See the chosen picture drawn again, the way it was drawn</source>
+        <translation>Ver o desenho escolhido ser desenhado de novo, do jeito que foi feito</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Set by your administrator</source>
@@ -1064,6 +1106,136 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>Desenho simples e colorido para crianças</translation>
+    </message>
+</context>
+<context>
+    <name>Recipe</name>
+    <message>
+        <source>the recipe is far too big to be a drawing&apos;s</source>
+        <translation>a gravação é grande demais para ser de um desenho</translation>
+    </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>não é a gravação de um desenho</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>a gravação termina antes do fim</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>a gravação foi feita por uma versão mais nova deste programa (formato %1; esta lê o formato %2)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>a gravação está em um formato antigo (%1) que esta versão não lê mais</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>a gravação está estragada (o cabeçalho não faz sentido)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>a gravação está estragada (há mais coisas no arquivo do que ela indica)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>a gravação está estragada (a soma de verificação não confere)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>a gravação está estragada (um evento não faz sentido)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>a gravação está estragada (não dá para ler uma imagem que está nela)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>a gravação está estragada (há mais coisas nela do que ela indica)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>a gravação está estragada (ela menciona uma imagem que não contém)</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>This picture cannot be watched again: %1.</source>
+        <translation>Não é possível ver este desenho de novo: %1.</translation>
+    </message>
+    <message>
+        <source>Watch It Again</source>
+        <translation>Ver de novo</translation>
+    </message>
+    <message>
+        <source>The drawing, drawn again</source>
+        <translation>O desenho, desenhado de novo</translation>
+    </message>
+    <message>
+        <source>How far the drawing has come</source>
+        <translation>Quanto do desenho já foi feito</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>&amp;1×</source>
+        <translation>&amp;1×</translation>
+    </message>
+    <message>
+        <source>&amp;4×</source>
+        <translation>&amp;4×</translation>
+    </message>
+    <message>
+        <source>1&amp;6×</source>
+        <translation>1&amp;6×</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>%1 vezes mais rápido</translation>
+    </message>
+    <message>
+        <source>&amp;Save Animation...</source>
+        <translation>&amp;Salvar animação…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;De novo</translation>
+    </message>
+    <message>
+        <source>Drawing %1.webp</source>
+        <translation>Desenho %1.webp</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Salvar animação</translation>
+    </message>
+    <message>
+        <source>Moving picture (*.webp)</source>
+        <translation>Imagem animada (*.webp)</translation>
+    </message>
+    <message>
+        <source>Making the moving picture...</source>
+        <translation>Fazendo a imagem animada…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The moving picture could not be saved: %1.</source>
+        <translation>Não foi possível salvar a imagem animada: %1.</translation>
     </message>
 </context>
 <context>

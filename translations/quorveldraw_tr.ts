@@ -41,6 +41,37 @@
     </message>
 </context>
 <context>
+    <name>Animation</name>
+    <message>
+        <source>moving pictures cannot be made here (%1)</source>
+        <translation>burada hareketli resim yapılamıyor (%1)</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>WebP kitaplığı bu programla uyumlu değil</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>hareketli resme başlanamadı</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>bir kare hareketli resme uymuyor</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>bir kare eklenemedi (%1)</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>hareketli resim tamamlanamadı</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>hareketli resim tamamlanamadı (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Book</name>
     <message>
         <source>Picture Book</source>
@@ -810,6 +841,17 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
     </message>
 </context>
 <context>
+    <name>PictureBook</name>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;İzle</translation>
+    </message>
+    <message>
+        <source>See the chosen picture drawn again, the way it was drawn</source>
+        <translation>Seçilen resmin, çizildiği gibi yeniden çizilişini izle</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Set by your administrator</source>
@@ -1064,6 +1106,136 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>Çocuklar için parlak, basit çizim</translation>
+    </message>
+</context>
+<context>
+    <name>Recipe</name>
+    <message>
+        <source>the recipe is far too big to be a drawing&apos;s</source>
+        <translation>çizim kaydı bir resme ait olamayacak kadar büyük</translation>
+    </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>bu bir çizim kaydı değil</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>çizim kaydı yarıda kesilmiş</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>çizim kaydı bu programın daha yeni bir sürümüyle yapılmış (biçim %1; bu sürüm %2 biçimini okuyor)</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>çizim kaydı, bu sürümün artık okumadığı eski bir biçimde (%1)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>çizim kaydı bozuk (başlığı anlamsız)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>çizim kaydı bozuk (dosyada, kaydın belirttiğinden fazlası var)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>çizim kaydı bozuk (sağlama toplamı tutmuyor)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>çizim kaydı bozuk (içindeki bir olay anlamsız)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>çizim kaydı bozuk (içindeki bir resim okunamıyor)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>çizim kaydı bozuk (içinde belirttiğinden fazlası var)</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>çizim kaydı bozuk (içermediği bir resme başvuruyor)</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>This picture cannot be watched again: %1.</source>
+        <translation>Bu resim yeniden izlenemiyor: %1.</translation>
+    </message>
+    <message>
+        <source>Watch It Again</source>
+        <translation>Yeniden İzle</translation>
+    </message>
+    <message>
+        <source>The drawing, drawn again</source>
+        <translation>Yeniden çizilen resim</translation>
+    </message>
+    <message>
+        <source>How far the drawing has come</source>
+        <translation>Resmin ne kadarı çizildi</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Duraklat</translation>
+    </message>
+    <message>
+        <source>&amp;1×</source>
+        <translation>&amp;1×</translation>
+    </message>
+    <message>
+        <source>&amp;4×</source>
+        <translation>&amp;4×</translation>
+    </message>
+    <message>
+        <source>1&amp;6×</source>
+        <translation>1&amp;6×</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>%1 kat hızlı</translation>
+    </message>
+    <message>
+        <source>&amp;Save Animation...</source>
+        <translation>&amp;Animasyonu Kaydet…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Sürdür</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Yeniden</translation>
+    </message>
+    <message>
+        <source>Drawing %1.webp</source>
+        <translation>Resim %1.webp</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>Animasyonu Kaydet</translation>
+    </message>
+    <message>
+        <source>Moving picture (*.webp)</source>
+        <translation>Hareketli resim (*.webp)</translation>
+    </message>
+    <message>
+        <source>Making the moving picture...</source>
+        <translation>Hareketli resim hazırlanıyor…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>The moving picture could not be saved: %1.</source>
+        <translation>Hareketli resim kaydedilemedi: %1.</translation>
     </message>
 </context>
 <context>

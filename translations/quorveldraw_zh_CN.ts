@@ -41,6 +41,37 @@
     </message>
 </context>
 <context>
+    <name>Animation</name>
+    <message>
+        <source>moving pictures cannot be made here (%1)</source>
+        <translation>这里无法制作动画（%1）</translation>
+    </message>
+    <message>
+        <source>the WebP library does not match this program</source>
+        <translation>WebP 库与本程序不匹配</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be begun</source>
+        <translation>无法开始制作动画</translation>
+    </message>
+    <message>
+        <source>a frame does not fit the moving picture</source>
+        <translation>有一帧与动画不相符</translation>
+    </message>
+    <message>
+        <source>a frame could not be added (%1)</source>
+        <translation>无法添加一帧（%1）</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished</source>
+        <translation>无法完成动画</translation>
+    </message>
+    <message>
+        <source>the moving picture could not be finished (%1)</source>
+        <translation>无法完成动画（%1）</translation>
+    </message>
+</context>
+<context>
     <name>Book</name>
     <message>
         <source>Picture Book</source>
@@ -810,6 +841,17 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     </message>
 </context>
 <context>
+    <name>PictureBook</name>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>观看(&amp;W)</translation>
+    </message>
+    <message>
+        <source>See the chosen picture drawn again, the way it was drawn</source>
+        <translation>看看选中的图画照原来的样子再画一遍</translation>
+    </message>
+</context>
+<context>
     <name>Preferences</name>
     <message>
         <source>Set by your administrator</source>
@@ -1064,6 +1106,136 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Bright, simple drawing for children</source>
         <translation>给孩子们的简单多彩画画程序</translation>
+    </message>
+</context>
+<context>
+    <name>Recipe</name>
+    <message>
+        <source>the recipe is far too big to be a drawing&apos;s</source>
+        <translation>绘画记录太大了，不可能属于一幅图画</translation>
+    </message>
+    <message>
+        <source>it is not a drawing&apos;s recipe</source>
+        <translation>这不是图画的绘画记录</translation>
+    </message>
+    <message>
+        <source>the recipe is cut short</source>
+        <translation>绘画记录不完整，中途断了</translation>
+    </message>
+    <message>
+        <source>the recipe was made by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>绘画记录是由本程序的更新版本生成的（格式 %1；此版本读取格式 %2）</translation>
+    </message>
+    <message>
+        <source>the recipe is of an old format (%1) this version no longer reads</source>
+        <translation>绘画记录是旧格式（%1），此版本已不再读取</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its heading makes no sense)</source>
+        <translation>绘画记录已损坏（文件头没有意义）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in the file than it says)</source>
+        <translation>绘画记录已损坏（文件中的内容比它声明的多）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (its checksum does not match)</source>
+        <translation>绘画记录已损坏（校验和不匹配）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (an event makes no sense)</source>
+        <translation>绘画记录已损坏（其中一个事件没有意义）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (a picture in it cannot be read)</source>
+        <translation>绘画记录已损坏（其中的一张图片无法读取）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (there is more in it than it says)</source>
+        <translation>绘画记录已损坏（其中的内容比它声明的多）</translation>
+    </message>
+    <message>
+        <source>the recipe is damaged (it refers to a picture it does not hold)</source>
+        <translation>绘画记录已损坏（它引用了一张其中没有的图片）</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>This picture cannot be watched again: %1.</source>
+        <translation>这幅图画无法再看一遍：%1。</translation>
+    </message>
+    <message>
+        <source>Watch It Again</source>
+        <translation>再看一遍</translation>
+    </message>
+    <message>
+        <source>The drawing, drawn again</source>
+        <translation>重新画出来的图画</translation>
+    </message>
+    <message>
+        <source>How far the drawing has come</source>
+        <translation>图画画到哪里了</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>暂停(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;1×</source>
+        <translation>&amp;1×</translation>
+    </message>
+    <message>
+        <source>&amp;4×</source>
+        <translation>&amp;4×</translation>
+    </message>
+    <message>
+        <source>1&amp;6×</source>
+        <translation>1&amp;6×</translation>
+    </message>
+    <message>
+        <source>%1 times as fast</source>
+        <translation>%1 倍速</translation>
+    </message>
+    <message>
+        <source>&amp;Save Animation...</source>
+        <translation>保存动画(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>继续(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>再来一遍(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Drawing %1.webp</source>
+        <translation>图画 %1.webp</translation>
+    </message>
+    <message>
+        <source>Save Animation</source>
+        <translation>保存动画</translation>
+    </message>
+    <message>
+        <source>Moving picture (*.webp)</source>
+        <translation>动画 (*.webp)</translation>
+    </message>
+    <message>
+        <source>Making the moving picture...</source>
+        <translation>正在制作动画…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The moving picture could not be saved: %1.</source>
+        <translation>无法保存动画：%1。</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,10 @@ constexpr int kMaxSide = 32768;
 // not made by drawing.
 constexpr std::uint64_t kMaxTicks = 200'000'000;
 
-QString tr(const char *text)
+// Each text is marked with its context where it is written: lupdate files a
+// bare tr() outside a class under the enclosing scope, a context the
+// lookup here never asks for, and the text would stay English.
+QString translated(const char *text)
 {
     return QCoreApplication::translate("Recipe", text);
 }
@@ -377,30 +380,33 @@ std::optional<Parsed> parse(const QByteArray &bytes, QString *why)
         return std::nullopt;
     };
     if (bytes.size() < 4 || std::memcmp(bytes.constData(), kMagic, 4) != 0)
-        return refuse(tr("it is not a drawing's recipe"));
+        return refuse(translated(QT_TRANSLATE_NOOP("Recipe", "it is not a drawing's recipe")));
     if (bytes.size() < kHeaderBytes)
-        return refuse(tr("the recipe is cut short"));
+        return refuse(translated(QT_TRANSLATE_NOOP("Recipe", "the recipe is cut short")));
     Reader header(bytes.constData() + 4, bytes.constData() + kHeaderBytes);
     const auto version = header.fixed<std::uint16_t>();
     const auto spare = header.fixed<std::uint16_t>();
     const auto length = header.fixed<std::uint32_t>();
     const auto crc = header.fixed<std::uint32_t>();
     if (version > kVersion)
-        return refuse(tr("the recipe was made by a newer version of this program (format %1; this one reads "
-                         "format %2)")
+        return refuse(translated(QT_TRANSLATE_NOOP("Recipe", "the recipe was made by a newer version of this program "
+                                                             "(format %1; this one reads format %2)"))
                           .arg(version)
                           .arg(kVersion));
     if (version < kVersion)
-        return refuse(tr("the recipe is of an old format (%1) this version no longer reads").arg(version));
+        return refuse(
+            translated(QT_TRANSLATE_NOOP("Recipe", "the recipe is of an old format (%1) this version no longer reads"))
+                .arg(version));
     if (spare != 0)
-        return refuse(tr("the recipe is damaged (its heading makes no sense)"));
+        return refuse(translated(QT_TRANSLATE_NOOP("Recipe", "the recipe is damaged (its heading makes no sense)")));
     if (std::uint64_t(bytes.size() - kHeaderBytes) < length)
-        return refuse(tr("the recipe is cut short"));
+        return refuse(translated(QT_TRANSLATE_NOOP("Recipe", "the recipe is cut short")));
     if (std::uint64_t(bytes.size() - kHeaderBytes) > length)
-        return refuse(tr("the recipe is damaged (there is more in the file than it says)"));
+        return refuse(translated(
+            QT_TRANSLATE_NOOP("Recipe", "the recipe is damaged (there is more in the file than it says)")));
     const char *body = bytes.constData() + kHeaderBytes;
     if (crcOf(body, length) != crc)
-        return refuse(tr("the recipe is damaged (its checksum does not match)"));
+        return refuse(translated(QT_TRANSLATE_NOOP("Recipe", "the recipe is damaged (its checksum does not match)")));
 
     Parsed p;
     Reader r(body, body + length);
@@ -411,22 +417,25 @@ std::optional<Parsed> parse(const QByteArray &bytes, QString *why)
     const std::uint64_t pictures = r.varint();
     if (!r.ok() || !(p.twipsPerPixel > 0 && p.twipsPerPixel < 1000) ||
         !(p.devicePixelRatio >= 1 && p.devicePixelRatio <= 8) || pictures > 10000)
-        return refuse(tr("the recipe is damaged (its heading makes no sense)"));
+        return refuse(translated(QT_TRANSLATE_NOOP("Recipe", "the recipe is damaged (its heading makes no sense)")));
     Reader er(events.constData(), events.constData() + events.size());
     if (!readEvents(er, p) || p.events.empty())
-        return refuse(tr("the recipe is damaged (an event makes no sense)"));
+        return refuse(translated(QT_TRANSLATE_NOOP("Recipe", "the recipe is damaged (an event makes no sense)")));
     for (std::uint64_t i = 0; i < pictures; ++i) {
         const QByteArray png = r.bytes(r.varint());
         QImage image;
         if (!r.ok() || !image.loadFromData(png, "PNG") || !sideOk(image.width()) || !sideOk(image.height()))
-            return refuse(tr("the recipe is damaged (a picture in it cannot be read)"));
+            return refuse(translated(
+                QT_TRANSLATE_NOOP("Recipe", "the recipe is damaged (a picture in it cannot be read)")));
         p.pictures.push_back(std::move(image));
     }
     if (!r.atEnd())
-        return refuse(tr("the recipe is damaged (there is more in it than it says)"));
+        return refuse(translated(
+            QT_TRANSLATE_NOOP("Recipe", "the recipe is damaged (there is more in it than it says)")));
     for (const Event &e : p.events)
         if (e.op == OpPut && e.value >= p.pictures.size())
-            return refuse(tr("the recipe is damaged (it refers to a picture it does not hold)"));
+            return refuse(translated(
+                QT_TRANSLATE_NOOP("Recipe", "the recipe is damaged (it refers to a picture it does not hold)")));
     return p;
 }
 

@@ -5,7 +5,10 @@
 #include <webp/mux.h>
 
 namespace {
-QString tr(const char *text)
+// Each text is marked with its context where it is written: lupdate files a
+// bare tr() outside a class under the enclosing scope, a context the
+// lookup here never asks for, and the text would stay English.
+QString translated(const char *text)
 {
     return QCoreApplication::translate("Animation", text);
 }
@@ -30,7 +33,7 @@ bool WebpAnimation::begin(QSize size, QString *why)
 {
     WebPAnimEncoderOptions options;
     if (!WebPAnimEncoderOptionsInit(&options))
-        return fail(why, tr("the WebP library does not match this program"));
+        return fail(why, translated(QT_TRANSLATE_NOOP("Animation", "the WebP library does not match this program")));
     options.anim_params.loop_count = 0; // plays on and on, as a child would want
     options.anim_params.bgcolor = 0xFFFFFFFF;
     // A frame that is not a key frame stores only its change; a key frame
@@ -39,7 +42,7 @@ bool WebpAnimation::begin(QSize size, QString *why)
     options.kmax = 17;
     encoder_ = WebPAnimEncoderNew(size.width(), size.height(), &options);
     if (!encoder_)
-        return fail(why, tr("the moving picture could not be begun"));
+        return fail(why, translated(QT_TRANSLATE_NOOP("Animation", "the moving picture could not be begun")));
     size_ = size;
     return true;
 }
@@ -47,10 +50,10 @@ bool WebpAnimation::begin(QSize size, QString *why)
 bool WebpAnimation::addFrame(const QImage &frame, int atMs, QString *why)
 {
     if (!encoder_ || frame.size() != size_)
-        return fail(why, tr("a frame does not fit the moving picture"));
+        return fail(why, translated(QT_TRANSLATE_NOOP("Animation", "a frame does not fit the moving picture")));
     WebPConfig config;
     if (!WebPConfigInit(&config))
-        return fail(why, tr("the WebP library does not match this program"));
+        return fail(why, translated(QT_TRANSLATE_NOOP("Animation", "the WebP library does not match this program")));
     // Lossless, so the last frame is the picture itself; a low effort level
     // keeps a few hundred frames to seconds.
     config.lossless = 1;
@@ -59,7 +62,7 @@ bool WebpAnimation::addFrame(const QImage &frame, int atMs, QString *why)
     const QImage pixels = frame.convertToFormat(QImage::Format_RGB32);
     WebPPicture picture;
     if (!WebPPictureInit(&picture))
-        return fail(why, tr("the WebP library does not match this program"));
+        return fail(why, translated(QT_TRANSLATE_NOOP("Animation", "the WebP library does not match this program")));
     picture.use_argb = 1;
     picture.width = pixels.width();
     picture.height = pixels.height();
@@ -68,14 +71,15 @@ bool WebpAnimation::addFrame(const QImage &frame, int atMs, QString *why)
     const bool added = imported && WebPAnimEncoderAdd(encoder_, &picture, atMs, &config);
     WebPPictureFree(&picture);
     if (!added)
-        return fail(why, tr("a frame could not be added (%1)").arg(QString::fromUtf8(WebPAnimEncoderGetError(encoder_))));
+        return fail(why, translated(QT_TRANSLATE_NOOP("Animation", "a frame could not be added (%1)"))
+                             .arg(QString::fromUtf8(WebPAnimEncoderGetError(encoder_))));
     return true;
 }
 
 QByteArray WebpAnimation::finish(int endMs, QString *why)
 {
     if (!encoder_ || !WebPAnimEncoderAdd(encoder_, nullptr, endMs, nullptr)) {
-        fail(why, tr("the moving picture could not be finished"));
+        fail(why, translated(QT_TRANSLATE_NOOP("Animation", "the moving picture could not be finished")));
         return {};
     }
     WebPData data;
@@ -84,7 +88,7 @@ QByteArray WebpAnimation::finish(int endMs, QString *why)
     if (WebPAnimEncoderAssemble(encoder_, &data))
         bytes = QByteArray(reinterpret_cast<const char *>(data.bytes), qsizetype(data.size));
     else
-        fail(why, tr("the moving picture could not be finished (%1)")
+        fail(why, translated(QT_TRANSLATE_NOOP("Animation", "the moving picture could not be finished (%1)"))
                       .arg(QString::fromUtf8(WebPAnimEncoderGetError(encoder_))));
     WebPDataClear(&data);
     return bytes;

@@ -122,6 +122,16 @@ std::vector<std::pair<const char *, const char *>> mustTranslate()
     texts.push_back({"Files", "\"%1\" already exists.\nDo you want to replace it?"});
     texts.push_back({"Closing", "More fun from %1!"});
     texts.push_back({"About", "For other great educational products, visit:"});
+    // Watching a picture again, and the reasons a parent reads when it cannot
+    // be watched or saved: these come from helpers outside any class, whose
+    // texts must still be filed under the context they are looked up in.
+    for (const char *t : {"Watch It Again", "The moving picture could not be saved: %1."})
+        texts.push_back({"ReplayWindow", t});
+    texts.push_back({"PictureBook", "&Watch"});
+    texts.push_back({"Recipe", "the recipe is cut short"});
+    texts.push_back({"Recipe", "the recipe was made by a newer version of this program "
+                               "(format %1; this one reads format %2)"});
+    texts.push_back({"Animation", "the moving picture could not be begun"});
     return texts;
 }
 
