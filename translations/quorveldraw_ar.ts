@@ -1239,6 +1239,85 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>لا يمكن قراءته؛ تُركت إعداداته</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>ليس ملف إعدادات؛ تُركت إعداداته</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>لا يمكن قفل «%1»: لا يوجد مفتاح بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>تُرك المفتاح المجهول «%1»</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1: %2؛ تُرك</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>«%1» ليس من بين %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>«%1» ليس true ولا false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>«%1» ليس عددًا صحيحًا من %2 إلى %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>«%1» ليس مسارًا كاملًا</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>المجلد «%1» غير موجود</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>لا يمكن الكتابة في المجلد «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>«%1» ليس رمز لغة مثل de أو pt_BR</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>نوع مفتاح مجهول</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>مفتاح مجهول</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>سطر الأوامر: %1: %2؛ تُرك</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>لا يوجد إعداد باسم «%1».</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>ضبطه مسؤول النظام</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>لا يوجد مجلد منزلي لحفظ الإعدادات فيه.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>تعذّرت كتابة الإعدادات في %1.</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1334,88 +1413,6 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Picture from Book</source>
         <translation>رسمة من الكتاب</translation>
-    </message>
-</context>
-<context>
-    <name>settings</name>
-    <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>لا يمكن قراءته؛ تُركت إعداداته</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>ليس ملف إعدادات؛ تُركت إعداداته</translation>
-    </message>
-    <message>
-        <source>cannot lock &quot;%1&quot;: there is no such key</source>
-        <translation>لا يمكن قفل «%1»: لا يوجد مفتاح بهذا الاسم</translation>
-    </message>
-    <message>
-        <source>unknown key &quot;%1&quot; left out</source>
-        <translation>تُرك المفتاح المجهول «%1»</translation>
-    </message>
-    <message>
-        <source>%1: %2; left out</source>
-        <translation>%1: %2؛ تُرك</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not one of %2</source>
-        <translation>«%1» ليس من بين %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is neither true nor false</source>
-        <translation>«%1» ليس true ولا false</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation>«%1» ليس عددًا صحيحًا من %2 إلى %3</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a full path</source>
-        <translation>«%1» ليس مسارًا كاملًا</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; does not exist</source>
-        <translation>المجلد «%1» غير موجود</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be written</source>
-        <translation>لا يمكن الكتابة في المجلد «%1»</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
-        <translation>«%1» ليس رمز لغة مثل de أو pt_BR</translation>
-    </message>
-    <message>
-        <source>unknown kind of key</source>
-        <translation>نوع مفتاح مجهول</translation>
-    </message>
-</context>
-<context>
-    <name>settings::Settings</name>
-    <message>
-        <source>unknown key</source>
-        <translation>مفتاح مجهول</translation>
-    </message>
-    <message>
-        <source>command line: %1: %2; left out</source>
-        <translation>سطر الأوامر: %1: %2؛ تُرك</translation>
-    </message>
-    <message>
-        <source>There is no setting called &quot;%1&quot;.</source>
-        <translation>لا يوجد إعداد باسم «%1».</translation>
-    </message>
-    <message>
-        <source>Set by your administrator</source>
-        <translation>ضبطه مسؤول النظام</translation>
-    </message>
-    <message>
-        <source>There is no home folder to keep settings in.</source>
-        <translation>لا يوجد مجلد منزلي لحفظ الإعدادات فيه.</translation>
-    </message>
-    <message>
-        <source>The settings could not be written to %1.</source>
-        <translation>تعذّرت كتابة الإعدادات في %1.</translation>
     </message>
 </context>
 </TS>

@@ -1239,6 +1239,85 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>kann nicht gelesen werden; die Einstellungen darin werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>ist keine Einstellungsdatei; die Einstellungen darin werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>„%1“ kann nicht gesperrt werden: Diesen Schlüssel gibt es nicht</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>unbekannter Schlüssel „%1“ ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1: %2; ausgelassen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>„%1“ ist keiner der Werte %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>„%1“ ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>„%1“ ist keine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>„%1“ ist kein vollständiger Pfad</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>den Ordner „%1“ gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>in den Ordner „%1“ kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>„%1“ ist kein Sprachcode wie de oder pt_BR</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>unbekannte Art von Schlüssel</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>unbekannter Schlüssel</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>Befehlszeile: %1: %2; ausgelassen</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>Es gibt keine Einstellung namens „%1“.</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Vom Administrator festgelegt</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>Es gibt keinen persönlichen Ordner, in dem die Einstellungen aufbewahrt werden können.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>Die Einstellungen konnten nicht in %1 geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1334,88 +1413,6 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
     <message>
         <source>Picture from Book</source>
         <translation>Bild aus dem Buch</translation>
-    </message>
-</context>
-<context>
-    <name>settings</name>
-    <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>kann nicht gelesen werden; die Einstellungen darin werden ausgelassen</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>ist keine Einstellungsdatei; die Einstellungen darin werden ausgelassen</translation>
-    </message>
-    <message>
-        <source>cannot lock &quot;%1&quot;: there is no such key</source>
-        <translation>„%1“ kann nicht gesperrt werden: Diesen Schlüssel gibt es nicht</translation>
-    </message>
-    <message>
-        <source>unknown key &quot;%1&quot; left out</source>
-        <translation>unbekannter Schlüssel „%1“ ausgelassen</translation>
-    </message>
-    <message>
-        <source>%1: %2; left out</source>
-        <translation>%1: %2; ausgelassen</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not one of %2</source>
-        <translation>„%1“ ist keiner der Werte %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is neither true nor false</source>
-        <translation>„%1“ ist weder true noch false</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation>„%1“ ist keine ganze Zahl von %2 bis %3</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a full path</source>
-        <translation>„%1“ ist kein vollständiger Pfad</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; does not exist</source>
-        <translation>den Ordner „%1“ gibt es nicht</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be written</source>
-        <translation>in den Ordner „%1“ kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
-        <translation>„%1“ ist kein Sprachcode wie de oder pt_BR</translation>
-    </message>
-    <message>
-        <source>unknown kind of key</source>
-        <translation>unbekannte Art von Schlüssel</translation>
-    </message>
-</context>
-<context>
-    <name>settings::Settings</name>
-    <message>
-        <source>unknown key</source>
-        <translation>unbekannter Schlüssel</translation>
-    </message>
-    <message>
-        <source>command line: %1: %2; left out</source>
-        <translation>Befehlszeile: %1: %2; ausgelassen</translation>
-    </message>
-    <message>
-        <source>There is no setting called &quot;%1&quot;.</source>
-        <translation>Es gibt keine Einstellung namens „%1“.</translation>
-    </message>
-    <message>
-        <source>Set by your administrator</source>
-        <translation>Vom Administrator festgelegt</translation>
-    </message>
-    <message>
-        <source>There is no home folder to keep settings in.</source>
-        <translation>Es gibt keinen persönlichen Ordner, in dem die Einstellungen aufbewahrt werden können.</translation>
-    </message>
-    <message>
-        <source>The settings could not be written to %1.</source>
-        <translation>Die Einstellungen konnten nicht in %1 geschrieben werden.</translation>
     </message>
 </context>
 </TS>

@@ -1239,6 +1239,85 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>no se puede leer; sus ajustes no se tienen en cuenta</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>no es un archivo de ajustes; sus ajustes no se tienen en cuenta</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>no se puede bloquear «%1»: no existe esa clave</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>clave desconocida «%1» no tenida en cuenta</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1: %2; no se tiene en cuenta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>«%1» no es uno de estos valores: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>«%1» no es ni true ni false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>«%1» no es un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>«%1» no es una ruta completa</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>la carpeta «%1» no existe</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>no se puede escribir en la carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>«%1» no es un código de idioma como de o pt_BR</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>tipo de clave desconocido</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>clave desconocida</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>línea de órdenes: %1: %2; no se tiene en cuenta</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>No hay ningún ajuste llamado «%1».</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Lo decide el administrador</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>No hay carpeta personal donde guardar los ajustes.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>No se pudieron escribir los ajustes en %1.</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1334,88 +1413,6 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
     <message>
         <source>Picture from Book</source>
         <translation>Dibujo del libro</translation>
-    </message>
-</context>
-<context>
-    <name>settings</name>
-    <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>no se puede leer; sus ajustes no se tienen en cuenta</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>no es un archivo de ajustes; sus ajustes no se tienen en cuenta</translation>
-    </message>
-    <message>
-        <source>cannot lock &quot;%1&quot;: there is no such key</source>
-        <translation>no se puede bloquear «%1»: no existe esa clave</translation>
-    </message>
-    <message>
-        <source>unknown key &quot;%1&quot; left out</source>
-        <translation>clave desconocida «%1» no tenida en cuenta</translation>
-    </message>
-    <message>
-        <source>%1: %2; left out</source>
-        <translation>%1: %2; no se tiene en cuenta</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not one of %2</source>
-        <translation>«%1» no es uno de estos valores: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is neither true nor false</source>
-        <translation>«%1» no es ni true ni false</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation>«%1» no es un número entero de %2 a %3</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a full path</source>
-        <translation>«%1» no es una ruta completa</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; does not exist</source>
-        <translation>la carpeta «%1» no existe</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be written</source>
-        <translation>no se puede escribir en la carpeta «%1»</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
-        <translation>«%1» no es un código de idioma como de o pt_BR</translation>
-    </message>
-    <message>
-        <source>unknown kind of key</source>
-        <translation>tipo de clave desconocido</translation>
-    </message>
-</context>
-<context>
-    <name>settings::Settings</name>
-    <message>
-        <source>unknown key</source>
-        <translation>clave desconocida</translation>
-    </message>
-    <message>
-        <source>command line: %1: %2; left out</source>
-        <translation>línea de órdenes: %1: %2; no se tiene en cuenta</translation>
-    </message>
-    <message>
-        <source>There is no setting called &quot;%1&quot;.</source>
-        <translation>No hay ningún ajuste llamado «%1».</translation>
-    </message>
-    <message>
-        <source>Set by your administrator</source>
-        <translation>Lo decide el administrador</translation>
-    </message>
-    <message>
-        <source>There is no home folder to keep settings in.</source>
-        <translation>No hay carpeta personal donde guardar los ajustes.</translation>
-    </message>
-    <message>
-        <source>The settings could not be written to %1.</source>
-        <translation>No se pudieron escribir los ajustes en %1.</translation>
     </message>
 </context>
 </TS>

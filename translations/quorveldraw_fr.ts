@@ -1239,6 +1239,85 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>illisible ; ses réglages sont ignorés</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>n&apos;est pas un fichier de réglages ; ses réglages sont ignorés</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>impossible de verrouiller « %1 » : cette clé n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>clé inconnue « %1 » ignorée</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1 : %2 ; ignoré</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>« %1 » ne fait pas partie de %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>« %1 » n&apos;est ni true ni false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>« %1 » n&apos;est pas un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>« %1 » n&apos;est pas un chemin complet</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>le dossier « %1 » n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>impossible d&apos;écrire dans le dossier « %1 »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>« %1 » n&apos;est pas un code de langue comme de ou pt_BR</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>type de clé inconnu</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>clé inconnue</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>ligne de commande : %1 : %2 ; ignoré</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>Il n&apos;existe aucun réglage nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Réglé par votre administrateur</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>Il n&apos;y a pas de dossier personnel où garder les réglages.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>Les réglages n&apos;ont pas pu être écrits dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1334,88 +1413,6 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
     <message>
         <source>Picture from Book</source>
         <translation>Dessin de l&apos;album</translation>
-    </message>
-</context>
-<context>
-    <name>settings</name>
-    <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>illisible ; ses réglages sont ignorés</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>n&apos;est pas un fichier de réglages ; ses réglages sont ignorés</translation>
-    </message>
-    <message>
-        <source>cannot lock &quot;%1&quot;: there is no such key</source>
-        <translation>impossible de verrouiller « %1 » : cette clé n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>unknown key &quot;%1&quot; left out</source>
-        <translation>clé inconnue « %1 » ignorée</translation>
-    </message>
-    <message>
-        <source>%1: %2; left out</source>
-        <translation>%1 : %2 ; ignoré</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not one of %2</source>
-        <translation>« %1 » ne fait pas partie de %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is neither true nor false</source>
-        <translation>« %1 » n&apos;est ni true ni false</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation>« %1 » n&apos;est pas un nombre entier de %2 à %3</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a full path</source>
-        <translation>« %1 » n&apos;est pas un chemin complet</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; does not exist</source>
-        <translation>le dossier « %1 » n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be written</source>
-        <translation>impossible d&apos;écrire dans le dossier « %1 »</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
-        <translation>« %1 » n&apos;est pas un code de langue comme de ou pt_BR</translation>
-    </message>
-    <message>
-        <source>unknown kind of key</source>
-        <translation>type de clé inconnu</translation>
-    </message>
-</context>
-<context>
-    <name>settings::Settings</name>
-    <message>
-        <source>unknown key</source>
-        <translation>clé inconnue</translation>
-    </message>
-    <message>
-        <source>command line: %1: %2; left out</source>
-        <translation>ligne de commande : %1 : %2 ; ignoré</translation>
-    </message>
-    <message>
-        <source>There is no setting called &quot;%1&quot;.</source>
-        <translation>Il n&apos;existe aucun réglage nommé « %1 ».</translation>
-    </message>
-    <message>
-        <source>Set by your administrator</source>
-        <translation>Réglé par votre administrateur</translation>
-    </message>
-    <message>
-        <source>There is no home folder to keep settings in.</source>
-        <translation>Il n&apos;y a pas de dossier personnel où garder les réglages.</translation>
-    </message>
-    <message>
-        <source>The settings could not be written to %1.</source>
-        <translation>Les réglages n&apos;ont pas pu être écrits dans %1.</translation>
     </message>
 </context>
 </TS>

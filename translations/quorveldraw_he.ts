@@ -1239,6 +1239,85 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>לא ניתן לקרוא אותו; ההגדרות שבו לא נלקחו</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>אינו קובץ הגדרות; ההגדרות שבו לא נלקחו</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>לא ניתן לנעול את &quot;%1&quot;: אין מפתח כזה</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>המפתח הלא מוכר &quot;%1&quot; לא נלקח</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1: %2; לא נלקח</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>‏&quot;%1&quot; אינו אחד מתוך %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>‏&quot;%1&quot; אינו true וגם לא false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>‏&quot;%1&quot; אינו מספר שלם מ־%2 עד %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>‏&quot;%1&quot; אינו נתיב מלא</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>התיקייה &quot;%1&quot; לא קיימת</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>לא ניתן לכתוב לתיקייה &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>‏&quot;%1&quot; אינו קוד שפה כמו de או pt_BR</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>סוג מפתח לא מוכר</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>מפתח לא מוכר</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>שורת הפקודה: %1: %2; לא נלקח</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>אין הגדרה בשם &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>נקבע על ידי מנהל המערכת</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>אין תיקיית בית לשמור בה את ההגדרות.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>לא ניתן היה לכתוב את ההגדרות ל־%1.</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1334,88 +1413,6 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Picture from Book</source>
         <translation>ציור מהספר</translation>
-    </message>
-</context>
-<context>
-    <name>settings</name>
-    <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>לא ניתן לקרוא אותו; ההגדרות שבו לא נלקחו</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>אינו קובץ הגדרות; ההגדרות שבו לא נלקחו</translation>
-    </message>
-    <message>
-        <source>cannot lock &quot;%1&quot;: there is no such key</source>
-        <translation>לא ניתן לנעול את &quot;%1&quot;: אין מפתח כזה</translation>
-    </message>
-    <message>
-        <source>unknown key &quot;%1&quot; left out</source>
-        <translation>המפתח הלא מוכר &quot;%1&quot; לא נלקח</translation>
-    </message>
-    <message>
-        <source>%1: %2; left out</source>
-        <translation>%1: %2; לא נלקח</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not one of %2</source>
-        <translation>‏&quot;%1&quot; אינו אחד מתוך %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is neither true nor false</source>
-        <translation>‏&quot;%1&quot; אינו true וגם לא false</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation>‏&quot;%1&quot; אינו מספר שלם מ־%2 עד %3</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a full path</source>
-        <translation>‏&quot;%1&quot; אינו נתיב מלא</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; does not exist</source>
-        <translation>התיקייה &quot;%1&quot; לא קיימת</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be written</source>
-        <translation>לא ניתן לכתוב לתיקייה &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
-        <translation>‏&quot;%1&quot; אינו קוד שפה כמו de או pt_BR</translation>
-    </message>
-    <message>
-        <source>unknown kind of key</source>
-        <translation>סוג מפתח לא מוכר</translation>
-    </message>
-</context>
-<context>
-    <name>settings::Settings</name>
-    <message>
-        <source>unknown key</source>
-        <translation>מפתח לא מוכר</translation>
-    </message>
-    <message>
-        <source>command line: %1: %2; left out</source>
-        <translation>שורת הפקודה: %1: %2; לא נלקח</translation>
-    </message>
-    <message>
-        <source>There is no setting called &quot;%1&quot;.</source>
-        <translation>אין הגדרה בשם &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Set by your administrator</source>
-        <translation>נקבע על ידי מנהל המערכת</translation>
-    </message>
-    <message>
-        <source>There is no home folder to keep settings in.</source>
-        <translation>אין תיקיית בית לשמור בה את ההגדרות.</translation>
-    </message>
-    <message>
-        <source>The settings could not be written to %1.</source>
-        <translation>לא ניתן היה לכתוב את ההגדרות ל־%1.</translation>
     </message>
 </context>
 </TS>

@@ -1239,6 +1239,85 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>non si può leggere; le sue impostazioni vengono tralasciate</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>non è un file di impostazioni; le sue impostazioni vengono tralasciate</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>non si può bloccare «%1»: questa chiave non esiste</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>chiave sconosciuta «%1» tralasciata</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1: %2; tralasciato</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>«%1» non è uno di questi valori: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>«%1» non è né true né false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>«%1» non è un numero intero da %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>«%1» non è un percorso completo</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>la cartella «%1» non esiste</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>non si può scrivere nella cartella «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>«%1» non è un codice di lingua come de o pt_BR</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>tipo di chiave sconosciuto</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>chiave sconosciuta</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>riga di comando: %1: %2; tralasciato</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>Non esiste nessuna impostazione chiamata «%1».</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Impostato dall&apos;amministratore</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>Non c&apos;è una cartella personale dove conservare le impostazioni.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>Non è stato possibile scrivere le impostazioni in %1.</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1334,88 +1413,6 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
     <message>
         <source>Picture from Book</source>
         <translation>Disegno dall&apos;album</translation>
-    </message>
-</context>
-<context>
-    <name>settings</name>
-    <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>non si può leggere; le sue impostazioni vengono tralasciate</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>non è un file di impostazioni; le sue impostazioni vengono tralasciate</translation>
-    </message>
-    <message>
-        <source>cannot lock &quot;%1&quot;: there is no such key</source>
-        <translation>non si può bloccare «%1»: questa chiave non esiste</translation>
-    </message>
-    <message>
-        <source>unknown key &quot;%1&quot; left out</source>
-        <translation>chiave sconosciuta «%1» tralasciata</translation>
-    </message>
-    <message>
-        <source>%1: %2; left out</source>
-        <translation>%1: %2; tralasciato</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not one of %2</source>
-        <translation>«%1» non è uno di questi valori: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is neither true nor false</source>
-        <translation>«%1» non è né true né false</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation>«%1» non è un numero intero da %2 a %3</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a full path</source>
-        <translation>«%1» non è un percorso completo</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; does not exist</source>
-        <translation>la cartella «%1» non esiste</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be written</source>
-        <translation>non si può scrivere nella cartella «%1»</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
-        <translation>«%1» non è un codice di lingua come de o pt_BR</translation>
-    </message>
-    <message>
-        <source>unknown kind of key</source>
-        <translation>tipo di chiave sconosciuto</translation>
-    </message>
-</context>
-<context>
-    <name>settings::Settings</name>
-    <message>
-        <source>unknown key</source>
-        <translation>chiave sconosciuta</translation>
-    </message>
-    <message>
-        <source>command line: %1: %2; left out</source>
-        <translation>riga di comando: %1: %2; tralasciato</translation>
-    </message>
-    <message>
-        <source>There is no setting called &quot;%1&quot;.</source>
-        <translation>Non esiste nessuna impostazione chiamata «%1».</translation>
-    </message>
-    <message>
-        <source>Set by your administrator</source>
-        <translation>Impostato dall&apos;amministratore</translation>
-    </message>
-    <message>
-        <source>There is no home folder to keep settings in.</source>
-        <translation>Non c&apos;è una cartella personale dove conservare le impostazioni.</translation>
-    </message>
-    <message>
-        <source>The settings could not be written to %1.</source>
-        <translation>Non è stato possibile scrivere le impostazioni in %1.</translation>
     </message>
 </context>
 </TS>

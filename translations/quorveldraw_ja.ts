@@ -1239,6 +1239,85 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>読み込めません。その設定は使われません</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>設定ファイルではありません。その設定は使われません</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>「%1」をロックできません：そのようなキーはありません</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>不明なキー「%1」を無視しました</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1：%2。無視しました</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>「%1」は %2 のどれでもありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>「%1」は true でも false でもありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>「%1」は %2 から %3 までの整数ではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>「%1」は完全なパスではありません</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>フォルダー「%1」はありません</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>フォルダー「%1」に書き込めません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>「%1」は de や pt_BR のような言語コードではありません</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>不明な種類のキー</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>不明なキー</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>コマンドライン：%1：%2。無視しました</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>「%1」という設定はありません。</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>管理者による設定</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>設定を保存するホームフォルダーがありません。</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>設定を %1 に書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1334,88 +1413,6 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Picture from Book</source>
         <translation>えのほんの絵</translation>
-    </message>
-</context>
-<context>
-    <name>settings</name>
-    <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>読み込めません。その設定は使われません</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>設定ファイルではありません。その設定は使われません</translation>
-    </message>
-    <message>
-        <source>cannot lock &quot;%1&quot;: there is no such key</source>
-        <translation>「%1」をロックできません：そのようなキーはありません</translation>
-    </message>
-    <message>
-        <source>unknown key &quot;%1&quot; left out</source>
-        <translation>不明なキー「%1」を無視しました</translation>
-    </message>
-    <message>
-        <source>%1: %2; left out</source>
-        <translation>%1：%2。無視しました</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not one of %2</source>
-        <translation>「%1」は %2 のどれでもありません</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is neither true nor false</source>
-        <translation>「%1」は true でも false でもありません</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation>「%1」は %2 から %3 までの整数ではありません</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a full path</source>
-        <translation>「%1」は完全なパスではありません</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; does not exist</source>
-        <translation>フォルダー「%1」はありません</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be written</source>
-        <translation>フォルダー「%1」に書き込めません</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
-        <translation>「%1」は de や pt_BR のような言語コードではありません</translation>
-    </message>
-    <message>
-        <source>unknown kind of key</source>
-        <translation>不明な種類のキー</translation>
-    </message>
-</context>
-<context>
-    <name>settings::Settings</name>
-    <message>
-        <source>unknown key</source>
-        <translation>不明なキー</translation>
-    </message>
-    <message>
-        <source>command line: %1: %2; left out</source>
-        <translation>コマンドライン：%1：%2。無視しました</translation>
-    </message>
-    <message>
-        <source>There is no setting called &quot;%1&quot;.</source>
-        <translation>「%1」という設定はありません。</translation>
-    </message>
-    <message>
-        <source>Set by your administrator</source>
-        <translation>管理者による設定</translation>
-    </message>
-    <message>
-        <source>There is no home folder to keep settings in.</source>
-        <translation>設定を保存するホームフォルダーがありません。</translation>
-    </message>
-    <message>
-        <source>The settings could not be written to %1.</source>
-        <translation>設定を %1 に書き込めませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -1239,6 +1239,85 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>kan niet gelezen worden; de instellingen erin worden overgeslagen</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>is geen instellingenbestand; de instellingen erin worden overgeslagen</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>kan &apos;%1&apos; niet vergrendelen: die sleutel bestaat niet</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>onbekende sleutel &apos;%1&apos; overgeslagen</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1: %2; overgeslagen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>&apos;%1&apos; is niet een van %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>&apos;%1&apos; is noch true noch false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>&apos;%1&apos; is geen geheel getal van %2 tot %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>&apos;%1&apos; is geen volledig pad</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>de map &apos;%1&apos; bestaat niet</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>er kan niet in de map &apos;%1&apos; geschreven worden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>&apos;%1&apos; is geen taalcode zoals de of pt_BR</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>onbekende soort sleutel</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>onbekende sleutel</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>opdrachtregel: %1: %2; overgeslagen</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>Er is geen instelling met de naam &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Ingesteld door de beheerder</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>Er is geen persoonlijke map om de instellingen in te bewaren.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>De instellingen konden niet naar %1 geschreven worden.</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1334,88 +1413,6 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
     <message>
         <source>Picture from Book</source>
         <translation>Tekening uit het boek</translation>
-    </message>
-</context>
-<context>
-    <name>settings</name>
-    <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>kan niet gelezen worden; de instellingen erin worden overgeslagen</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>is geen instellingenbestand; de instellingen erin worden overgeslagen</translation>
-    </message>
-    <message>
-        <source>cannot lock &quot;%1&quot;: there is no such key</source>
-        <translation>kan &apos;%1&apos; niet vergrendelen: die sleutel bestaat niet</translation>
-    </message>
-    <message>
-        <source>unknown key &quot;%1&quot; left out</source>
-        <translation>onbekende sleutel &apos;%1&apos; overgeslagen</translation>
-    </message>
-    <message>
-        <source>%1: %2; left out</source>
-        <translation>%1: %2; overgeslagen</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not one of %2</source>
-        <translation>&apos;%1&apos; is niet een van %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is neither true nor false</source>
-        <translation>&apos;%1&apos; is noch true noch false</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation>&apos;%1&apos; is geen geheel getal van %2 tot %3</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a full path</source>
-        <translation>&apos;%1&apos; is geen volledig pad</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; does not exist</source>
-        <translation>de map &apos;%1&apos; bestaat niet</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be written</source>
-        <translation>er kan niet in de map &apos;%1&apos; geschreven worden</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
-        <translation>&apos;%1&apos; is geen taalcode zoals de of pt_BR</translation>
-    </message>
-    <message>
-        <source>unknown kind of key</source>
-        <translation>onbekende soort sleutel</translation>
-    </message>
-</context>
-<context>
-    <name>settings::Settings</name>
-    <message>
-        <source>unknown key</source>
-        <translation>onbekende sleutel</translation>
-    </message>
-    <message>
-        <source>command line: %1: %2; left out</source>
-        <translation>opdrachtregel: %1: %2; overgeslagen</translation>
-    </message>
-    <message>
-        <source>There is no setting called &quot;%1&quot;.</source>
-        <translation>Er is geen instelling met de naam &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <source>Set by your administrator</source>
-        <translation>Ingesteld door de beheerder</translation>
-    </message>
-    <message>
-        <source>There is no home folder to keep settings in.</source>
-        <translation>Er is geen persoonlijke map om de instellingen in te bewaren.</translation>
-    </message>
-    <message>
-        <source>The settings could not be written to %1.</source>
-        <translation>De instellingen konden niet naar %1 geschreven worden.</translation>
     </message>
 </context>
 </TS>

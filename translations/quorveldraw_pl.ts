@@ -1239,6 +1239,85 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>nie można odczytać; jego ustawienia pominięto</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>nie jest plikiem ustawień; jego ustawienia pominięto</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>nie można zablokować „%1”: nie ma takiego klucza</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>pominięto nieznany klucz „%1”</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1: %2; pominięto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>„%1” nie jest żadną z wartości %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>„%1” nie jest ani true, ani false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>„%1” nie jest liczbą całkowitą od %2 do %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>„%1” nie jest pełną ścieżką</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>folder „%1” nie istnieje</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>nie można zapisywać w folderze „%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>„%1” nie jest kodem języka, takim jak de lub pt_BR</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>nieznany rodzaj klucza</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>nieznany klucz</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>wiersz poleceń: %1: %2; pominięto</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>Nie ma ustawienia o nazwie „%1”.</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Ustawione przez administratora</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>Nie ma folderu domowego, w którym można przechowywać ustawienia.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>Nie udało się zapisać ustawień w %1.</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1334,88 +1413,6 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
     <message>
         <source>Picture from Book</source>
         <translation>Rysunek z księgi</translation>
-    </message>
-</context>
-<context>
-    <name>settings</name>
-    <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>nie można odczytać; jego ustawienia pominięto</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>nie jest plikiem ustawień; jego ustawienia pominięto</translation>
-    </message>
-    <message>
-        <source>cannot lock &quot;%1&quot;: there is no such key</source>
-        <translation>nie można zablokować „%1”: nie ma takiego klucza</translation>
-    </message>
-    <message>
-        <source>unknown key &quot;%1&quot; left out</source>
-        <translation>pominięto nieznany klucz „%1”</translation>
-    </message>
-    <message>
-        <source>%1: %2; left out</source>
-        <translation>%1: %2; pominięto</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not one of %2</source>
-        <translation>„%1” nie jest żadną z wartości %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is neither true nor false</source>
-        <translation>„%1” nie jest ani true, ani false</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation>„%1” nie jest liczbą całkowitą od %2 do %3</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a full path</source>
-        <translation>„%1” nie jest pełną ścieżką</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; does not exist</source>
-        <translation>folder „%1” nie istnieje</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be written</source>
-        <translation>nie można zapisywać w folderze „%1”</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
-        <translation>„%1” nie jest kodem języka, takim jak de lub pt_BR</translation>
-    </message>
-    <message>
-        <source>unknown kind of key</source>
-        <translation>nieznany rodzaj klucza</translation>
-    </message>
-</context>
-<context>
-    <name>settings::Settings</name>
-    <message>
-        <source>unknown key</source>
-        <translation>nieznany klucz</translation>
-    </message>
-    <message>
-        <source>command line: %1: %2; left out</source>
-        <translation>wiersz poleceń: %1: %2; pominięto</translation>
-    </message>
-    <message>
-        <source>There is no setting called &quot;%1&quot;.</source>
-        <translation>Nie ma ustawienia o nazwie „%1”.</translation>
-    </message>
-    <message>
-        <source>Set by your administrator</source>
-        <translation>Ustawione przez administratora</translation>
-    </message>
-    <message>
-        <source>There is no home folder to keep settings in.</source>
-        <translation>Nie ma folderu domowego, w którym można przechowywać ustawienia.</translation>
-    </message>
-    <message>
-        <source>The settings could not be written to %1.</source>
-        <translation>Nie udało się zapisać ustawień w %1.</translation>
     </message>
 </context>
 </TS>

@@ -1239,6 +1239,85 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>não pode ser lido; suas configurações foram ignoradas</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>não é um arquivo de configurações; suas configurações foram ignoradas</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>não é possível bloquear &quot;%1&quot;: essa chave não existe</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>chave desconhecida &quot;%1&quot; ignorada</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1: %2; ignorado</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>&quot;%1&quot; não é um destes valores: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>&quot;%1&quot; não é nem true nem false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>&quot;%1&quot; não é um número inteiro de %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>&quot;%1&quot; não é um caminho completo</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>a pasta &quot;%1&quot; não existe</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>não é possível gravar na pasta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>&quot;%1&quot; não é um código de idioma como de ou pt_BR</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>tipo de chave desconhecido</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>chave desconhecida</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>linha de comando: %1: %2; ignorado</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>Não existe nenhuma configuração chamada &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Definido pelo administrador</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>Não há pasta pessoal para guardar as configurações.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>Não foi possível gravar as configurações em %1.</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1334,88 +1413,6 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
     <message>
         <source>Picture from Book</source>
         <translation>Desenho do livro</translation>
-    </message>
-</context>
-<context>
-    <name>settings</name>
-    <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>não pode ser lido; suas configurações foram ignoradas</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>não é um arquivo de configurações; suas configurações foram ignoradas</translation>
-    </message>
-    <message>
-        <source>cannot lock &quot;%1&quot;: there is no such key</source>
-        <translation>não é possível bloquear &quot;%1&quot;: essa chave não existe</translation>
-    </message>
-    <message>
-        <source>unknown key &quot;%1&quot; left out</source>
-        <translation>chave desconhecida &quot;%1&quot; ignorada</translation>
-    </message>
-    <message>
-        <source>%1: %2; left out</source>
-        <translation>%1: %2; ignorado</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not one of %2</source>
-        <translation>&quot;%1&quot; não é um destes valores: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is neither true nor false</source>
-        <translation>&quot;%1&quot; não é nem true nem false</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation>&quot;%1&quot; não é um número inteiro de %2 a %3</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a full path</source>
-        <translation>&quot;%1&quot; não é um caminho completo</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; does not exist</source>
-        <translation>a pasta &quot;%1&quot; não existe</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be written</source>
-        <translation>não é possível gravar na pasta &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
-        <translation>&quot;%1&quot; não é um código de idioma como de ou pt_BR</translation>
-    </message>
-    <message>
-        <source>unknown kind of key</source>
-        <translation>tipo de chave desconhecido</translation>
-    </message>
-</context>
-<context>
-    <name>settings::Settings</name>
-    <message>
-        <source>unknown key</source>
-        <translation>chave desconhecida</translation>
-    </message>
-    <message>
-        <source>command line: %1: %2; left out</source>
-        <translation>linha de comando: %1: %2; ignorado</translation>
-    </message>
-    <message>
-        <source>There is no setting called &quot;%1&quot;.</source>
-        <translation>Não existe nenhuma configuração chamada &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Set by your administrator</source>
-        <translation>Definido pelo administrador</translation>
-    </message>
-    <message>
-        <source>There is no home folder to keep settings in.</source>
-        <translation>Não há pasta pessoal para guardar as configurações.</translation>
-    </message>
-    <message>
-        <source>The settings could not be written to %1.</source>
-        <translation>Não foi possível gravar as configurações em %1.</translation>
     </message>
 </context>
 </TS>

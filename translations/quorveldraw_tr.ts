@@ -1239,6 +1239,85 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>cannot be read; its settings are left out</source>
+        <translation>okunamıyor; içindeki ayarlar atlandı</translation>
+    </message>
+    <message>
+        <source>is not a settings file; its settings are left out</source>
+        <translation>bir ayar dosyası değil; içindeki ayarlar atlandı</translation>
+    </message>
+    <message>
+        <source>cannot lock &quot;%1&quot;: there is no such key</source>
+        <translation>&quot;%1&quot; kilitlenemiyor: böyle bir anahtar yok</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; left out</source>
+        <translation>bilinmeyen &quot;%1&quot; anahtarı atlandı</translation>
+    </message>
+    <message>
+        <source>%1: %2; left out</source>
+        <translation>%1: %2; atlandı</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>&quot;%1&quot;, %2 değerlerinden biri değil</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false</source>
+        <translation>&quot;%1&quot; ne true ne de false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>&quot;%1&quot;, %2 ile %3 arasında bir tam sayı değil</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a full path</source>
+        <translation>&quot;%1&quot; tam bir yol değil</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>&quot;%1&quot; klasörü yok</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written</source>
+        <translation>&quot;%1&quot; klasörüne yazılamıyor</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
+        <translation>&quot;%1&quot;, de ya da pt_BR gibi bir dil kodu değil</translation>
+    </message>
+    <message>
+        <source>unknown kind of key</source>
+        <translation>bilinmeyen anahtar türü</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>bilinmeyen anahtar</translation>
+    </message>
+    <message>
+        <source>command line: %1: %2; left out</source>
+        <translation>komut satırı: %1: %2; atlandı</translation>
+    </message>
+    <message>
+        <source>There is no setting called &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; adında bir ayar yok.</translation>
+    </message>
+    <message>
+        <source>Set by your administrator</source>
+        <translation>Yönetici tarafından ayarlandı</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep settings in.</source>
+        <translation>Ayarları saklamak için bir ev klasörü yok.</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>Ayarlar %1 konumuna yazılamadı.</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1334,88 +1413,6 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
     <message>
         <source>Picture from Book</source>
         <translation>Defterden Resim</translation>
-    </message>
-</context>
-<context>
-    <name>settings</name>
-    <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>okunamıyor; içindeki ayarlar atlandı</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>bir ayar dosyası değil; içindeki ayarlar atlandı</translation>
-    </message>
-    <message>
-        <source>cannot lock &quot;%1&quot;: there is no such key</source>
-        <translation>&quot;%1&quot; kilitlenemiyor: böyle bir anahtar yok</translation>
-    </message>
-    <message>
-        <source>unknown key &quot;%1&quot; left out</source>
-        <translation>bilinmeyen &quot;%1&quot; anahtarı atlandı</translation>
-    </message>
-    <message>
-        <source>%1: %2; left out</source>
-        <translation>%1: %2; atlandı</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not one of %2</source>
-        <translation>&quot;%1&quot;, %2 değerlerinden biri değil</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is neither true nor false</source>
-        <translation>&quot;%1&quot; ne true ne de false</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation>&quot;%1&quot;, %2 ile %3 arasında bir tam sayı değil</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a full path</source>
-        <translation>&quot;%1&quot; tam bir yol değil</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; does not exist</source>
-        <translation>&quot;%1&quot; klasörü yok</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be written</source>
-        <translation>&quot;%1&quot; klasörüne yazılamıyor</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a language code such as de or pt_BR</source>
-        <translation>&quot;%1&quot;, de ya da pt_BR gibi bir dil kodu değil</translation>
-    </message>
-    <message>
-        <source>unknown kind of key</source>
-        <translation>bilinmeyen anahtar türü</translation>
-    </message>
-</context>
-<context>
-    <name>settings::Settings</name>
-    <message>
-        <source>unknown key</source>
-        <translation>bilinmeyen anahtar</translation>
-    </message>
-    <message>
-        <source>command line: %1: %2; left out</source>
-        <translation>komut satırı: %1: %2; atlandı</translation>
-    </message>
-    <message>
-        <source>There is no setting called &quot;%1&quot;.</source>
-        <translation>&quot;%1&quot; adında bir ayar yok.</translation>
-    </message>
-    <message>
-        <source>Set by your administrator</source>
-        <translation>Yönetici tarafından ayarlandı</translation>
-    </message>
-    <message>
-        <source>There is no home folder to keep settings in.</source>
-        <translation>Ayarları saklamak için bir ev klasörü yok.</translation>
-    </message>
-    <message>
-        <source>The settings could not be written to %1.</source>
-        <translation>Ayarlar %1 konumuna yazılamadı.</translation>
     </message>
 </context>
 </TS>

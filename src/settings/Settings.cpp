@@ -10,7 +10,10 @@
 namespace settings {
 
 namespace {
-QString tr(const char *text)
+// A parent reads these in Preferences, in the program's language. Each text
+// is marked with its context where it is written: the catalogue tools would
+// file a bare helper's texts under the namespace or class that calls it.
+QString translated(const char *text)
 {
     return QCoreApplication::translate("Settings", text);
 }
@@ -57,12 +60,12 @@ FileValues readFile(const QString &path, bool system, QStringList *problems)
             problems->append(QStringLiteral("%1: %2").arg(path, what));
     };
     if (!info.isFile() || !info.isReadable()) {
-        problem(tr("cannot be read; its settings are left out"));
+        problem(translated(QT_TRANSLATE_NOOP("Settings", "cannot be read; its settings are left out")));
         return out;
     }
     QSettings file(path, QSettings::IniFormat);
     if (file.status() != QSettings::NoError) {
-        problem(tr("is not a settings file; its settings are left out"));
+        problem(translated(QT_TRANSLATE_NOOP("Settings", "is not a settings file; its settings are left out")));
         return out;
     }
     for (const QString &name : file.allKeys()) {
@@ -74,7 +77,7 @@ FileValues readFile(const QString &path, bool system, QStringList *problems)
                     if (find(locked))
                         out.locked << locked;
                     else
-                        problem(tr("cannot lock \"%1\": there is no such key").arg(locked));
+                        problem(translated(QT_TRANSLATE_NOOP("Settings", "cannot lock \"%1\": there is no such key")).arg(locked));
                 }
             continue;
         }
@@ -82,14 +85,14 @@ FileValues readFile(const QString &path, bool system, QStringList *problems)
             continue;
         const Key *key = find(name);
         if (!key) {
-            problem(tr("unknown key \"%1\" left out").arg(name));
+            problem(translated(QT_TRANSLATE_NOOP("Settings", "unknown key \"%1\" left out")).arg(name));
             continue;
         }
         const Checked checked = check(*key, asText(raw));
         if (checked.value)
             out.values.insert(name, *checked.value);
         else
-            problem(tr("%1: %2; left out").arg(name, checked.why));
+            problem(translated(QT_TRANSLATE_NOOP("Settings", "%1: %2; left out")).arg(name, checked.why));
     }
     return out;
 }
@@ -131,21 +134,21 @@ Checked check(const Key &key, const QString &raw)
         for (const QString &word : QString::fromLatin1(key.choices).split(u'|'))
             if (value.compare(word, Qt::CaseInsensitive) == 0)
                 return {word, {}};
-        return {std::nullopt, tr("\"%1\" is not one of %2").arg(value, QString::fromLatin1(key.choices))};
+        return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "\"%1\" is not one of %2")).arg(value, QString::fromLatin1(key.choices))};
     case Kind::Flag: {
         const QString v = value.toLower();
         if (v == QLatin1String("true") || v == QLatin1String("yes") || v == QLatin1String("on") || v == u'1')
             return {QStringLiteral("true"), {}};
         if (v == QLatin1String("false") || v == QLatin1String("no") || v == QLatin1String("off") || v == u'0')
             return {QStringLiteral("false"), {}};
-        return {std::nullopt, tr("\"%1\" is neither true nor false").arg(value)};
+        return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "\"%1\" is neither true nor false")).arg(value)};
     }
     case Kind::Number: {
         bool ok = false;
         const int n = value.toInt(&ok);
         if (!ok || n < key.minimum || n > key.maximum)
             return {std::nullopt,
-                    tr("\"%1\" is not a whole number from %2 to %3").arg(value).arg(key.minimum).arg(key.maximum)};
+                    translated(QT_TRANSLATE_NOOP("Settings", "\"%1\" is not a whole number from %2 to %3")).arg(value).arg(key.minimum).arg(key.maximum)};
         return {QString::number(n), {}};
     }
     case Kind::Folder: {
@@ -154,21 +157,21 @@ Checked check(const Key &key, const QString &raw)
         const QString path = expandHome(value);
         const QFileInfo info(path);
         if (!QDir::isAbsolutePath(path))
-            return {std::nullopt, tr("\"%1\" is not a full path").arg(value)};
+            return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "\"%1\" is not a full path")).arg(value)};
         if (!info.isDir())
-            return {std::nullopt, tr("the folder \"%1\" does not exist").arg(value)};
+            return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "the folder \"%1\" does not exist")).arg(value)};
         if (!info.isWritable())
-            return {std::nullopt, tr("the folder \"%1\" cannot be written").arg(value)};
+            return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "the folder \"%1\" cannot be written")).arg(value)};
         return {QDir::cleanPath(path), {}};
     }
     case Kind::Language: {
         static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
         if (value.isEmpty() || code.match(value).hasMatch())
             return {value, {}};
-        return {std::nullopt, tr("\"%1\" is not a language code such as de or pt_BR").arg(value)};
+        return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "\"%1\" is not a language code such as de or pt_BR")).arg(value)};
     }
     }
-    return {std::nullopt, tr("unknown kind of key")};
+    return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "unknown kind of key"))};
 }
 
 Settings Settings::read(const Files &files, const Values &commandLine, QStringList *problems)
@@ -181,11 +184,11 @@ Settings Settings::read(const Files &files, const Values &commandLine, QStringLi
     s.user_ = readFile(files.user, false, problems).values;
     for (auto it = commandLine.begin(); it != commandLine.end(); ++it) {
         const Key *key = find(it.key());
-        const Checked checked = key ? check(*key, it.value()) : Checked{std::nullopt, tr("unknown key")};
+        const Checked checked = key ? check(*key, it.value()) : Checked{std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "unknown key"))};
         if (checked.value)
             s.commandLine_.insert(it.key(), *checked.value);
         else if (problems)
-            problems->append(tr("command line: %1: %2; left out").arg(it.key(), checked.why));
+            problems->append(translated(QT_TRANSLATE_NOOP("Settings", "command line: %1: %2; left out")).arg(it.key(), checked.why));
     }
     return s;
 }
@@ -269,21 +272,21 @@ bool Settings::change(const QString &name, const QString &value, QString *why)
     };
     const Key *key = find(name);
     if (!key)
-        return fail(tr("There is no setting called \"%1\".").arg(name));
+        return fail(translated(QT_TRANSLATE_NOOP("Settings", "There is no setting called \"%1\".")).arg(name));
     if (locked(name))
-        return fail(tr("Set by your administrator"));
+        return fail(translated(QT_TRANSLATE_NOOP("Settings", "Set by your administrator")));
     const Checked checked = check(*key, value);
     if (!checked.value)
         return fail(checked.why);
     user_.insert(name, *checked.value);
     commandLine_.remove(name);
     if (files_.user.isEmpty())
-        return fail(tr("There is no home folder to keep settings in."));
+        return fail(translated(QT_TRANSLATE_NOOP("Settings", "There is no home folder to keep settings in.")));
     QSettings file(files_.user, QSettings::IniFormat);
     file.setValue(name, *checked.value);
     file.sync();
     if (file.status() != QSettings::NoError)
-        return fail(tr("The settings could not be written to %1.").arg(files_.user));
+        return fail(translated(QT_TRANSLATE_NOOP("Settings", "The settings could not be written to %1.")).arg(files_.user));
     return true;
 }
 

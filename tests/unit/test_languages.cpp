@@ -132,6 +132,9 @@ std::vector<std::pair<const char *, const char *>> mustTranslate()
     texts.push_back({"Recipe", "the recipe was made by a newer version of this program "
                                "(format %1; this one reads format %2)"});
     texts.push_back({"Animation", "the moving picture could not be begun"});
+    // Why a setting was refused, as Preferences shows it.
+    texts.push_back({"Settings", "The settings could not be written to %1."});
+    texts.push_back({"Settings", "\"%1\" is neither true nor false"});
     return texts;
 }
 
