@@ -1,8 +1,8 @@
 #include "platform/LoadedPrinter.h"
 
+#include "platform/Module.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 
 const char *const LoadedPrinter::kModuleName = "libquorveldraw-print.so";
 const char *const LoadedPrinter::kFactory = "quorveldraw_new_printer";
@@ -12,23 +12,16 @@ LoadedPrinter::LoadedPrinter(QString modulePath)
 {
 }
 
-// The module stays loaded for as long as the program runs: the printer's
-// code is in it.
 LoadedPrinter::~LoadedPrinter() = default;
 
 bool LoadedPrinter::print(const QImage &picture, QString *why)
 {
     if (!tried_) {
         tried_ = true;
-        const QString path = modulePath_.isEmpty()
-                                 ? QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kModuleName))
-                                 : modulePath_;
-        QLibrary module(path);
-        using Factory = PicturePrinter *(*)();
-        if (const auto make = reinterpret_cast<Factory>(module.resolve(kFactory)))
-            printer_.reset(make());
-        else
-            qWarning("Printing is not available: %s", qPrintable(module.errorString()));
+        QString loadWhy;
+        printer_ = module::make<PicturePrinter>(kModuleName, kFactory, modulePath_, &loadWhy);
+        if (!printer_)
+            qWarning("Printing is not available: %s", qPrintable(loadWhy));
     }
     if (!printer_) {
         // The program was installed without its printing part, or it was

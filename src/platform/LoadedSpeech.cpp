@@ -1,8 +1,7 @@
 #include "platform/LoadedSpeech.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+#include "platform/Module.h"
+
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -18,8 +17,6 @@ LoadedSpeech::LoadedSpeech(QString modulePath)
 {
 }
 
-// The module stays loaded for as long as the program runs: the speech's
-// code is in it.
 LoadedSpeech::~LoadedSpeech() = default;
 
 void LoadedSpeech::prepare(const QLocale &language, std::function<void(const SpeechStatus &)> told)
@@ -27,19 +24,15 @@ void LoadedSpeech::prepare(const QLocale &language, std::function<void(const Spe
     if (tried_)
         return;
     tried_ = true;
-    const QString path = modulePath_.isEmpty()
-                             ? QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kModuleName))
-                             : modulePath_;
-    QLibrary module(path);
-    using Factory = Speech *(*)();
-    if (const auto make = reinterpret_cast<Factory>(module.resolve(kFactory))) {
-        speech_.reset(make());
+    QString why;
+    speech_ = module::make<Speech>(kModuleName, kFactory, modulePath_, &why);
+    if (speech_) {
         speech_->prepare(language, std::move(told));
         return;
     }
     // Installed without its speech part: as without any engine. Said only
     // to those who ask, since speech is an extra.
-    qCDebug(lcLoadedSpeech) << "no speech module:" << module.errorString();
+    qCDebug(lcLoadedSpeech) << "no speech module:" << why;
     QTimer::singleShot(0, [told = std::move(told)] { told(SpeechStatus{SpeechStatus::Kind::NoEngine, false}); });
 }
 
