@@ -1,21 +1,23 @@
 #include "app/SpeakNamesSetting.h"
 
-#include <QSettings>
+#include "settings/Settings.h"
 
 namespace {
-const char *const kKey = "speakNames";
-const QString kOrganisation = QStringLiteral("QuorvelDraw");
-const QString kApplication = QStringLiteral("QuorvelDraw");
+settings::Settings current()
+{
+    QStringList ignored; // said once already, when the program started
+    return settings::Settings::read(settings::Settings::standardFiles(), {}, &ignored);
+}
 } // namespace
 
 bool speaknames::remembered()
 {
-    const QSettings s(kOrganisation, kApplication);
-    return s.value(QLatin1String(kKey), false).toBool();
+    return current().speakNames();
 }
 
 void speaknames::remember(bool on)
 {
-    QSettings s(kOrganisation, kApplication);
-    s.setValue(QLatin1String(kKey), on);
+    QString why;
+    current().change(QString::fromLatin1(settings::kSpeakNames), on ? QStringLiteral("true") : QStringLiteral("false"),
+                     &why);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Whether the program says the controls' names aloud: off at first, then as
-// the user last left it, in the user's settings file. The one place the
-// choice is read and written.
+// Whether the program says the controls' names aloud, for a toggle wired
+// without the running program's settings: the speakNames key as the
+// settings files have it (off unless set, an administrator's lock over the
+// user's choice), and the user's choice written through them.
 namespace speaknames {
 bool remembered();
 void remember(bool on);
