@@ -7,40 +7,13 @@ from outside the program, found by role rather than by its English names.
                              on the screen: name|x|width
 """
 import sys
-import time
 
 import pyatspi
 
-APP = "QuorvelDraw"
-
-
-def find(root, match, depth=0):
-    if root is None or depth > 12:
-        return None
-    try:
-        if match(root):
-            return root
-        children = list(root)
-    except Exception:  # a window closing while it is read
-        return None
-    for child in children:
-        found = find(child, match, depth + 1)
-        if found is not None:
-            return found
-    return None
-
+from atspi_tree import wait_for
 
 def by_role(role):
-    # The program may still be starting: wait for the part to show up.
-    deadline = time.monotonic() + 30
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == APP:
-                found = find(app, lambda a: a.getRole() == role)
-                if found is not None and found.childCount > 0:
-                    return found
-        time.sleep(0.2)
-    sys.exit(f"no {role} in {APP}")
+    return wait_for(lambda a: a.getRole() == role, role)
 
 
 def main(argv):

@@ -5,29 +5,20 @@ after the one with the keyboard focus.
 """
 import pyatspi
 
-APP = "QuorvelDraw"
+from atspi_tree import described, windows
 
 
-def walk(node, depth=0):
-    if node is None or depth > 14:
-        return
-    try:
-        if node.name:
-            focused = "*" if node.getState().contains(pyatspi.STATE_FOCUSED) else ""
-            yield f"{node.getRoleName()}|{node.name}{focused}"
-        children = list(node)
-    except Exception:  # a window closing while it is read
-        return
-    for child in children:
-        yield from walk(child, depth + 1)
+def line(node):
+    if not node.name:
+        return None
+    focused = "*" if node.getState().contains(pyatspi.STATE_FOCUSED) else ""
+    return f"{node.getRoleName()}|{node.name}{focused}"
 
 
 def main():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == APP:
-            for window in app:
-                for line in walk(window):
-                    print(line)
+    for window in windows():
+        for _, text in described(window, line, 14):
+            print(text)
 
 
 if __name__ == "__main__":

@@ -11,38 +11,15 @@ reader does, over the AT-SPI bus.
                            the panel, then name|description of each control
 """
 import sys
-import time
 
 import pyatspi
 
-APP = "QuorvelDraw"
+from atspi_tree import wait_for
 PANEL = "Tools"
 
 
-def find(root, match, depth=0):
-    if root is None or depth > 12:
-        return None
-    if match(root):
-        return root
-    for child in root:
-        found = find(child, match, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
 def panel():
-    # The program may still be starting: wait for its panel to show up.
-    deadline = time.monotonic() + 30
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.name == APP:
-                found = find(app, lambda a: a.name == PANEL)
-                if found is not None and found.childCount > 0:
-                    return found
-        time.sleep(0.2)
-    sys.exit(f"no '{PANEL}' panel of {APP} on the accessibility bus")
+    return wait_for(lambda a: a.name == PANEL, f"'{PANEL}' panel")
 
 
 def controls(tools):
