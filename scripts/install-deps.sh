@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxkbcommon-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxkbcommon-dev libfontconfig-dev libdeflate-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox icewm metacity xfwm4 xdotool x11-utils imagemagick
   mutter kwin-x11 kwin-style-breeze weston qt6-wayland

@@ -3,6 +3,8 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+#include <libdeflate.h>
+#include <memory>
 #include <vector>
 #include <zlib.h>
 
@@ -44,36 +46,51 @@ void filterRow(const QRgb *pixels, int width, unsigned char *out)
         p[3 * x + 2] = static_cast<unsigned char>(qBlue(c) - qBlue(left));
     }
 }
-} // namespace
 
-QByteArray fastpng::encode(const QImage &picture, int level)
+// The whole picture, filtered, deflated in one piece into one IDAT chunk.
+bool deflateWhole(const QImage &rgb, QByteArray &out)
 {
-    if (picture.isNull())
-        return {};
-    const QImage rgb = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
-                           ? picture
-                           : picture.convertToFormat(QImage::Format_RGB32);
     const int width = rgb.width();
     const int height = rgb.height();
+    const std::size_t rowBytes = std::size_t(width) * 3 + 1;
+    std::vector<unsigned char> rows(rowBytes * std::size_t(height));
+    for (int y = 0; y < height; ++y)
+        filterRow(reinterpret_cast<const QRgb *>(rgb.constScanLine(y)), width, rows.data() + std::size_t(y) * rowBytes);
+    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+        libdeflate_alloc_compressor(1), &libdeflate_free_compressor);
+    if (!compressor)
+        return false;
+    // Deflated straight into the file's bytes, after room for the chunk's
+    // length and type; the length and check follow once it is known.
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rows.size());
+    const qsizetype start = out.size();
+    out.resize(start + 8 + qsizetype(bound));
+    auto *data = reinterpret_cast<unsigned char *>(out.data()) + start;
+    const std::size_t size = libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), data + 8, bound);
+    if (size == 0)
+        return false;
+    qToBigEndian<quint32>(quint32(size), data);
+    std::memcpy(data + 4, "IDAT", 4);
+    const uLong crc = crc32(0L, data + 4, uInt(4 + size));
+    out.resize(start + 8 + qsizetype(size));
+    unsigned char tail[4];
+    qToBigEndian<quint32>(quint32(crc), tail);
+    out.append(reinterpret_cast<const char *>(tail), 4);
+    out.squeeze();
+    return true;
+}
 
-    QByteArray out;
-    out.append("\x89PNG\r\n\x1a\n", 8);
-    unsigned char ihdr[13];
-    qToBigEndian<quint32>(quint32(width), ihdr);
-    qToBigEndian<quint32>(quint32(height), ihdr + 4);
-    ihdr[8] = 8;  // bits per channel
-    ihdr[9] = 2;  // RGB
-    ihdr[10] = 0; // deflate
-    ihdr[11] = 0; // adaptive filtering, one filter per row
-    ihdr[12] = 0; // not interlaced
-    appendChunk(out, "IHDR", ihdr, sizeof ihdr);
-
+// A band of rows at a time through zlib, in IDAT chunks of kChunkBytes.
+bool deflateInBands(const QImage &rgb, QByteArray &out)
+{
+    const int width = rgb.width();
+    const int height = rgb.height();
     z_stream z{};
     // Filtered, a drawing's flat colours are runs of zeros: matching runs
     // alone finds nearly all there is to find, far sooner than searching
     // for earlier strings, and the file comes out no bigger.
-    if (deflateInit2(&z, level, Z_DEFLATED, 15, 9, Z_RLE) != Z_OK)
-        return {};
+    if (deflateInit2(&z, 1, Z_DEFLATED, 15, 9, Z_RLE) != Z_OK)
+        return false;
     // Rows are filtered a batch at a time and handed to zlib together:
     // fewer, longer calls.
     const std::size_t rowBytes = std::size_t(width) * 3 + 1;
@@ -114,7 +131,34 @@ QByteArray fastpng::encode(const QImage &picture, int level)
     if (ok && z.avail_out < chunk.size())
         appendChunk(out, "IDAT", chunk.data(), chunk.size() - z.avail_out);
     deflateEnd(&z);
-    if (!ok)
+    return ok;
+}
+} // namespace
+
+QByteArray fastpng::encode(const QImage &picture, std::size_t inOnePiece)
+{
+    if (picture.isNull())
+        return {};
+    const QImage rgb = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
+                           ? picture
+                           : picture.convertToFormat(QImage::Format_RGB32);
+    const int width = rgb.width();
+    const int height = rgb.height();
+
+    QByteArray out;
+    out.append("\x89PNG\r\n\x1a\n", 8);
+    unsigned char ihdr[13];
+    qToBigEndian<quint32>(quint32(width), ihdr);
+    qToBigEndian<quint32>(quint32(height), ihdr + 4);
+    ihdr[8] = 8;  // bits per channel
+    ihdr[9] = 2;  // RGB
+    ihdr[10] = 0; // deflate
+    ihdr[11] = 0; // adaptive filtering, one filter per row
+    ihdr[12] = 0; // not interlaced
+    appendChunk(out, "IHDR", ihdr, sizeof ihdr);
+
+    const std::size_t filtered = (std::size_t(width) * 3 + 1) * std::size_t(height);
+    if (!(filtered <= inOnePiece ? deflateWhole(rgb, out) : deflateInBands(rgb, out)))
         return {};
     appendChunk(out, "IEND", nullptr, 0);
     return out;

@@ -131,17 +131,21 @@ TEST(FastPng, AnyReaderGetsBackExactlyThePixels)
         withAlpha,
         noise(QSize(40, 30)).convertToFormat(QImage::Format_RGB16), // converted first
     };
-    for (const QImage &picture : cases) {
-        const QByteArray png = fastpng::encode(picture);
-        ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
-        QImage back;
-        ASSERT_TRUE(back.loadFromData(png, "PNG")) << picture.width() << "x" << picture.height();
-        const QImage expected = picture.convertToFormat(QImage::Format_RGB32);
-        QImage opaque(expected.size(), QImage::Format_RGB32);
-        for (int y = 0; y < expected.height(); ++y)
-            for (int x = 0; x < expected.width(); ++x)
-                opaque.setPixel(x, y, expected.pixel(x, y) | 0xFF000000u);
-        EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), opaque) << picture.width() << "x" << picture.height();
+    // In one piece, as a screen up to 4K is, and in bands, as a bigger one.
+    for (const std::size_t inOnePiece : {fastpng::kInOnePieceBytes, std::size_t(0)}) {
+        for (const QImage &picture : cases) {
+            const QByteArray png = fastpng::encode(picture, inOnePiece);
+            ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+            QImage back;
+            ASSERT_TRUE(back.loadFromData(png, "PNG")) << picture.width() << "x" << picture.height();
+            const QImage expected = picture.convertToFormat(QImage::Format_RGB32);
+            QImage opaque(expected.size(), QImage::Format_RGB32);
+            for (int y = 0; y < expected.height(); ++y)
+                for (int x = 0; x < expected.width(); ++x)
+                    opaque.setPixel(x, y, expected.pixel(x, y) | 0xFF000000u);
+            EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), opaque)
+                << picture.width() << "x" << picture.height() << " in one piece up to " << inOnePiece;
+        }
     }
     EXPECT_TRUE(fastpng::encode(QImage()).isEmpty());
 }
