@@ -4,6 +4,9 @@
 // run (see startup/), and the program's peak resident memory at 1920x1080.
 //   startup_vs_qtwidgets_only  median launch-to-first-paint, program over bare window
 //   startup_peak_rss_mb        median peak resident set of the program, in MB
+//   startup_vs_window_with_words  the program over the bare window with a
+//                              menu bar of three words: what the program
+//                              costs beyond showing words at all
 #include "Ratios.h"
 
 #include <QByteArray>
@@ -109,12 +112,12 @@ struct Launch
     double rssMb = 0;
 };
 
-std::optional<Launch> launch(const Display &display, bool bare)
+std::optional<Launch> launch(const Display &display, const char *probePath)
 {
     QProcess probe;
     probe.setProcessEnvironment(display.environment());
     const std::int64_t start = monotonicNs();
-    probe.start(bare ? QStringLiteral(QD_BARE_PROBE) : QStringLiteral(QD_STARTUP_PROBE), QStringList{});
+    probe.start(QString::fromLocal8Bit(probePath), QStringList{});
     if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
         return std::nullopt;
     long long paintedNs = 0;
@@ -137,6 +140,7 @@ struct Startup
 {
     double ratio = 99;
     double rssMb = 999;
+    double overWords = 99;
 };
 
 const Startup &startup()
@@ -148,26 +152,33 @@ const Startup &startup()
             std::printf("start-up: no Xvfb and openbox to run under\n");
             return s;
         }
-        std::vector<double> program, bare, rss, bareRss;
+        std::vector<double> program, bare, words, rss, bareRss, wordsRss;
         // One launch each to warm the file cache, then turn about.
-        launch(display, true);
-        launch(display, false);
+        for (const char *probe : {QD_BARE_PROBE, QD_WORDS_PROBE, QD_STARTUP_PROBE})
+            launch(display, probe);
         for (int i = 0; i < 15; ++i) {
-            if (auto b = launch(display, true)) {
+            if (auto b = launch(display, QD_BARE_PROBE)) {
                 bare.push_back(b->ms);
                 bareRss.push_back(b->rssMb);
             }
-            if (auto p = launch(display, false)) {
+            if (auto w = launch(display, QD_WORDS_PROBE)) {
+                words.push_back(w->ms);
+                wordsRss.push_back(w->rssMb);
+            }
+            if (auto p = launch(display, QD_STARTUP_PROBE)) {
                 program.push_back(p->ms);
                 rss.push_back(p->rssMb);
             }
         }
-        if (program.empty() || bare.empty())
+        if (program.empty() || bare.empty() || words.empty())
             return s;
-        std::printf("start-up at 1920x1080: program %.1f ms, %.1f MB; bare window %.1f ms, %.1f MB (medians)\n",
-                    medianOf(program), medianOf(rss), medianOf(bare), medianOf(bareRss));
+        std::printf("start-up at 1920x1080: program %.1f ms, %.1f MB; bare window %.1f ms, %.1f MB; "
+                    "bare window with three words %.1f ms, %.1f MB (medians)\n",
+                    medianOf(program), medianOf(rss), medianOf(bare), medianOf(bareRss), medianOf(words),
+                    medianOf(wordsRss));
         s.ratio = medianOf(program) / medianOf(bare);
         s.rssMb = medianOf(rss);
+        s.overWords = medianOf(program) / medianOf(words);
         return s;
     }();
     return result;
@@ -176,5 +187,7 @@ const Startup &startup()
 const ratios::Registrar startupRatio("startup_vs_qtwidgets_only", ratios::Goal::AtMost, 1.2,
                                      [] { return startup().ratio; });
 const ratios::Registrar startupRss("startup_peak_rss_mb", ratios::Goal::AtMost, 40, [] { return startup().rssMb; });
+const ratios::Registrar startupOverWords("startup_vs_window_with_words", ratios::Goal::AtMost, 1.2,
+                                         [] { return startup().overWords; });
 
 } // namespace

@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     fontsahead::Configuration fontConfiguration;
     // Without a usable display this says so in one line and ends the program.
     const std::unique_ptr<QApplication> app = display::open(argc, argv);
-    const fontsahead::Typefaces typefaces(fontConfiguration);
+    const fontsahead::Typefaces typefaces(fontConfiguration, Program::firstFrameFonts());
     Program program(forThisRun);
     program.start();
     return app->exec();

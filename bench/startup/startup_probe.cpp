@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
 {
     fontsahead::Configuration fontConfiguration;
     QApplication app(argc, argv);
-    const fontsahead::Typefaces typefaces(fontConfiguration);
+    const fontsahead::Typefaces typefaces(fontConfiguration, Program::firstFrameFonts());
     FirstPaint probe;
     Program program;
     program.window().centralWidget()->installEventFilter(&probe);

@@ -6,6 +6,7 @@
 #include "platform/Display.h"
 #include "platform/LoadedPrinter.h"
 #include "platform/QtUrlOpener.h"
+#include "tools/ToolPanel.h"
 #include "widgets/QtPrompts.h"
 
 #include <QApplication>
@@ -45,6 +46,11 @@ Program::Program(const settings::Values &commandLine)
 }
 
 Program::~Program() = default;
+
+QList<QFont> Program::firstFrameFonts()
+{
+    return ToolPanel::typefaces();
+}
 
 Main &Program::window()
 {

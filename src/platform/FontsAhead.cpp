@@ -1,7 +1,5 @@
 #include "platform/FontsAhead.h"
 
-#include "platform/Fonts.h"
-
 #include <QFont>
 #include <QFontMetrics>
 #include <fontconfig/fontconfig.h>
@@ -24,16 +22,22 @@ void Configuration::wait()
         reader_.join();
 }
 
-Typefaces::Typefaces(Configuration &configuration)
+Typefaces::Typefaces(Configuration &configuration, QList<QFont> firstFrame)
 {
     // Two readers of the configuration at once would each build it.
     configuration.wait();
-    finder_ = std::thread([] {
-        // The menus' and dialogs' font, then the panel's. Looking a font up
+    // Made here, not on the second thread: the application's font may be
+    // set on this one at any time once the window is being built.
+    firstFrame.prepend(QFont());
+    finder_ = std::thread([fonts = std::move(firstFrame)] {
+        // The menus' font first, then the window's others. Looking a font up
         // builds the font list first, and the list of fonts to fall back on
-        // for it, which the whole program shares.
-        QFontMetrics(QFont()).height();
-        QFontMetrics(timesBold(12)).height();
+        // for it; measuring words looks up the font as words use it.
+        for (const QFont &font : fonts) {
+            const QFontMetrics metrics(font);
+            metrics.height();
+            metrics.horizontalAdvance(QStringLiteral("Draw Size"));
+        }
     });
 }
 

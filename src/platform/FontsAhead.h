@@ -7,6 +7,8 @@
 // display, the font list and the program's typefaces while the window is
 // built. Whatever asks for a font meanwhile waits for it: the toolkit's font
 // database is safe to use from any thread.
+#include <QFont>
+#include <QList>
 #include <thread>
 
 namespace fontsahead {
@@ -26,11 +28,13 @@ private:
 };
 
 // Builds the toolkit's font list and looks up the fonts the first frame
-// shows; made once the application object exists, and gone before it is.
+// shows: the application's own (the menus') and `firstFrame`, each in the
+// size it is shown in, since every size is a font of its own to look up.
+// Made once the application object exists, and gone before it is.
 class Typefaces
 {
 public:
-    explicit Typefaces(Configuration &configuration);
+    Typefaces(Configuration &configuration, QList<QFont> firstFrame);
     ~Typefaces();
     Typefaces(const Typefaces &) = delete;
     Typefaces &operator=(const Typefaces &) = delete;

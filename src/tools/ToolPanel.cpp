@@ -24,6 +24,10 @@ QString cssColour(OleColor c)
 // the keyboard is in use.
 constexpr Qt::FocusPolicy kPanelFocus = Qt::TabFocus;
 
+// The designed type of the size caption and of "Clear" and "EXIT".
+constexpr qreal kCaptionPoints = 8.25;
+constexpr qreal kButtonPoints = 15.75;
+
 QString panelText(const char *text)
 {
     return QCoreApplication::translate("Panel", text);
@@ -286,13 +290,18 @@ void ToolPanel::buildStamps(const std::array<QImage, 3> &pictures)
     }
 }
 
+QList<QFont> ToolPanel::typefaces()
+{
+    return {timesBold(kCaptionPoints), timesBold(kButtonPoints)};
+}
+
 void ToolPanel::buildSizeAndButtons()
 {
     Label2 = new QLabel(QCoreApplication::translate("Panel", "Draw Size"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     // Its caption, with the size in it, is what a screen reader says.
     Label2->setToolTip(panelText(kSizeCaption.name));
-    captionFont_ = timesBold(8.25);
+    captionFont_ = timesBold(kCaptionPoints);
     Label2->setFont(captionFont_);
     Label2->setAutoFillBackground(true);
     QPalette pal = Label2->palette();
@@ -303,7 +312,7 @@ void ToolPanel::buildSizeAndButtons()
 
     Command3 = new PanelButton(panelText(kClearButton.name), this);
     Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setFont(timesBold(15.75));
+    Command3->setFont(timesBold(kButtonPoints));
     Command3->setFocusPolicy(kPanelFocus);
     name(Command3, panelText(kClearButton.name), kClearButton.does);
     placeTwips(Command3, kClearButton.left, kClearButton.top, kClearButton.width, kClearButton.height);
@@ -329,7 +338,7 @@ void ToolPanel::buildSizeAndButtons()
 
     Command2 = new PanelButton(panelText(kExitButton.name), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setFont(timesBold(15.75));
+    Command2->setFont(timesBold(kButtonPoints));
     Command2->setFocusPolicy(kPanelFocus);
     name(Command2, panelText(kExitButton.name), kExitButton.does);
     placeTwips(Command2, kExitButton.left, kExitButton.top, kExitButton.width, kExitButton.height);

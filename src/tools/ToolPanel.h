@@ -10,6 +10,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QList>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -33,6 +34,10 @@ public:
     };
 
     ToolPanel(double twipsPerPixel, const std::array<QImage, 3> &stampPictures, QWidget *parent = nullptr);
+
+    // The type the panel's words are set in, before any is made smaller to
+    // fit: the caption's, then that of "Clear" and "EXIT".
+    static QList<QFont> typefaces();
 
     void setEvents(Events events) { events_ = std::move(events); }
 
