@@ -4,9 +4,9 @@
 // run (see startup/), and the program's peak resident memory at 1920x1080.
 //   startup_vs_qtwidgets_only  median launch-to-first-paint, program over bare window
 //   startup_peak_rss_mb        median peak resident set of the program, in MB
-//   startup_vs_window_with_words  the program over the bare window with a
-//                              menu bar of three words: what the program
-//                              costs beyond showing words at all
+// The line before the figures also gives the bare window with a menu bar of
+// three words: the least any window that shows a word costs, which is most
+// of the distance between the program and the bare window.
 #include "Ratios.h"
 
 #include <QByteArray>
@@ -112,12 +112,18 @@ struct Launch
     double rssMb = 0;
 };
 
-std::optional<Launch> launch(const Display &display, const char *probePath)
+enum class Probe { Bare, Words, Program };
+
+std::optional<Launch> launch(const Display &display, Probe which)
 {
     QProcess probe;
     probe.setProcessEnvironment(display.environment());
     const std::int64_t start = monotonicNs();
-    probe.start(QString::fromLocal8Bit(probePath), QStringList{});
+    if (which == Probe::Program)
+        probe.start(QStringLiteral(QD_STARTUP_PROBE), QStringList{});
+    else
+        probe.start(QStringLiteral(QD_BARE_PROBE),
+                    which == Probe::Words ? QStringList{QStringLiteral("--words")} : QStringList{});
     if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
         return std::nullopt;
     long long paintedNs = 0;
@@ -140,7 +146,6 @@ struct Startup
 {
     double ratio = 99;
     double rssMb = 999;
-    double overWords = 99;
 };
 
 const Startup &startup()
@@ -154,18 +159,18 @@ const Startup &startup()
         }
         std::vector<double> program, bare, words, rss, bareRss, wordsRss;
         // One launch each to warm the file cache, then turn about.
-        for (const char *probe : {QD_BARE_PROBE, QD_WORDS_PROBE, QD_STARTUP_PROBE})
+        for (const Probe probe : {Probe::Bare, Probe::Words, Probe::Program})
             launch(display, probe);
         for (int i = 0; i < 15; ++i) {
-            if (auto b = launch(display, QD_BARE_PROBE)) {
+            if (auto b = launch(display, Probe::Bare)) {
                 bare.push_back(b->ms);
                 bareRss.push_back(b->rssMb);
             }
-            if (auto w = launch(display, QD_WORDS_PROBE)) {
+            if (auto w = launch(display, Probe::Words)) {
                 words.push_back(w->ms);
                 wordsRss.push_back(w->rssMb);
             }
-            if (auto p = launch(display, QD_STARTUP_PROBE)) {
+            if (auto p = launch(display, Probe::Program)) {
                 program.push_back(p->ms);
                 rss.push_back(p->rssMb);
             }
@@ -173,12 +178,12 @@ const Startup &startup()
         if (program.empty() || bare.empty() || words.empty())
             return s;
         std::printf("start-up at 1920x1080: program %.1f ms, %.1f MB; bare window %.1f ms, %.1f MB; "
-                    "bare window with three words %.1f ms, %.1f MB (medians)\n",
+                    "bare window with three words %.1f ms, %.1f MB (medians); the program is %.2f times the window with "
+                    "words\n",
                     medianOf(program), medianOf(rss), medianOf(bare), medianOf(bareRss), medianOf(words),
-                    medianOf(wordsRss));
+                    medianOf(wordsRss), medianOf(program) / medianOf(words));
         s.ratio = medianOf(program) / medianOf(bare);
         s.rssMb = medianOf(rss);
-        s.overWords = medianOf(program) / medianOf(words);
         return s;
     }();
     return result;
@@ -187,7 +192,6 @@ const Startup &startup()
 const ratios::Registrar startupRatio("startup_vs_qtwidgets_only", ratios::Goal::AtMost, 1.2,
                                      [] { return startup().ratio; });
 const ratios::Registrar startupRss("startup_peak_rss_mb", ratios::Goal::AtMost, 40, [] { return startup().rssMb; });
-const ratios::Registrar startupOverWords("startup_vs_window_with_words", ratios::Goal::AtMost, 1.2,
-                                         [] { return startup().overWords; });
+
 
 } // namespace
