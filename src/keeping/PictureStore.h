@@ -77,9 +77,9 @@ public:
     // only the newest matters. A blank picture is let go when the sheet
     // holds a drawing, and blank white paper never starts a file.
     //
-    // The writing thread runs at the lowest priority and uses zlib's
-    // fastest level: a drawing child's screen comes first. A thumbnail is
-    // written beside each picture (see Thumbnails.h).
+    // The writing thread runs at the lowest priority and deflates at the
+    // fastest level (see FastPng.h): a drawing child's screen comes first. A
+    // thumbnail is written beside each picture (see Thumbnails.h).
     void keepInBackground(int sheet, const QImage &picture);
     // As above, for a caller that already knows whether the picture is
     // blank (the copy of the canvas learns it while copying): the picture is
