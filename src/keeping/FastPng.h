@@ -12,7 +12,7 @@ namespace fastpng {
 
 // Up to this many bytes of filtered rows (a 3840x2160 screen's are 25 MB), a
 // picture is deflated in one piece, by libdeflate: about a quarter less work
-// than zlib, for a file a few hundredths bigger. A bigger picture streams
+// than zlib, for a file up to a tenth bigger. A bigger picture streams
 // through zlib a band of rows at a time, so that a keep never holds a second
 // whole copy of a very big screen.
 constexpr std::size_t kInOnePieceBytes = std::size_t(32) << 20;
