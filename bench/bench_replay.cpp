@@ -82,34 +82,48 @@ struct Spraying
     }
 };
 
+// A minute of Spray with its recipe and the kept PNG of what it drew,
+// sprayed once for both figures that read it.
+struct SprayedMinute
+{
+    QByteArray recipe;
+    QByteArray png;
+    int moves = 0;
+    StampImages stamps;
+};
+
+const SprayedMinute &sprayedMinute()
+{
+    static const SprayedMinute minute = [] {
+        Spraying s;
+        s.press(true);
+        while (s.nowMs < 60'000)
+            s.stretch(true);
+        return SprayedMinute{recipe::serialise(s.recorder.recipeOf(s.picture.history().sheet())),
+                             fastpng::encode(s.picture.snapshot()), s.moves, s.stamps};
+    }();
+    return minute;
+}
+
 const ratios::Registrar recipeSize("recipe_bytes_per_minute_1ms_spray_vs_png", ratios::Goal::AtMost, 0.5, [] {
-    Spraying s;
-    s.press(true);
-    while (s.nowMs < 60'000)
-        s.stretch(true);
-    const QByteArray recipe = recipe::serialise(s.recorder.recipeOf(s.picture.history().sheet()));
-    const QByteArray png = fastpng::encode(s.picture.snapshot());
+    const SprayedMinute &s = sprayedMinute();
     std::printf("a minute of 1 ms Spray: recipe %lld bytes (%d moves, 60000 ticks), kept PNG %lld bytes\n",
-                static_cast<long long>(recipe.size()), s.moves, static_cast<long long>(png.size()));
-    return double(recipe.size()) / double(png.size());
+                static_cast<long long>(s.recipe.size()), s.moves, static_cast<long long>(s.png.size()));
+    return double(s.recipe.size()) / double(s.png.size());
 });
 
 const ratios::Registrar animationSize("animation_bytes_minute_spray_vs_png", ratios::Goal::AtMost, 10.0, [] {
-    Spraying s;
-    s.press(true);
-    while (s.nowMs < 60'000)
-        s.stretch(true);
-    const QByteArray recipe = recipe::serialise(s.recorder.recipeOf(s.picture.history().sheet()));
-    const QByteArray png = fastpng::encode(s.picture.snapshot());
+    const SprayedMinute &s = sprayedMinute();
     WebpAnimation writer;
     animation::Plan plan;
     QString why;
     QByteArray movie;
-    const double ms = ratios::nanos([&] { movie = animation::make(recipe, s.stamps, writer, {}, &why, &plan); }) / 1e6;
+    const double ms =
+        ratios::nanos([&] { movie = animation::make(s.recipe, s.stamps, writer, {}, &why, &plan); }) / 1e6;
     std::printf("its moving picture: %d frames of %dx%d, %lld bytes, made in %.1f s%s%s\n", plan.frames,
                 plan.size.width(), plan.size.height(), static_cast<long long>(movie.size()), ms / 1000,
                 why.isEmpty() ? "" : ": ", qPrintable(why));
-    return movie.isEmpty() ? 1e9 : double(movie.size()) / double(png.size());
+    return movie.isEmpty() ? 1e9 : double(movie.size()) / double(s.png.size());
 });
 
 const ratios::Registrar tickCost("record_tick_cost_on_vs_off", ratios::Goal::AtMost, 1.05, [] {
