@@ -6,18 +6,26 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-class StartedMain : public ::testing::Test
+// The window with its services, for a test that must do something first
+// (install a language, say) and start it itself.
+struct ScriptedWindow
 {
-protected:
     ScriptedRandom random;
     ScriptedPrompts prompts;
     ScriptedUrlOpener urlOpener;
     ScriptedPrinter printer;
     Main main{Services{random, prompts, urlOpener, printer}};
 
-    void SetUp() override
+    // The start-up sequence, and the events it leaves waiting.
+    void start()
     {
         main.Load();
         QApplication::processEvents();
     }
+};
+
+class StartedMain : public ::testing::Test, protected ScriptedWindow
+{
+protected:
+    void SetUp() override { start(); }
 };

@@ -2,6 +2,7 @@
 // every catalogue translates what a child and a parent meet first, and that
 // the window built in each language keeps its drawn geometry, fits its
 // captions and has fonts for its script.
+#include "MainFixture.h"
 #include "MainParts.h"
 #include "Scripted.h"
 #include "app/Languages.h"
@@ -192,13 +193,9 @@ TEST_F(Languages, TheWindowInEachLanguageKeepsItsGeometryAndFitsItsCaptions)
         SCOPED_TRACE(code.toStdString());
         const languages::Chosen chosen = languages::install(code);
         ASSERT_EQ(chosen.code, code);
-        ScriptedRandom random;
-        ScriptedPrompts prompts;
-        ScriptedUrlOpener urlOpener;
-        ScriptedPrinter printer;
-        Main main{Services{random, prompts, urlOpener, printer}};
-        main.Load();
-        QApplication::processEvents();
+        ScriptedWindow window;
+        window.start();
+        Main &main = window.main;
         const ToolPanel &panel = panelOf(main);
 
         EXPECT_EQ(main.layoutDirection(), chosen.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
@@ -233,13 +230,9 @@ TEST_F(Languages, TheWindowInEachLanguageKeepsItsGeometryAndFitsItsCaptions)
 TEST_F(Languages, EnglishKeepsTheDesignedType)
 {
     languages::install(QStringLiteral("en"));
-    ScriptedRandom random;
-    ScriptedPrompts prompts;
-    ScriptedUrlOpener urlOpener;
-    ScriptedPrinter printer;
-    Main main{Services{random, prompts, urlOpener, printer}};
-    main.Load();
-    QApplication::processEvents();
+    ScriptedWindow window;
+    window.start();
+    Main &main = window.main;
     const ToolPanel &panel = panelOf(main);
     panel.HScroll1->setValue(200);
     EXPECT_EQ(panel.Command3->font().pointSizeF(), 15.75);
@@ -247,7 +240,7 @@ TEST_F(Languages, EnglishKeepsTheDesignedType)
     EXPECT_EQ(panel.Label2->font().pointSizeF(), 8.25);
     EXPECT_EQ(panel.Label2->font().families(), QStringList{QStringLiteral("Times New Roman")});
 
-    AboutForm about(urlOpener, prompts);
+    AboutForm about(window.urlOpener, window.prompts);
     about.Load();
     EXPECT_EQ(about.RegMessage->font().pointSizeF(), 9.75);
     EXPECT_EQ(about.Label6->font().pointSizeF(), 12);
