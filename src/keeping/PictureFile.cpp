@@ -1,7 +1,7 @@
 #include "keeping/PictureFile.h"
 
 #include "keeping/PictureChecks.h"
-#include "keeping/SafeOpen.h"
+#include "platform/SafeOpen.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "keeping/PictureReader.h"
 
 #include "keeping/PictureChecks.h"
-#include "keeping/SafeOpen.h"
+#include "platform/SafeOpen.h"
 
 #include <QCoreApplication>
 #include <QFile>

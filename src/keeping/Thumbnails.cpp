@@ -3,7 +3,7 @@
 #include "keeping/AtomicFile.h"
 #include "keeping/FastPng.h"
 #include "keeping/PictureReader.h"
-#include "keeping/SafeOpen.h"
+#include "platform/SafeOpen.h"
 
 #include <QCoreApplication>
 #include <QBuffer>

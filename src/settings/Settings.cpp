@@ -114,6 +114,11 @@ const std::vector<Key> &keys()
         {kDrawSize, Kind::Number, "25", "", 1, 200},
         {kStartEffect, Kind::Choice, "pen",
          "pen|bubbles|blocks|thickBurst|thinBurst|triangles|hoops|spray|rainbowRings|eraser|smiley|star|heart"},
+        {kWebLinks, Kind::Flag, "true"},
+        {kExportFolder, Kind::Folder, ""},
+        {kFoldersOutside, Kind::Flag, "true"},
+        {kGrab, Kind::Flag, "false"},
+        {kPrintDelay, Kind::Number, "0", "", 0, 3600},
     };
     return table;
 }

@@ -54,6 +54,11 @@ inline constexpr char kLanguage[] = "language";
 inline constexpr char kSpeakNames[] = "speakNames";
 inline constexpr char kDrawSize[] = "drawSize";
 inline constexpr char kStartEffect[] = "startEffect";
+inline constexpr char kWebLinks[] = "webLinks";
+inline constexpr char kExportFolder[] = "exportFolder";
+inline constexpr char kFoldersOutside[] = "foldersOutside";
+inline constexpr char kGrab[] = "grab";
+inline constexpr char kPrintDelay[] = "printDelay";
 // In the system file only: the keys nobody else may change.
 inline constexpr char kLocked[] = "locked";
 
@@ -110,6 +115,16 @@ public:
     bool speakNames() const { return flag(kSpeakNames); }
     int drawSize() const { return number(kDrawSize); }
     QString startEffect() const { return text(QLatin1String(kStartEffect)); }
+    // Whether the About window's link may open the web browser.
+    bool webLinks() const { return flag(kWebLinks); }
+    // Where Save Animation starts; empty: the folder for saved pictures.
+    QString exportFolder() const { return text(QLatin1String(kExportFolder)); }
+    // Whether the file dialogs may go outside the pictures folders.
+    bool foldersOutside() const { return flag(kFoldersOutside); }
+    // Whether full screen holds the keyboard and pointer (X11).
+    bool grab() const { return flag(kGrab); }
+    // Seconds that must pass between two prints.
+    int printDelay() const { return number(kPrintDelay); }
 
     // A change made in the Preferences window: in force at once (over what
     // the command line asked for this run) and written to the user's file.

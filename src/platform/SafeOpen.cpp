@@ -1,4 +1,4 @@
-#include "keeping/SafeOpen.h"
+#include "platform/SafeOpen.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
