@@ -15,6 +15,7 @@
 #include "settings/Settings.h"
 #include "tools/PanelHandlers.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <memory>
 
@@ -116,6 +117,9 @@ private:
     bool mayLeave();
     // The brush and size a parent chose for the start.
     void applyStartSettings();
+    // Whether a new limit for the Picture Book may stand: one that would
+    // remove pictures asks a grown-up first.
+    bool mayLowerBookLimit(const QString &key, const QString &value, bool grownUpPresent);
 
     Services services_;
     DrawingState state_;
@@ -139,4 +143,5 @@ private:
     settings::Settings settings_;
     QtFileDialogs *qtDialogs_ = nullptr; // the real dialogs, when they are ours
     std::function<bool(const QString &)> grownUp_;
+    QElapsedTimer lastPrint_; // when the last picture went to the printer
 };

@@ -53,6 +53,11 @@ void Main::mnuPictureBook_Click()
     QWidget *over = this;
     PictureBook book(store.pictures(), store.canKeep() ? QString() : store.whyNot(), this,
                      [this, &over](const QString &path) { watchPicture(path, over); });
+    // A grown-up who looks here learns that a setting was left out, and
+    // where to see which; a child drawing is never stopped for it.
+    if (!settings_.problems().isEmpty())
+        book.addNote(QCoreApplication::translate("Main", "Some settings could not be read and were left out: Edit > "
+                                                         "Preferences... says which."));
     over = &book;
     if (book.exec() != QDialog::Accepted || book.chosen().isEmpty())
         return;

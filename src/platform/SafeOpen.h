@@ -19,4 +19,28 @@ enum class Links {
 bool openRegularFile(const QString &path, QFile &file, qint64 maxBytes, QString *why = nullptr,
                      Links links = Links::Follow);
 
+// What stood in the way of a plain file, for readers whose words are not a
+// picture's.
+enum class Refusal {
+    None,
+    Missing,    // nothing of that name
+    Link,       // a link where links are refused
+    Folder,
+    Special,    // a device, a pipe or a socket
+    TooBig,
+    Unreadable, // the system's reason is in `systemError`
+};
+Refusal tryOpenRegularFile(const QString &path, QFile &file, qint64 maxBytes, Links links = Links::Follow,
+                           QString *systemError = nullptr);
+
+// The whole of a small plain file, read the same way; nothing, with the
+// refusal, when it is not one.
+struct SmallFile
+{
+    Refusal refusal = Refusal::None;
+    QString systemError;
+    QByteArray bytes;
+};
+SmallFile readSmallFile(const QString &path, qint64 maxBytes);
+
 } // namespace safeopen

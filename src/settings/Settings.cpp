@@ -1,5 +1,7 @@
 #include "settings/Settings.h"
 
+#include "platform/SafeOpen.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -34,79 +36,263 @@ QString expandHome(const QString &path)
     return path;
 }
 
-// A list (a value with commas in it) read back as the text it was written as.
-QString asText(const QVariant &value)
+// One `key=value` line of a settings file as written, its key with the
+// section in front ("files/lastFolder") and its value unquoted.
+struct Line
 {
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
-}
-
-struct FileValues
-{
-    Values values;
-    QStringList locked;
+    QString key;
+    QString value;
+    bool tooLong = false;
 };
 
+// The escapes a key may carry in the file: %XX and %UXXXX.
+QString unescapedKey(const QString &raw)
+{
+    QString key;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const QChar c = raw.at(i);
+        if (c == u'%' && i + 2 < raw.size() && raw.at(i + 1) == u'U' && i + 5 < raw.size()) {
+            bool ok = false;
+            const ushort code = raw.mid(i + 2, 4).toUShort(&ok, 16);
+            if (ok) {
+                key += QChar(code);
+                i += 5;
+                continue;
+            }
+        } else if (c == u'%' && i + 2 < raw.size()) {
+            bool ok = false;
+            const ushort code = raw.mid(i + 1, 2).toUShort(&ok, 16);
+            if (ok) {
+                key += QChar(code);
+                i += 2;
+                continue;
+            }
+        }
+        key += c;
+    }
+    return key;
+}
+
+// A value as the settings files write it: words separated by commas (a
+// list, given back joined by ", "), each perhaps in double quotes, with
+// backslash escapes inside.
+QString unescapedValue(const QString &raw)
+{
+    QStringList items{QString()};
+    bool quoted = false;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const QChar c = raw.at(i);
+        if (c == u'"') {
+            quoted = !quoted;
+        } else if (c == u'\\' && i + 1 < raw.size()) {
+            const QChar e = raw.at(++i);
+            if (e == u'n')
+                items.last() += u'\n';
+            else if (e == u't')
+                items.last() += u'\t';
+            else if (e == u'r')
+                items.last() += u'\r';
+            else if (e == u'x') {
+                qsizetype j = i + 1;
+                while (j < raw.size() && j < i + 5 && QStringLiteral("0123456789abcdefABCDEF").contains(raw.at(j)))
+                    ++j;
+                items.last() += QChar(raw.mid(i + 1, j - i - 1).toUShort(nullptr, 16));
+                i = j - 1;
+            } else
+                items.last() += e;
+        } else if (c == u',' && !quoted) {
+            items.append(QString());
+        } else {
+            items.last() += c;
+        }
+    }
+    for (QString &item : items)
+        item = item.trimmed();
+    return items.join(QStringLiteral(", "));
+}
+
+QList<Line> parse(const QByteArray &bytes)
+{
+    QList<Line> lines;
+    QString section;
+    for (const QByteArray &rawLine : bytes.split('\n')) {
+        const QString line = QString::fromUtf8(rawLine).trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = unescapedKey(line.mid(1, line.size() - 2).trimmed());
+            if (section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
+                section.clear();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals <= 0)
+            continue;
+        Line l;
+        const QString key = unescapedKey(line.left(equals).trimmed());
+        l.key = section.isEmpty() ? key : section + u'/' + key;
+        const QString value = line.mid(equals + 1).trimmed();
+        l.tooLong = value.size() > kMostValueChars;
+        if (!l.tooLong)
+            l.value = unescapedValue(value);
+        lines.append(l);
+    }
+    return lines;
+}
+
+// A value as it may be repeated in a message: a parent needs to recognise
+// it, not to read pages of it.
+QString shown(const QString &value)
+{
+    constexpr int kMostShown = 40;
+    return value.size() > kMostShown ? value.left(kMostShown) + QChar(0x2026) : value;
+}
+
+// How strict a value is, for a key whose values can be ranked so: the higher,
+// the less a child may do. -1 where values are not ranked.
+int strictness(const Key &key, const QString &value)
+{
+    if (!key.strictest)
+        return -1;
+    switch (key.kind) {
+    case Kind::Flag:
+        return value == QLatin1String(key.strictest) ? 1 : 0;
+    case Kind::Choice:
+        return int(QString::fromLatin1(key.choices).split(u'|').indexOf(value));
+    case Kind::Number:
+        return value.toInt();
+    default:
+        return -1;
+    }
+}
+
+QString strictestValue(const Key &key)
+{
+    return QString::fromLatin1(key.strictest ? key.strictest : key.defaultValue);
+}
+
+// What reading one file gave: for each key, the values that could be taken
+// in the order written, and why the others could not.
+struct FileValues
+{
+    QMap<QString, QStringList> values;
+    QMap<QString, QString> unreadable;
+    QStringList locked;
+    QStringList problems;
+    bool readable = true;
+};
+
+QString whyNotRead(const QString &path, safeopen::Refusal refusal, const QString &systemError)
+{
+    using safeopen::Refusal;
+    switch (refusal) {
+    case Refusal::Folder:
+        return translated(QT_TRANSLATE_NOOP("Settings", "cannot be read: it is a folder, not a settings file; its settings are left out"));
+    case Refusal::Special:
+        return translated(QT_TRANSLATE_NOOP(
+            "Settings", "cannot be read: it is a pipe or a device, not a plain file; its settings are left out"));
+    case Refusal::TooBig:
+        return translated(QT_TRANSLATE_NOOP("Settings",
+                                            "cannot be read: at more than %1 MB it is too big for a settings file; its settings are left out"))
+            .arg(kMostFileBytes / (1000 * 1000));
+    case Refusal::Missing:
+        // Only a link that leads nowhere gets here.
+        return translated(QT_TRANSLATE_NOOP("Settings", "cannot be read: it is a link to a file that is not there; its settings are left out"));
+    case Refusal::Link:
+    case Refusal::Unreadable:
+    case Refusal::None:
+        break;
+    }
+    Q_UNUSED(path);
+    return translated(QT_TRANSLATE_NOOP("Settings", "cannot be read (%1); its settings are left out")).arg(systemError);
+}
+
 // Reads one file; `system` says whether it may lock keys.
-FileValues readFile(const QString &path, bool system, QStringList *problems)
+FileValues readFile(const QString &path, bool system)
 {
     FileValues out;
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    if (path.isEmpty())
         return out;
+    const safeopen::SmallFile file = safeopen::readSmallFile(path, kMostFileBytes);
+    if (file.refusal == safeopen::Refusal::Missing && !QFileInfo(path).isSymLink())
+        return out;
+    int said = 0;
+    int unsaid = 0;
     auto problem = [&](const QString &what) {
-        if (problems)
-            problems->append(QStringLiteral("%1: %2").arg(path, what));
+        if (said++ < kMostProblemsPerFile)
+            out.problems.append(QStringLiteral("%1: %2").arg(path, what));
+        else
+            ++unsaid;
     };
-    if (!info.isFile() || !info.isReadable()) {
-        problem(translated(QT_TRANSLATE_NOOP("Settings", "cannot be read; its settings are left out")));
+    if (file.refusal != safeopen::Refusal::None) {
+        out.readable = false;
+        problem(whyNotRead(path, file.refusal, file.systemError));
         return out;
     }
-    QSettings file(path, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError) {
-        problem(translated(QT_TRANSLATE_NOOP("Settings", "is not a settings file; its settings are left out")));
-        return out;
-    }
-    for (const QString &name : file.allKeys()) {
-        const QVariant raw = file.value(name);
+    for (const Line &line : parse(file.bytes)) {
+        const QString &name = line.key;
+        if (!system && ownMemory(name))
+            continue;
         if (system && name == QLatin1String(kLocked)) {
-            for (QString locked : raw.typeId() == QMetaType::QStringList ? raw.toStringList()
-                                                                         : raw.toString().split(u','))
+            for (QString locked : line.value.split(u','))
                 if (!(locked = locked.trimmed()).isEmpty()) {
                     if (find(locked))
                         out.locked << locked;
                     else
-                        problem(translated(QT_TRANSLATE_NOOP("Settings", "cannot lock \"%1\": there is no such key")).arg(locked));
+                        problem(translated(QT_TRANSLATE_NOOP("Settings", "cannot lock \"%1\": there is no such key"))
+                                    .arg(shown(locked)));
                 }
             continue;
         }
-        if (!system && ownMemory(name))
-            continue;
         const Key *key = find(name);
         if (!key) {
-            problem(translated(QT_TRANSLATE_NOOP("Settings", "unknown key \"%1\" left out")).arg(name));
+            problem(translated(QT_TRANSLATE_NOOP("Settings", "unknown key \"%1\" left out")).arg(shown(name)));
             continue;
         }
-        const Checked checked = check(*key, asText(raw));
-        if (checked.value)
-            out.values.insert(name, *checked.value);
-        else
+        if (out.values.contains(name) || out.unreadable.contains(name))
+            problem(translated(QT_TRANSLATE_NOOP("Settings", "%1 is set more than once")).arg(name));
+        if (line.tooLong) {
+            const QString why = translated(QT_TRANSLATE_NOOP("Settings", "the value is longer than %1 characters"))
+                                    .arg(kMostValueChars);
+            out.unreadable.insert(name, why);
+            problem(translated(QT_TRANSLATE_NOOP("Settings", "%1: %2; left out")).arg(name, why));
+            continue;
+        }
+        const Checked checked = check(*key, line.value);
+        if (checked.value) {
+            out.values[name].append(*checked.value);
+        } else {
+            out.unreadable.insert(name, checked.why);
             problem(translated(QT_TRANSLATE_NOOP("Settings", "%1: %2; left out")).arg(name, checked.why));
+        }
     }
+    if (unsaid > 0)
+        out.problems.append(QStringLiteral("%1: %2").arg(
+            path, QCoreApplication::translate("Settings", "and %n more like these", nullptr, unsaid)));
     return out;
+}
+
+// For a key a file gives more than once: the strictest value where values
+// rank so, else the last one written, as a reader of the file would expect.
+QString chosenOf(const Key &key, const QStringList &values)
+{
+    QString chosen = values.last();
+    for (const QString &value : values)
+        if (strictness(key, value) > strictness(key, chosen))
+            chosen = value;
+    return chosen;
 }
 } // namespace
 
 const std::vector<Key> &keys()
 {
     static const std::vector<Key> table = {
-        {kLeaving, Kind::Choice, "allowed", "allowed|ask|never"},
-        {kPrinting, Kind::Flag, "true"},
-        {kOpenAndSave, Kind::Flag, "true"},
-        {kFullScreen, Kind::Flag, "false"},
+        {kLeaving, Kind::Choice, "allowed", "allowed|ask|never", 0, 0, "never"},
+        {kPrinting, Kind::Flag, "true", "", 0, 0, "false"},
+        {kOpenAndSave, Kind::Flag, "true", "", 0, 0, "false"},
+        {kFullScreen, Kind::Flag, "false", "", 0, 0, "true"},
         {kPicturesFolder, Kind::Folder, ""},
-        {kKeepPictures, Kind::Flag, "true"},
+        {kKeepPictures, Kind::Flag, "true", "", 0, 0, "true"},
         {kBookPictures, Kind::Number, "60", "", 1, 100000},
         {kBookMegabytes, Kind::Number, "300", "", 1, 1000000},
         {kLanguage, Kind::Language, ""},
@@ -114,11 +300,12 @@ const std::vector<Key> &keys()
         {kDrawSize, Kind::Number, "25", "", 1, 200},
         {kStartEffect, Kind::Choice, "pen",
          "pen|bubbles|blocks|thickBurst|thinBurst|triangles|hoops|spray|rainbowRings|eraser|smiley|star|heart"},
-        {kWebLinks, Kind::Flag, "true"},
+        {kWebLinks, Kind::Flag, "true", "", 0, 0, "false"},
         {kExportFolder, Kind::Folder, ""},
-        {kFoldersOutside, Kind::Flag, "true"},
-        {kGrab, Kind::Flag, "false"},
-        {kPrintDelay, Kind::Number, "0", "", 0, 3600},
+        {kFoldersOutside, Kind::Flag, "true", "", 0, 0, "false"},
+        {kGrab, Kind::Flag, "false", "", 0, 0, "true"},
+        // A minute between prints where a locked delay cannot be read.
+        {kPrintDelay, Kind::Number, "0", "", 0, 3600, "60"},
     };
     return table;
 }
@@ -139,21 +326,21 @@ Checked check(const Key &key, const QString &raw)
         for (const QString &word : QString::fromLatin1(key.choices).split(u'|'))
             if (value.compare(word, Qt::CaseInsensitive) == 0)
                 return {word, {}};
-        return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "\"%1\" is not one of %2")).arg(value, QString::fromLatin1(key.choices))};
+        return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "\"%1\" is not one of %2")).arg(shown(value), QString::fromLatin1(key.choices))};
     case Kind::Flag: {
         const QString v = value.toLower();
         if (v == QLatin1String("true") || v == QLatin1String("yes") || v == QLatin1String("on") || v == u'1')
             return {QStringLiteral("true"), {}};
         if (v == QLatin1String("false") || v == QLatin1String("no") || v == QLatin1String("off") || v == u'0')
             return {QStringLiteral("false"), {}};
-        return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "\"%1\" is neither true nor false")).arg(value)};
+        return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "\"%1\" is neither true nor false")).arg(shown(value))};
     }
     case Kind::Number: {
         bool ok = false;
         const int n = value.toInt(&ok);
         if (!ok || n < key.minimum || n > key.maximum)
             return {std::nullopt,
-                    translated(QT_TRANSLATE_NOOP("Settings", "\"%1\" is not a whole number from %2 to %3")).arg(value).arg(key.minimum).arg(key.maximum)};
+                    translated(QT_TRANSLATE_NOOP("Settings", "\"%1\" is not a whole number from %2 to %3")).arg(shown(value)).arg(key.minimum).arg(key.maximum)};
         return {QString::number(n), {}};
     }
     case Kind::Folder: {
@@ -162,18 +349,18 @@ Checked check(const Key &key, const QString &raw)
         const QString path = expandHome(value);
         const QFileInfo info(path);
         if (!QDir::isAbsolutePath(path))
-            return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "\"%1\" is not a full path")).arg(value)};
+            return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "\"%1\" is not a full path")).arg(shown(value))};
         if (!info.isDir())
-            return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "the folder \"%1\" does not exist")).arg(value)};
+            return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "the folder \"%1\" does not exist")).arg(shown(value))};
         if (!info.isWritable())
-            return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "the folder \"%1\" cannot be written")).arg(value)};
+            return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "the folder \"%1\" cannot be written")).arg(shown(value))};
         return {QDir::cleanPath(path), {}};
     }
     case Kind::Language: {
         static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
         if (value.isEmpty() || code.match(value).hasMatch())
             return {value, {}};
-        return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "\"%1\" is not a language code such as de or pt_BR")).arg(value)};
+        return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "\"%1\" is not a language code such as de or pt_BR")).arg(shown(value))};
     }
     }
     return {std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "unknown kind of key"))};
@@ -183,18 +370,40 @@ Settings Settings::read(const Files &files, const Values &commandLine, QStringLi
 {
     Settings s;
     s.files_ = files;
-    FileValues system = readFile(files.system, true, problems);
-    s.system_ = system.values;
+    const FileValues system = readFile(files.system, true);
     s.locked_ = QSet<QString>(system.locked.begin(), system.locked.end());
-    s.user_ = readFile(files.user, false, problems).values;
+    s.problems_ << system.problems;
+    for (auto it = system.values.begin(); it != system.values.end(); ++it)
+        s.system_.insert(it.key(), chosenOf(*find(it.key()), it.value()));
+    for (auto it = system.unreadable.begin(); it != system.unreadable.end(); ++it) {
+        s.unreadable_.insert(it.key(), it.value());
+        // What the administrator meant cannot be known: the strictest value
+        // holds, never the most lenient.
+        if (s.locked(it.key()))
+            s.system_.insert(it.key(), strictestValue(*find(it.key())));
+    }
+
+    const FileValues user = readFile(files.user, false);
+    s.problems_ << user.problems;
+    for (auto it = user.values.begin(); it != user.values.end(); ++it)
+        s.user_.insert(it.key(), it.value().last());
+    for (auto it = user.unreadable.begin(); it != user.unreadable.end(); ++it)
+        if (!s.unreadable_.contains(it.key()))
+            s.unreadable_.insert(it.key(), it.value());
+
     for (auto it = commandLine.begin(); it != commandLine.end(); ++it) {
         const Key *key = find(it.key());
         const Checked checked = key ? check(*key, it.value()) : Checked{std::nullopt, translated(QT_TRANSLATE_NOOP("Settings", "unknown key"))};
-        if (checked.value)
+        if (checked.value) {
             s.commandLine_.insert(it.key(), *checked.value);
-        else if (problems)
-            problems->append(translated(QT_TRANSLATE_NOOP("Settings", "command line: %1: %2; left out")).arg(it.key(), checked.why));
+        } else {
+            if (key)
+                s.unreadable_.insert(it.key(), checked.why);
+            s.problems_.append(translated(QT_TRANSLATE_NOOP("Settings", "command line: %1: %2; left out")).arg(shown(it.key()), checked.why));
+        }
     }
+    if (problems)
+        *problems << s.problems_;
     return s;
 }
 
@@ -222,7 +431,7 @@ Settings::Files Settings::standardFiles()
 Settings::Source Settings::source(const QString &name) const
 {
     if (locked(name))
-        return system_.contains(name) ? Source::System : Source::Default;
+        return Source::Locked;
     if (commandLine_.contains(name))
         return Source::CommandLine;
     if (user_.contains(name))
@@ -234,6 +443,8 @@ Settings::Source Settings::source(const QString &name) const
 
 QString Settings::text(const QString &name) const
 {
+    if (locked(name) && system_.contains(name))
+        return system_.value(name);
     switch (source(name)) {
     case Source::CommandLine:
         return commandLine_.value(name);
@@ -241,6 +452,7 @@ QString Settings::text(const QString &name) const
         return user_.value(name);
     case Source::System:
         return system_.value(name);
+    case Source::Locked:
     case Source::Default:
         break;
     }
@@ -256,6 +468,16 @@ Leaving Settings::leaving() const
     if (word == QLatin1String("never"))
         return Leaving::NotAllowed;
     return Leaving::Allowed;
+}
+
+bool Settings::asItComes() const
+{
+    if (!locked_.isEmpty())
+        return false;
+    for (const Key &key : keys())
+        if (text(QLatin1String(key.name)) != QLatin1String(key.defaultValue))
+            return false;
+    return true;
 }
 
 bool Settings::flag(const char *name) const
@@ -285,8 +507,22 @@ bool Settings::change(const QString &name, const QString &value, QString *why)
         return fail(checked.why);
     user_.insert(name, *checked.value);
     commandLine_.remove(name);
+    unreadable_.remove(name);
     if (files_.user.isEmpty())
         return fail(translated(QT_TRANSLATE_NOOP("Settings", "There is no home folder to keep settings in.")));
+    // The file is read back before it is written: a pipe or a device in its
+    // place would hold the program for good, so only a plain file (or none)
+    // is written.
+    {
+        QFile existing;
+        const safeopen::Refusal refusal = safeopen::tryOpenRegularFile(files_.user, existing, kMostFileBytes);
+        if (refusal != safeopen::Refusal::None &&
+            (refusal != safeopen::Refusal::Missing || QFileInfo(files_.user).isSymLink()))
+            return fail(translated(QT_TRANSLATE_NOOP("Settings", "The settings could not be written to %1: it is not a "
+                                                                 "plain settings file. The change holds until the "
+                                                                 "program ends."))
+                            .arg(files_.user));
+    }
     QSettings file(files_.user, QSettings::IniFormat);
     file.setValue(name, *checked.value);
     file.sync();

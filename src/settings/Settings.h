@@ -8,7 +8,10 @@
 // Every default leaves the program as it behaves with no settings at all.
 // Whatever cannot be read (a file that cannot be opened, a value of the wrong
 // kind, a key nobody knows, a folder that is not there) is left out with one
-// line saying so, and the layer below it stands.
+// line saying so, and the layer below it stands; but a locked key whose
+// value cannot be read takes its strictest value, never the most lenient.
+// Files are read only when they are plain files of at most a megabyte, and
+// never wait: a pipe or a device in a file's place is refused at once.
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -35,7 +38,19 @@ struct Key
     const char *choices = ""; // for a Choice: the words, separated by '|'
     int minimum = 0;
     int maximum = 0;
+    // What a locked key falls back to when its value cannot be read, and the
+    // end its repeated values are ranked towards (the last of a Choice's
+    // words is its strictest, the highest number a Number's); null where no
+    // value is stricter than another, and the default holds.
+    const char *strictest = nullptr;
 };
+
+// A file of settings is read whole only up to this size.
+inline constexpr qint64 kMostFileBytes = 1000 * 1000;
+// A value longer than this is refused without being repeated anywhere.
+inline constexpr int kMostValueChars = 4096;
+// Lines said about one file before the rest are only counted.
+inline constexpr int kMostProblemsPerFile = 20;
 
 // Every key the program knows, in the order the manual lists them.
 const std::vector<Key> &keys();
@@ -84,7 +99,10 @@ public:
         QString system; // may not exist: then nothing is set there
         QString user;
     };
-    enum class Source { Default, System, User, CommandLine };
+    // Where the value in force comes from: the built-in default, the
+    // computer's file, the user's own choice, this run's command line, or
+    // the administrator's lock.
+    enum class Source { Default, System, User, CommandLine, Locked };
 
     // The defaults alone.
     Settings() = default;
@@ -100,6 +118,14 @@ public:
     QString text(const QString &name) const;
     Source source(const QString &name) const;
     bool locked(const QString &name) const { return locked_.contains(name); }
+    // Why a value given for this key, in a file or on the command line,
+    // could not be read; empty when every value given was taken.
+    QString unreadable(const QString &name) const { return unreadable_.value(name); }
+    // Everything reading left out, file by file, as it was reported.
+    const QStringList &problems() const { return problems_; }
+    // True when nothing is set anywhere and nothing is locked: the program
+    // as it comes, which anyone may set up the first time.
+    bool asItComes() const;
     const Files &files() const { return files_; }
 
     Leaving leaving() const;
@@ -142,6 +168,8 @@ private:
     Values user_;
     Values commandLine_;
     QSet<QString> locked_;
+    QMap<QString, QString> unreadable_;
+    QStringList problems_;
 };
 
 } // namespace settings

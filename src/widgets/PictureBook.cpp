@@ -265,3 +265,8 @@ void PictureBook::choose(int row)
     chosen_ = pictures_[std::size_t(row)].path;
     accept();
 }
+
+void PictureBook::addNote(const QString &line)
+{
+    note_->setText(note_->text() + u'\n' + line);
+}

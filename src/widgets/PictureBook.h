@@ -47,6 +47,8 @@ public:
     void loadAllThumbnails();
     // How many tiles show their picture (or that it is damaged) so far.
     int tilesLoaded() const { return loaded_; }
+    // One more line under the book's status, for a grown-up.
+    void addNote(const QString &line);
 
 private:
     void readThumbnails();

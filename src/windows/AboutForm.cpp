@@ -254,8 +254,24 @@ void AboutForm::settle()
         QTimer::singleShot(25, this, [this] { settle(); });
 }
 
+void AboutForm::setLinkAllowed(bool allowed)
+{
+    linkAllowed_ = allowed;
+    QFont font = Label2->font();
+    font.setUnderline(allowed);
+    Label2->setFont(font);
+    Label2->resize(Label2->sizeHint());
+    Label2->setCursor(allowed ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    Label2->setFocusPolicy(allowed ? Qt::TabFocus : Qt::NoFocus);
+    Label2->setLink(allowed);
+    Label2->setAccessibleDescription(allowed ? QCoreApplication::translate("About", "opens the maker's web page")
+                                             : QCoreApplication::translate("About", "the maker's web address"));
+}
+
 void AboutForm::Label2_Click()
 {
+    if (!linkAllowed_)
+        return;
     if (urlOpener_.open(maker::homePage()) == UrlOpener::kNotFound)
         prompts_.notify(QCoreApplication::translate("About", "Unable to connect to web site."));
 }

@@ -25,6 +25,10 @@ public:
     void Label2_Click();
     // "OK" and the close box both end the modal show.
     void Command1_Click();
+    // Where a grown-up keeps the program from leading out to the web, the
+    // address shows as plain text that opens nothing.
+    void setLinkAllowed(bool allowed);
+    bool linkAllowed() const { return linkAllowed_; }
 
     // The window's outer size in pixels, border and title bar included.
     QSize outerSize() const;
@@ -54,4 +58,5 @@ private:
     Prompts &prompts_;
     double tpp_;
     int settleAttempts_ = 0;
+    bool linkAllowed_ = true;
 };

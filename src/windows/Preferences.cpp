@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -46,6 +47,26 @@ QString Preferences::lockedNote()
     return tr("Set by your administrator");
 }
 
+QString Preferences::sourceNote(const Settings &settings, const QString &key)
+{
+    const QString unreadable = settings.unreadable(key);
+    switch (settings.source(key)) {
+    case Settings::Source::Locked:
+        return unreadable.isEmpty() ? lockedNote()
+                                    : tr("Set by your administrator, but the value could not be read: %1").arg(unreadable);
+    case Settings::Source::CommandLine:
+        return tr("This run only");
+    case Settings::Source::User:
+        return unreadable.isEmpty() ? tr("Your choice") : tr("Your choice; another value could not be read: %1").arg(unreadable);
+    case Settings::Source::System:
+        return unreadable.isEmpty() ? tr("Set for this computer")
+                                    : tr("Set for this computer; your choice could not be read: %1").arg(unreadable);
+    case Settings::Source::Default:
+        break;
+    }
+    return unreadable.isEmpty() ? tr("As it comes") : tr("As it comes; the value set could not be read: %1").arg(unreadable);
+}
+
 Preferences::Preferences(Settings &settings, std::function<void()> changed, const Languages &languages,
                          QWidget *parent)
     : QDialog(parent)
@@ -67,6 +88,18 @@ Preferences::Preferences(Settings &settings, std::function<void()> changed, cons
     auto *intro = new QLabel(tr("Changes take effect at once and are kept for next time."), this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
+    if (!settings_.problems().isEmpty()) {
+        // Said here, for the grown-up, rather than in a child's face at
+        // start-up.
+        auto *unread = new QLabel(tr("Some settings could not be read, and are left out:") + QStringLiteral("\n") +
+                                      settings_.problems().join(u'\n'),
+                                  this);
+        unread->setObjectName(QStringLiteral("preferencesUnread"));
+        unread->setWordWrap(true);
+        unread->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        unread->setStyleSheet(QStringLiteral("color: #a00000;"));
+        layout->addWidget(unread);
+    }
 
     QGroupBox *leaving = group(tr("Leaving the program"), this);
     form(leaving)->addRow(tr("EXIT, File > Exit and the close box:"),
@@ -74,16 +107,26 @@ Preferences::Preferences(Settings &settings, std::function<void()> changed, cons
                                  {{tr("Leave at once"), "allowed"},
                                   {tr("Ask a grown-up first"), "ask"},
                                   {tr("Do not leave"), "never"}}));
+    // The link leads out of the program as surely as EXIT does.
+    form(leaving)->addRow(flag(kWebLinks, tr("Let the About window's link open the web browser (only while leaving "
+                                             "is allowed)")));
     layout->addWidget(leaving);
 
     QGroupBox *files = group(tr("Printing and files"), this);
     form(files)->addRow(flag(kPrinting, tr("Allow printing")));
     form(files)->addRow(flag(kOpenAndSave, tr("Allow saving and opening picture files")));
-    form(files)->addRow(tr("Folder for saved pictures:"), folder(kPicturesFolder, tr("Folder for saved pictures")));
+    form(files)->addRow(tr("Seconds between two prints:"),
+                        number(kPrintDelay, tr("Seconds between two prints"), tr(" s")));
+    form(files)->addRow(tr("Folder for saved pictures:"),
+                        folder(kPicturesFolder, tr("Folder for saved pictures"), tr("Pictures, the usual folder")));
+    form(files)->addRow(tr("Folder for saved animations:"),
+                        folder(kExportFolder, tr("Folder for saved animations"), tr("The folder for saved pictures")));
+    form(files)->addRow(flag(kFoldersOutside, tr("Let the file windows go outside these folders")));
     layout->addWidget(files);
 
     QGroupBox *display = group(tr("Screen"), this);
     form(display)->addRow(flag(kFullScreen, tr("Fill the whole screen, with no title bar")));
+    form(display)->addRow(flag(kGrab, tr("In full screen, keep the desktop's own keys from leaving it")));
     layout->addWidget(display);
 
     QGroupBox *kept = group(tr("Pictures kept by themselves"), this);
@@ -165,6 +208,7 @@ QWidget *Preferences::choice(const char *key, const QString &accessible,
 {
     auto *combo = new QComboBox(this);
     combo->setObjectName(name(key));
+    holdStill(combo);
     combo->setAccessibleName(accessible);
     for (const auto &[text, word] : items)
         combo->addItem(text, word);
@@ -181,6 +225,7 @@ QWidget *Preferences::number(const char *key, const QString &accessible, const Q
     const Key *k = settings::find(name(key));
     auto *spin = new QSpinBox(this);
     spin->setObjectName(name(key));
+    holdStill(spin);
     spin->setAccessibleName(accessible);
     spin->setRange(k->minimum, k->maximum);
     spin->setSuffix(suffix);
@@ -191,13 +236,13 @@ QWidget *Preferences::number(const char *key, const QString &accessible, const Q
     return row(key, spin);
 }
 
-QWidget *Preferences::folder(const char *key, const QString &accessible)
+QWidget *Preferences::folder(const char *key, const QString &accessible, const QString &usualText)
 {
     auto *path = new QLineEdit(this);
     path->setObjectName(name(key));
     path->setAccessibleName(accessible);
     path->setReadOnly(true);
-    path->setPlaceholderText(tr("Pictures, the usual folder"));
+    path->setPlaceholderText(usualText);
     path->setMinimumWidth(220);
     refreshers_[name(key)] = [this, path, key] { path->setText(settings_.text(name(key))); };
 
@@ -205,19 +250,21 @@ QWidget *Preferences::folder(const char *key, const QString &accessible)
     auto *line = new QHBoxLayout(buttons);
     line->setContentsMargins(0, 0, 0, 0);
     auto *choose = new QPushButton(tr("Choose..."), buttons);
-    choose->setAccessibleName(tr("Choose the folder for saved pictures"));
+    choose->setAccessibleName(tr("Choose: %1").arg(accessible));
     auto *usual = new QPushButton(tr("Usual folder"), buttons);
     // Return in the window is no request for a folder dialog.
     choose->setAutoDefault(false);
     usual->setAutoDefault(false);
-    usual->setAccessibleName(tr("Use the usual folder for saved pictures"));
+    usual->setAccessibleName(tr("Usual folder: %1").arg(accessible));
     line->addWidget(choose);
     line->addWidget(usual);
-    connect(choose, &QPushButton::clicked, this, [this, path, key] {
-        QFileDialog dialog(this, tr("Folder for saved pictures"), path->text());
+    connect(choose, &QPushButton::clicked, this, [this, path, key, accessible] {
+        QFileDialog dialog(this, accessible, path->text());
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);
+        // A folder is chosen here, never deleted or renamed by a stray click.
+        dialog.setOption(QFileDialog::ReadOnly);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             apply(key, dialog.selectedFiles().constFirst());
     });
@@ -240,21 +287,55 @@ QWidget *Preferences::row(const char *key, QWidget *control, QWidget *extra)
         // round it.
         control->setEnabled(false);
         control->setToolTip(lockedNote());
-        control->setAccessibleDescription(lockedNote());
-        auto *note = new QLabel(lockedNote(), holder);
-        note->setObjectName(name(key) + QStringLiteral("Locked"));
-        QFont small = note->font();
-        small.setItalic(true);
-        note->setFont(small);
-        line->addWidget(note);
     }
+    // Where the value comes from, beside it: a value set for this run only,
+    // or one that could not be read, is never mistaken for a saved choice.
+    auto *note = new QLabel(holder);
+    note->setObjectName(name(key) + (settings_.locked(name(key)) ? QStringLiteral("Locked") : QStringLiteral("Source")));
+    note->setWordWrap(true);
+    note->setMaximumWidth(260);
+    QFont small = note->font();
+    small.setItalic(true);
+    note->setFont(small);
+    line->addWidget(note);
+    sourceNotes_[name(key)] = [this, note, control, key] {
+        const QString text = sourceNote(settings_, name(key));
+        note->setText(text);
+        control->setAccessibleDescription(text);
+        // A value that could not be read stands out.
+        note->setStyleSheet(settings_.unreadable(name(key)).isEmpty() ? QString() : QStringLiteral("color: #a00000;"));
+    };
     return holder;
+}
+
+void Preferences::holdStill(QWidget *control)
+{
+    // A wheel turned over a number or a list while scrolling the window
+    // changes nothing: only a control that has the focus takes it.
+    control->setFocusPolicy(Qt::StrongFocus);
+    control->installEventFilter(this);
+}
+
+bool Preferences::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        auto *control = qobject_cast<QWidget *>(watched);
+        if (control && !control->hasFocus()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Preferences::apply(const char *key, const QString &value)
 {
     if (settings_.text(name(key)) == value)
         return;
+    if (check_ && !check_(name(key), value)) {
+        refresh();
+        return;
+    }
     QString why;
     const bool took = settings_.change(name(key), value, &why);
     problem_->setVisible(!why.isEmpty());
@@ -263,6 +344,8 @@ void Preferences::apply(const char *key, const QString &value)
         refresh();
         return;
     }
+    for (const auto &note : std::as_const(sourceNotes_))
+        note();
     // Written or not, the change holds for this run.
     if (changed_)
         changed_();
@@ -276,4 +359,6 @@ void Preferences::refresh()
         blockers.emplace_back(w);
     for (const auto &refresher : std::as_const(refreshers_))
         refresher();
+    for (const auto &note : std::as_const(sourceNotes_))
+        note();
 }

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace settings;
@@ -93,12 +95,12 @@ TEST_F(SettingsFiles, LayersStackAndALockBeatsEverythingAboveIt)
         {"leaving=ask\n", "", {}, "leaving", "ask", Settings::Source::System},
         // A lock keeps the system's value against the user and the command line.
         {"printing=false\nlocked=printing\n", "printing=true\n", {{"printing", "true"}}, "printing", "false",
-         Settings::Source::System},
+         Settings::Source::Locked},
         {"leaving=never\nlocked=leaving, fullScreen\n", "leaving=allowed\n", {{"leaving", "allowed"}}, "leaving",
-         "never", Settings::Source::System},
+         "never", Settings::Source::Locked},
         // A key locked without a value of its own is locked at its default.
         {"locked=fullScreen\n", "fullScreen=true\n", {{"fullScreen", "true"}}, "fullScreen", "false",
-         Settings::Source::Default},
+         Settings::Source::Locked},
         // A lock of one key leaves the others free.
         {"locked=printing\ndrawSize=40\n", "drawSize=90\n", {}, "drawSize", "90", Settings::Source::User},
         // A locked system file cannot be outdone by a user file's "locked".
@@ -193,6 +195,170 @@ TEST_F(SettingsFiles, AChangeHoldsAtOnceIsWrittenAndNeverUndoesALock)
     QFile file(files.user);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("lastFolder=/tmp")); // the dialogs' memory stays
+}
+
+// A value of each key that differs from its default, one that no key of its
+// kind takes, and what a locked key must fall back to when its value is the
+// latter.
+struct KeyCase
+{
+    const Key *key;
+    QString valid;
+    QString broken;
+};
+
+std::vector<KeyCase> everyKey(const QString &folder)
+{
+    std::vector<KeyCase> out;
+    for (const Key &key : keys()) {
+        const QString def = QString::fromLatin1(key.defaultValue);
+        switch (key.kind) {
+        case Kind::Flag:
+            out.push_back({&key, def == u"true" ? QStringLiteral("false") : QStringLiteral("true"), QStringLiteral("flase")});
+            break;
+        case Kind::Choice: {
+            const QStringList words = QString::fromLatin1(key.choices).split(u'|');
+            out.push_back({&key, words.last() == def ? words.first() : words.last(), QStringLiteral("nevr")});
+            break;
+        }
+        case Kind::Number:
+            out.push_back({&key, QString::number(key.minimum + 1), QStringLiteral("lots")});
+            break;
+        case Kind::Folder:
+            out.push_back({&key, folder, QStringLiteral("/no/such/folder")});
+            break;
+        case Kind::Language:
+            out.push_back({&key, QStringLiteral("de"), QStringLiteral("Klingon!")});
+            break;
+        }
+    }
+    return out;
+}
+
+TEST_F(SettingsFiles, EveryKeyBrokenLockedOrValidHasItsValueAndSource)
+{
+    const QString folder = dir.filePath(QStringLiteral("pictures"));
+    QDir().mkpath(folder);
+    // The strict ends a school relies on, spelled out rather than read back
+    // from the table under test.
+    const QMap<QString, QString> strictest{{"leaving", "never"},      {"printing", "false"}, {"openAndSave", "false"},
+                                           {"webLinks", "false"},     {"fullScreen", "true"}, {"grab", "true"},
+                                           {"foldersOutside", "false"}, {"keepPictures", "true"}, {"printDelay", "60"}};
+    for (const KeyCase &c : everyKey(folder)) {
+        const QString name = QString::fromLatin1(c.key->name);
+        const QString def = QString::fromLatin1(c.key->defaultValue);
+        const QByteArray line = (name + u'=').toUtf8();
+        const QByteArray lock = "locked=" + name.toUtf8() + "\n";
+        const struct {
+            QByteArray system;
+            QByteArray user;
+            QString value;
+            Settings::Source source;
+            bool unreadable;
+        } cases[] = {
+            {line + c.valid.toUtf8() + "\n" + lock, line + def.toUtf8() + "\n", c.valid, Settings::Source::Locked, false},
+            {line + c.broken.toUtf8() + "\n" + lock, line + c.valid.toUtf8() + "\n", strictest.value(name, def),
+             Settings::Source::Locked, true},
+            {line + c.broken.toUtf8() + "\n", "", def, Settings::Source::Default, true},
+            {line + c.valid.toUtf8() + "\n", line + c.broken.toUtf8() + "\n", c.valid, Settings::Source::System, true},
+            {"", line + c.valid.toUtf8() + "\n", c.valid, Settings::Source::User, false},
+        };
+        for (const auto &k : cases) {
+            const Settings s = read(k.system.constData(), k.user.constData());
+            EXPECT_EQ(s.text(name), k.value) << k.system.constData() << " | " << k.user.constData();
+            EXPECT_EQ(s.source(name), k.source) << k.system.constData() << " | " << k.user.constData();
+            EXPECT_EQ(!s.unreadable(name).isEmpty(), k.unreadable) << k.system.constData() << " | " << k.user.constData();
+        }
+        // This run's command line is a source of its own, under a lock.
+        EXPECT_EQ(read("", "", {{name, c.valid}}).source(name), Settings::Source::CommandLine) << c.key->name;
+    }
+}
+
+TEST_F(SettingsFiles, AKeySetTwiceIsSaidAndALockedOneTakesItsStrictestValue)
+{
+    const struct {
+        const char *system;
+        const char *user;
+        const char *key;
+        const char *expected;
+    } cases[] = {
+        {"leaving=never\nleaving=allowed\nlocked=leaving\n", "", "leaving", "never"},
+        {"leaving=allowed\nleaving=ask\nleaving=allowed\nlocked=leaving\n", "", "leaving", "ask"},
+        {"printing=false\nprinting=true\nlocked=printing\n", "", "printing", "false"},
+        {"printDelay=5\nprintDelay=2\nlocked=printDelay\n", "", "printDelay", "5"},
+        // Unlocked, the last one written holds, as a reader of the file expects.
+        {"drawSize=40\ndrawSize=50\n", "", "drawSize", "50"},
+        {"", "leaving=never\nleaving=allowed\n", "leaving", "allowed"},
+    };
+    for (const auto &c : cases) {
+        QStringList problems;
+        const Settings s = read(c.system, c.user, {}, &problems);
+        EXPECT_EQ(s.text(QString::fromLatin1(c.key)), QString::fromLatin1(c.expected)) << c.system << c.user;
+        EXPECT_TRUE(problems.join(u'\n').contains(QStringLiteral("%1 is set more than once").arg(QLatin1String(c.key))))
+            << c.system << c.user << qPrintable(problems.join(u'\n'));
+    }
+}
+
+TEST_F(SettingsFiles, HostileFilesAreRefusedAtOnceAndSaidBriefly)
+{
+    // A pipe in the user file's place: nothing waits for a writer that
+    // never comes, neither reading nor writing.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(files.user).constData(), 0600), 0);
+    QStringList problems;
+    Settings s = read("printing=false\n", nullptr, {}, &problems);
+    EXPECT_FALSE(s.printing());
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems.first().contains(QStringLiteral("a pipe or a device"))) << qPrintable(problems.first());
+    QString why;
+    EXPECT_FALSE(s.change(QStringLiteral("drawSize"), QStringLiteral("30"), &why));
+    EXPECT_TRUE(why.contains(QStringLiteral("not a plain settings file"))) << qPrintable(why);
+    EXPECT_EQ(s.drawSize(), 30); // for this run all the same
+    QFile::remove(files.user);
+
+    // A link that leads round in a circle is said, not skipped in silence.
+    const QString loop = dir.filePath(QStringLiteral("home/loop.conf"));
+    QFile::link(loop, files.user);
+    QFile::link(files.user, loop);
+    problems.clear();
+    read(nullptr, nullptr, {}, &problems);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems.first().startsWith(files.user + QStringLiteral(": cannot be read"))) << qPrintable(problems.first());
+    QFile::remove(files.user);
+
+    // Far too big a file is refused whole; a long value is refused and never
+    // repeated back.
+    const QByteArray secret(5000, 'x');
+    problems.clear();
+    s = read(nullptr, ("bookPictures=5\nlanguage=" + secret + "\n").constData(), {}, &problems);
+    EXPECT_EQ(s.bookPictures(), 5);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_FALSE(problems.first().contains(QLatin1String("xxxxxxxxxx"))) << qPrintable(problems.first());
+    EXPECT_TRUE(problems.first().contains(QStringLiteral("longer than 4096"))) << qPrintable(problems.first());
+    problems.clear();
+    s = read(nullptr, ("bookPictures=5\nlanguage=" + QByteArray(int(kMostFileBytes), 'x') + "\n").constData(), {},
+             &problems);
+    EXPECT_EQ(s.bookPictures(), 60);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems.first().contains(QStringLiteral("too big"))) << qPrintable(problems.first());
+
+    // Ninety thousand unknown keys: twenty lines, then a count.
+    QByteArray many;
+    for (int i = 0; i < 90000; ++i)
+        many += "k" + QByteArray::number(i) + "=1\n";
+    problems.clear();
+    read(nullptr, many.constData(), {}, &problems);
+    ASSERT_EQ(problems.size(), kMostProblemsPerFile + 1);
+    EXPECT_TRUE(problems.last().contains(QStringLiteral("and 89980 more"))) << qPrintable(problems.last());
+}
+
+TEST_F(SettingsFiles, AsItComesOnlyWhileNothingDiffersAndNothingIsLocked)
+{
+    EXPECT_TRUE(read("", "").asItComes());
+    EXPECT_TRUE(read("", "printing=true\n").asItComes()); // the default, written out
+    EXPECT_FALSE(read("", "printing=false\n").asItComes());
+    EXPECT_FALSE(read("bookPictures=59\n", "").asItComes());
+    EXPECT_FALSE(read("locked=drawSize\n", "").asItComes());
+    EXPECT_FALSE(read("", "", {{"leaving", "never"}}).asItComes());
 }
 
 TEST(SettingsStandardFiles, FollowTheDesktopsConfigFolders)
