@@ -2,8 +2,8 @@
 # Watch it again: a picture drawn with three effects is kept with its
 # recipe; in the next run the Picture Book replays it at sixteen times the
 # pace, the last frame on screen is the kept picture, and Save Animation...
-# writes an animated WebP into the pictures folder of more than ten frames whose last frame is the
-# picture too.
+# writes into the pictures folder an animated WebP of more than ten frames
+# whose last frame is the picture too.
 source "$(dirname "$0")/lib.sh" "$1" "$2"
 source "$(dirname "$0")/windows.sh"
 source "$(dirname "$0")/kept.sh"

@@ -208,11 +208,15 @@ QStringList shownNames(QFileDialog &dialog)
 void showAndSettle(QFileDialog &dialog)
 {
     dialog.show();
-    for (int i = 0; i < 50 && shownNames(dialog).isEmpty(); ++i) {
+    // The folder is read in the background: until the list stops changing.
+    QStringList seen;
+    for (int i = 0, same = 0; i < 200 && same < 10; ++i) {
         QApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const QStringList now = shownNames(dialog);
+        same = !now.isEmpty() && now == seen ? same + 1 : 0;
+        seen = now;
     }
-    settle();
 }
 
 // Presses OK with text typed as the name; the text of the refusal, if one
@@ -300,8 +304,11 @@ TEST_F(Folders, NothingInTheDialogDeletesRenamesOrMakesAFolder)
         ASSERT_TRUE(list);
         EXPECT_EQ(list->contextMenuPolicy(), Qt::NoContextMenu);
         // The file chosen, then Delete, Shift+Delete and F2 (rename) pressed.
-        const QModelIndex file = list->model()->index(0, 0, list->rootIndex());
-        ASSERT_EQ(file.data().toString(), QStringLiteral("family.png"));
+        QModelIndex file;
+        for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r)
+            if (list->model()->index(r, 0, list->rootIndex()).data().toString() == QLatin1String("family.png"))
+                file = list->model()->index(r, 0, list->rootIndex());
+        ASSERT_TRUE(file.isValid());
         list->setFocus();
         list->setCurrentIndex(file);
         for (const auto &[key, mods] : {std::pair{Qt::Key_Delete, Qt::NoModifier},
