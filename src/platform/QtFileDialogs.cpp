@@ -349,7 +349,7 @@ std::unique_ptr<QFileDialog> QtFileDialogs::makeDialog(Purpose purpose, const QS
     const QString folder = startFolder(purpose);
     const QString title = purpose == Purpose::Open          ? QCoreApplication::translate("Files", "Open Picture")
                           : purpose == Purpose::SavePicture ? QCoreApplication::translate("Files", "Save Picture")
-                                                            : QCoreApplication::translate("Files", "Save Animation");
+                                                            : QCoreApplication::translate("ReplayWindow", "Save Animation");
     auto dialog = std::make_unique<ChildFileDialog>(parent_, title, folder, purpose,
                                                     foldersOutside_ ? QStringList() : allowedFolders());
     switch (purpose) {
