@@ -405,7 +405,7 @@ QString QtFileDialogs::askSavePath(const QString &suggestedName)
 
 QString QtFileDialogs::askOpenPath()
 {
-    return ask(Purpose::Open);
+    return ask(Purpose::Open, {});
 }
 
 QString QtFileDialogs::askAnimationPath(const QString &suggestedName)

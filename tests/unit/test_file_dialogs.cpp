@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -123,7 +124,7 @@ QString acceptWhenShown(const std::function<QString()> &ask)
     QTimer accept;
     QObject::connect(&accept, &QTimer::timeout, [] {
         if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
-            d->accept();
+            static_cast<QDialog *>(d)->accept();
     });
     accept.start(20);
     return ask();
@@ -153,11 +154,18 @@ TEST_F(Folders, ASettingsFileThatIsNoPlainFileIsLeftAloneAndNothingWaits)
         std::thread watchdog([&] {
             for (int t = 0; t < 100 && !done; ++t)
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            if (done)
-                return;
-            rescued = true;
-            const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
+            // Stuck: the far end of the pipe is opened, for reading and for
+            // writing, again and again, until whatever waits on it goes on.
+            const QByteArray name = QFile::encodeName(file);
+            std::vector<int> ends;
+            while (!done) {
+                rescued = true;
+                for (const int mode : {O_RDONLY, O_WRONLY})
+                    if (const int fd = ::open(name.constData(), mode | O_NONBLOCK); fd >= 0)
+                        ends.push_back(fd);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            for (const int fd : ends)
                 ::close(fd);
         });
         EXPECT_EQ(dialogs.startFolder(Purpose::Open), pics);
@@ -234,7 +242,7 @@ QString typeAndAccept(QFileDialog &dialog, const QString &text)
             box->accept();
         }
     });
-    dialog.accept();
+    static_cast<QDialog &>(dialog).accept();
     settle();
     return refusal;
 }
@@ -323,7 +331,8 @@ TEST_F(Folders, NothingInTheDialogDeletesRenamesOrMakesAFolder)
             });
             settle();
         }
-        EXPECT_EQ(list->state(), QAbstractItemView::NoState) << "a name is being edited";
+        const auto *editor = list->viewport()->findChild<QLineEdit *>();
+        EXPECT_TRUE(!editor || !editor->isVisible()) << "a name is being edited";
         EXPECT_TRUE(QFile::exists(QDir(pics).filePath("family.png")));
         EXPECT_EQ(QDir(pics).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2); // and sub
     }
