@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Reads QuorvelDraw's windows over the AT-SPI bus as a screen reader would:
-every named part with its role and the actions it offers, one
+every named part that shows, with its role and the actions it offers, one
 role|name|action,action a line. With `where NAME`, prints instead the centre
 of the first part of that name on the screen ("x y"), or fails if none shows.
 """
@@ -12,7 +12,8 @@ from atspi_tree import described, windows
 
 
 def line(node):
-    if not node.name:
+    """Only what shows: a hidden part offers nothing to a person."""
+    if not node.name or not node.getState().contains(pyatspi.STATE_SHOWING):
         return None
     try:
         action = node.queryAction()

@@ -47,10 +47,8 @@ xdotool click 3
 sleep 1
 e2e_shot dialog-right-click >/dev/null
 no_changes_offered "after a right click on the picture"
-xdotool key Escape
-sleep 0.3
-e2e_count_windows_is "Open Picture" 1 || xdotool search --onlyvisible --name "^Open Picture\$" >/dev/null ||
-    e2e_fail "the right-click menu's Escape closed the dialog"
+# No menu came up to be closed: the dialog is still the one open.
+e2e_count_windows_is "Open Picture" 1 || e2e_fail "the open dialog went away after a right click"
 xdotool mousemove "$fx" "$fy" click 1
 for key in Delete shift+Delete; do
     xdotool key "$key"
@@ -103,7 +101,7 @@ e2e_exit_status "$E2E_APP_PID"
 mkdir -p "$XDG_CONFIG_HOME/QuorvelDraw"
 printf 'openAndSave=false\n' >"$XDG_CONFIG_HOME/QuorvelDraw/QuorvelDraw.conf"
 kept_start 3
-e2e_menu File 3
+e2e_menu File 1 # Open and Save are greyed and passed over
 e2e_wait_window "Picture Book" >/dev/null
 sleep 1
 xdotool key alt+w
