@@ -257,8 +257,11 @@ void Main::applySettings()
             a->setEnabled(settings_.openAndSave());
     if (QAction *print = findChild<QAction *>(QStringLiteral("mnuPrint")))
         print->setEnabled(settings_.printing());
-    if (qtDialogs_)
+    if (qtDialogs_) {
         qtDialogs_->setPicturesFolder(settings_.picturesFolder());
+        qtDialogs_->setExportFolder(settings_.exportFolder());
+        qtDialogs_->setFoldersOutside(settings_.foldersOutside());
+    }
     if (keeping_) {
         keeping_->setKeepingOn(settings_.keepPictures());
         keeping_->store().setLimits(settings_.bookPictures(), settings_.bookBytes());

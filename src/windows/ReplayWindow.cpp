@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -15,7 +14,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
@@ -201,18 +199,45 @@ void ReplayWindow::showFrame()
     view_->update();
 }
 
+void ReplayWindow::setFileDialogs(FileDialogs *dialogs)
+{
+    dialogs_ = dialogs;
+    showSaving();
+}
+
+void ReplayWindow::setSavingAllowed(bool allowed)
+{
+    savingAllowed_ = allowed;
+    showSaving();
+}
+
+// The button is found by its text: the window's layout is built elsewhere.
+void ReplayWindow::showSaving()
+{
+    const QString label = tr("&Save Animation...");
+    for (QPushButton *b : findChildren<QPushButton *>())
+        if (b->text() == label)
+            b->setEnabled(savingAllowed());
+}
+
 void ReplayWindow::saveAnimation()
 {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    // The button is greyed then, but a key or a caller could still get here.
+    if (!savingAllowed())
+        return;
     const QString suggested =
-        QDir(pictures.isEmpty() ? QDir::homePath() : pictures)
-            .filePath(tr("Drawing %1.webp").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm"))));
-    QString path = QFileDialog::getSaveFileName(this, tr("Save Animation"), suggested,
-                                                tr("Moving picture (*.webp)"), nullptr,
-                                                QFileDialog::DontUseNativeDialog);
+        tr("Drawing %1.webp").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm")));
+    QString path = dialogs_->askAnimationPath(suggested);
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
+    // The dialog refuses such names already; nothing else that answers for
+    // it may have a file named "*.webp" written either.
+    if (const QString why = nameProblem(QFileInfo(path).fileName()); !why.isEmpty()) {
+        prompts_.notify(why);
+        return;
+    }
+    // Only a name ending in .webp opens as a moving picture everywhere.
+    if (QFileInfo(path).suffix().compare(QLatin1String("webp"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".webp");
     saveAnimationTo(path);
 }

@@ -5,6 +5,7 @@
 // saved as a moving picture. Nothing of the running program's canvas,
 // history or kept pictures is touched.
 #include "drawing/DrawingState.h"
+#include "platform/FileDialogs.h"
 #include "platform/Prompts.h"
 
 #include <QDialog>
@@ -38,8 +39,14 @@ public:
     bool finished() const;
     // What the window shows now.
     QImage frame() const { return frame_; }
-    // Save Animation...: asks where, then writes with a progress bar.
+    // Save Animation...: asks where, then writes with a progress bar. Does
+    // nothing while saving is not allowed or no dialogs were given.
     void saveAnimation();
+    // Where Save Animation asks for the file (the program's own dialogs).
+    void setFileDialogs(FileDialogs *dialogs);
+    // Whether a grown-up lets files be saved; the button is greyed if not.
+    void setSavingAllowed(bool allowed);
+    bool savingAllowed() const { return savingAllowed_ && dialogs_; }
     // The same, to a path already chosen (false if cancelled or failed).
     bool saveAnimationTo(const QString &path);
     // Where the moving-picture module is; beside the program unless a test says.
@@ -50,9 +57,12 @@ private:
     void startAgain();
     void showFrame();
     void fitScreen();
+    void showSaving();
 
     QByteArray recipe_;
     QString modulePath_;
+    FileDialogs *dialogs_ = nullptr;
+    bool savingAllowed_ = true;
     std::unique_ptr<Replayer> replay_;
     const StampImages &stamps_;
     Prompts &prompts_;

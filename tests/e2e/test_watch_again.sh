@@ -2,8 +2,8 @@
 # Watch it again: a picture drawn with three effects is kept with its
 # recipe; in the next run the Picture Book replays it at sixteen times the
 # pace, the last frame on screen is the kept picture, and Save Animation...
-# writes an animated WebP of more than ten frames whose last frame is the
-# picture too.
+# writes into the pictures folder an animated WebP of more than ten frames
+# whose last frame is the picture too.
 source "$(dirname "$0")/lib.sh" "$1" "$2"
 source "$(dirname "$0")/windows.sh"
 source "$(dirname "$0")/kept.sh"
@@ -101,12 +101,14 @@ done
 echo "$SHOWN"
 last_frame_shown || e2e_fail "the last frame on screen is not the kept picture: $SHOWN"
 
-# 3. Save Animation... (Alt+S), named in the file dialog.
-movie=$HOME/drawing.webp
+# 3. Save Animation... (Alt+S), named in the file dialog: a name only, which
+# lands in the pictures folder the dialog starts in, given its ending.
+movie=$HOME/Pictures/drawing.webp
 xdotool key alt+s
 e2e_wait_window "Save Animation" >/dev/null
 sleep 0.5
-xdotool type --delay 20 "$movie"
+xdotool key ctrl+a
+xdotool type --delay 20 "drawing"
 xdotool key Return
 for _ in $(seq 1 300); do
     [ -s "$movie" ] && break

@@ -104,8 +104,8 @@ public:
 class ScriptedFileDialogs final : public FileDialogs
 {
 public:
-    QString savePath, openPath;
-    QStringList suggestedNames;
+    QString savePath, openPath, animationPath;
+    QStringList suggestedNames, animationNames;
     int opens = 0;
     QString askSavePath(const QString &suggestedName) override
     {
@@ -116,5 +116,10 @@ public:
     {
         ++opens;
         return openPath;
+    }
+    QString askAnimationPath(const QString &suggestedName) override
+    {
+        animationNames << suggestedName;
+        return animationPath;
     }
 };

@@ -420,6 +420,43 @@ TEST_F(Watching, SaveAnimationWritesAnAnimatedWebpWhoseLastFrameHolds)
     EXPECT_EQ(durations.back(), animation::kHoldLastMs);
 }
 
+TEST_F(Watching, SaveAnimationAsksTheDialogsAndIsOffWhileSavingIsNot)
+{
+    const auto w = window();
+    ASSERT_TRUE(w);
+    QPushButton *save = nullptr;
+    for (QPushButton *b : w->findChildren<QPushButton *>())
+        if (b->text().contains(QLatin1String("Save Animation")))
+            save = b;
+    ASSERT_TRUE(save);
+    w->setFileDialogs(&d.dialogs);
+    d.dialogs.animationPath = d.dir.filePath("cat"); // typed without its ending
+
+    w->setSavingAllowed(false);
+    EXPECT_FALSE(save->isEnabled());
+    w->saveAnimation();
+    EXPECT_TRUE(d.dialogs.animationNames.isEmpty()) << "asked where to save while saving is off";
+    EXPECT_FALSE(QFile::exists(d.dir.filePath("cat.webp")));
+
+    w->setSavingAllowed(true);
+    EXPECT_TRUE(save->isEnabled());
+    w->saveAnimation();
+    ASSERT_EQ(d.dialogs.animationNames.size(), 1);
+    EXPECT_TRUE(d.dialogs.animationNames[0].startsWith("Drawing ")) << d.dialogs.animationNames[0].toStdString();
+    EXPECT_TRUE(d.dialogs.animationNames[0].endsWith(".webp"));
+    EXPECT_GT(QFileInfo(d.dir.filePath("cat.webp")).size(), 0) << d.prompts.notices.join('\n').toStdString();
+
+    // Whatever answers for the dialog, a pattern is never written as a name.
+    for (const char *name : {"*.webp", "*", "[x].webp", "..."}) {
+        SCOPED_TRACE(name);
+        d.prompts.notices.clear();
+        d.dialogs.animationPath = d.dir.filePath(QLatin1String(name));
+        w->saveAnimation();
+        EXPECT_EQ(d.prompts.notices.size(), 1);
+    }
+    EXPECT_EQ(QDir(d.dir.path()).entryList({"*.webp"}, QDir::Files), QStringList({"cat.webp"}));
+}
+
 TEST_F(Watching, CancellingTheSaveLeavesTheFileThatWasThere)
 {
     const auto w = window();
