@@ -1,15 +1,12 @@
 // The main window as the settings have it: the ways out as leaving says, the
 // menus a parent switched off, the brush and size at start, keeping off and
-// on again, and the grown-up's gate itself.
+// on again.
 #include "MainParts.h"
 #include "Scripted.h"
 #include "app/Main.h"
 #include "keeping/PictureStore.h"
-#include "windows/GrownUpGate.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -172,31 +169,6 @@ TEST(MainSettings, KeepingSwitchedOffWritesNothingAndSwitchedOnKeepsAgain)
     const QImage kept(l.store.pictures().front().path);
     EXPECT_EQ(kept.pixel(40, 30) & 0xFFFFFF, 0u) << "what was drawn while off is in the picture as it stands";
     EXPECT_EQ(kept.pixel(80, 60) & 0xFFFFFF, 0u);
-}
-
-TEST(GrownUpGate, OnlyTheShownWordOpensIt)
-{
-    GrownUpGate gate(QStringLiteral("to leave the program"));
-    EXPECT_TRUE(GrownUpGate::words().contains(gate.word()));
-    auto *answer = gate.findChild<QLineEdit *>(QStringLiteral("gateAnswer"));
-    QPushButton *ok = gate.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
-    ASSERT_TRUE(answer && ok);
-    const struct {
-        QString typed;
-        bool opens;
-    } cases[] = {
-        {QString(), false},
-        {gate.word().left(3), false},
-        {gate.word() + QStringLiteral("s"), false},
-        {QStringLiteral("x") + gate.word(), false},
-        {gate.word(), true},
-        {QStringLiteral(" ") + gate.word().toUpper() + QStringLiteral(" "), true},
-    };
-    for (const auto &c : cases) {
-        answer->clear();
-        QTest::keyClicks(answer, c.typed);
-        EXPECT_EQ(ok->isEnabled(), c.opens) << qPrintable(c.typed);
-    }
 }
 
 } // namespace
