@@ -77,6 +77,9 @@ void WindowCover::setHoldInput(bool hold)
     if (holdWanted() && !watchingApp_) {
         // Dialogs and menus are other objects' children or none's: only the
         // application sees them all come and go.
+        // The window's own events come this way too from now on: one filter,
+        // so that none of them is handled twice.
+        window_.removeEventFilter(this);
         qApp->installEventFilter(this);
         watchingApp_ = true;
     }

@@ -55,11 +55,9 @@ GateQuestion GateQuestions::next()
     // Any question but the last one, each as likely: one draw among the
     // others, whatever the source returns.
     const bool hadOne = last_.left != 0;
-    int index = below_(hadOne ? kQuestions - 1 : kQuestions);
-    index = std::clamp(index, 0, kQuestions - 1);
-    if (hadOne && index >= numberOf(last_))
-        index = (index + 1) % kQuestions;
-    last_ = numbered(index);
+    const int choices = hadOne ? kQuestions - 1 : kQuestions;
+    const int index = std::clamp(below_(choices), 0, choices - 1);
+    last_ = numbered(hadOne && index >= numberOf(last_) ? index + 1 : index);
     return last_;
 }
 
