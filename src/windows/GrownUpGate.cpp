@@ -90,7 +90,6 @@ GrownUpGate::GrownUpGate(const QString &why, QWidget *parent, GateQuestions *que
     text->setBuddy(answer_);
     wrong_ = new QLabel(tr("That is not the answer. Here is a new question."), this);
     wrong_->setObjectName(QStringLiteral("gateWrong"));
-    wrong_->setWordWrap(true);
     wrong_->hide();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -130,7 +129,11 @@ void GrownUpGate::accept()
         return;
     }
     // A wrong answer is no step nearer: the next try is at a new question.
-    wrong_->show();
+    if (wrong_->isHidden()) {
+        wrong_->show();
+        // Room for the new line: a dialog on the screen keeps its size.
+        adjustSize();
+    }
     showQuestion();
     answer_->setFocus();
 }
