@@ -60,6 +60,9 @@ Outcome read(const QStringList &arguments)
     // the administrator locked stays as it is.
     const QCommandLineOption fullScreen(QStringLiteral("fullscreen"),
                                         QStringLiteral("Fill the whole screen, with no title bar."));
+    const QCommandLineOption grab(QStringLiteral("grab"),
+                                  QStringLiteral("In full screen, keep the keyboard and mouse from the window\n"
+                                                 "manager (X11), so that its keys cannot leave the program."));
     const QCommandLineOption noPrint(QStringLiteral("no-print"), QStringLiteral("Switch printing off."));
     const QCommandLineOption lang(QStringLiteral("lang"),
                                   QStringLiteral("Use the language CODE (such as de or pt_BR) for this run."),
@@ -68,7 +71,7 @@ Outcome read(const QStringList &arguments)
                                     QStringLiteral("EXIT, File > Exit and the close box do not leave."));
     parser.addOption(help);
     parser.addOption(version);
-    parser.addOptions({fullScreen, noPrint, lang, noExit});
+    parser.addOptions({fullScreen, grab, noPrint, lang, noExit});
     addToolkitOptions(parser);
 
     const QString name =
@@ -94,6 +97,8 @@ Outcome read(const QStringList &arguments)
     } else {
         if (parser.isSet(fullScreen))
             outcome.settings.insert(QString::fromLatin1(settings::kFullScreen), QStringLiteral("true"));
+        if (parser.isSet(grab))
+            outcome.settings.insert(QString::fromLatin1(settings::kGrab), QStringLiteral("true"));
         if (parser.isSet(noPrint))
             outcome.settings.insert(QString::fromLatin1(settings::kPrinting), QStringLiteral("false"));
         if (parser.isSet(noExit))

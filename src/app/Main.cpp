@@ -266,6 +266,9 @@ void Main::applySettings()
         keeping_->setKeepingOn(settings_.keepPictures());
         keeping_->store().setLimits(settings_.bookPictures(), settings_.bookBytes());
     }
+    // Full screen holds the keyboard and pointer when asked to, and always
+    // when an administrator locked it: a lock the desktop's keys undo is none.
+    cover_->setHoldInput(settings_.grab() || settings_.locked(QString::fromLatin1(settings::kFullScreen)));
     cover_->setFullScreen(settings_.fullScreen());
     speechToggle_->follow(settings_.speakNames(), settings_.locked(QString::fromLatin1(settings::kSpeakNames)));
 }

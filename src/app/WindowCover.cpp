@@ -1,8 +1,11 @@
 #include "app/WindowCover.h"
 
+#include "platform/InputGrab.h"
 #include "platform/WindowManager.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QWindow>
 #include <QScreen>
 #include <QWidget>
 
@@ -12,6 +15,10 @@ constexpr int kSettleMs = 300;
 // A manager that keeps pushing the window back wins after this many tries in
 // a row, rather than the two fighting for ever.
 constexpr int kMaxForcedSizings = 5;
+// How soon a hold the server refused is asked for again: the window may not
+// be on the screen yet, or another client (a screen locker, the window
+// manager in the middle of a key chain) holds the keyboard for a while.
+constexpr int kHoldRetryMs = 500;
 } // namespace
 
 WindowCover::WindowCover(QWidget &window)
@@ -24,6 +31,29 @@ WindowCover::WindowCover(QWidget &window)
     check_.setSingleShot(true);
     connect(&check_, &QTimer::timeout, this, [this] { coverWorkArea(); });
     window_.installEventFilter(this);
+
+    holdLater_.setSingleShot(true);
+    connect(&holdLater_, &QTimer::timeout, this, [this] { applyHold(); });
+    if (inputgrab::available())
+        grabber_ = [this](bool take) {
+            if (take)
+                return inputgrab::take(&window_);
+            inputgrab::release();
+            return false;
+        };
+    // The main window activated again (a dialog closed, the child clicked
+    // it): the windows shown meanwhile no longer stand in the way.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
+        if (focus && focus == window_.windowHandle())
+            others_.clear();
+        reviewHold();
+    });
+}
+
+WindowCover::~WindowCover()
+{
+    if (holding_ && grabber_)
+        grabber_(false);
 }
 
 void WindowCover::start()
@@ -38,6 +68,22 @@ void WindowCover::start()
     // With no manager at all there is nobody to wait for: the window covers
     // the screen itself at once.
     scheduleCheck(managerRunning_() ? 500 : 0);
+    reviewHold();
+}
+
+void WindowCover::setHoldInput(bool hold)
+{
+    holdInput_ = hold;
+    if (holdWanted() && !watchingApp_) {
+        // Dialogs and menus are other objects' children or none's: only the
+        // application sees them all come and go.
+        // The window's own events come this way too from now on: one filter,
+        // so that none of them is handled twice.
+        window_.removeEventFilter(this);
+        qApp->installEventFilter(this);
+        watchingApp_ = true;
+    }
+    reviewHold();
 }
 
 void WindowCover::setFullScreen(bool on)
@@ -45,6 +91,7 @@ void WindowCover::setFullScreen(bool on)
     if (fullScreen_ == on)
         return;
     fullScreen_ = on;
+    setHoldInput(holdInput_);
     forcedSizings_ = 0;
     if (!started_)
         return;
@@ -78,13 +125,73 @@ QRect WindowCover::area() const
     return s ? s->geometry() : QRect();
 }
 
+bool WindowCover::isOtherWindow(QObject *watched) const
+{
+    if (watched == &window_ || !watched->isWidgetType())
+        return false;
+    const auto *w = static_cast<QWidget *>(watched);
+    const Qt::WindowType type = w->windowType();
+    return w->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop;
+}
+
+bool WindowCover::shouldHold() const
+{
+    if (!grabber_ || !started_ || !holdWanted() || !window_.isVisible() || window_.isMinimized())
+        return false;
+    for (const QPointer<QWidget> &other : others_)
+        if (other && other->isVisible())
+            return false;
+    return QApplication::activeWindow() == &window_ && !QApplication::activeModalWidget();
+}
+
+void WindowCover::reviewHold()
+{
+    if (holding_ || holdWanted())
+        holdLater_.start(0);
+}
+
+void WindowCover::applyHold()
+{
+    std::erase_if(others_, [](const QPointer<QWidget> &w) { return !w || !w->isVisible(); });
+    if (shouldHold()) {
+        if (!holding_)
+            holding_ = grabber_(true);
+        if (!holding_)
+            holdLater_.start(kHoldRetryMs);
+    } else if (holding_) {
+        holding_ = false;
+        grabber_(false);
+    }
+}
+
 bool WindowCover::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != &window_ && (holding_ || holdWanted()) && watched->isWidgetType()) {
+        const auto *w = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show && isOtherWindow(watched)) {
+            // Let go before the window manager hands the new window the
+            // keyboard: a dialog of the program's is the grown-up's or the
+            // child's to use, with everything it needs.
+            others_.emplace_back(static_cast<QWidget *>(watched));
+            applyHold();
+        } else if (event->type() == QEvent::Hide && w->isWindow()) {
+            // A menu takes the keyboard and pointer while it is open and
+            // lets go of them, ours included, as it closes: take them back.
+            if (w->windowType() == Qt::Popup)
+                holding_ = false;
+            reviewHold();
+        }
+    }
     if (watched == &window_) {
         switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+            reviewHold();
+            break;
         case QEvent::WindowStateChange:
             stateChanged();
             scheduleCheck(kSettleMs);
+            reviewHold();
             break;
         case QEvent::Move:
         case QEvent::Resize:

@@ -7,10 +7,18 @@
 // It checks only where it can see its place and the work area (X11): under
 // Wayland the compositor's answer to the maximise request is final, and a
 // check there would misjudge the window and make it jump.
+//
+// Full screen can also hold the keyboard and pointer, so that the window
+// manager's keys (show the desktop, switch desktops) cannot take a child out
+// of it. It holds them only while the window is the active one: the
+// program's own dialogs and windows need them, and get them back as soon
+// as one shows.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <QPointer>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -40,6 +48,20 @@ public:
     // from the platform unless set (tests play a platform that cannot see).
     void setSeesPlacement(bool sees) { seesPlacement_ = sees; }
 
+    // Whether full screen, while it is on, holds the keyboard and pointer.
+    // Off unless set; follows at once.
+    void setHoldInput(bool hold);
+    // Whether full screen is on and asked to hold them.
+    bool holdWanted() const { return fullScreen_ && holdInput_; }
+    // Whether they are held right now.
+    bool holding() const { return holding_; }
+    // What takes (true) or lets go of (false) the keyboard and pointer for
+    // the window, saying whether they are held after taking. The platform's
+    // (see platform/InputGrab.h) unless set; tests play one.
+    void setGrabber(std::function<bool(bool take)> grabber) { grabber_ = std::move(grabber); }
+    // Lets go of anything held.
+    ~WindowCover() override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -54,6 +76,13 @@ private:
     QRect area() const;
     // Sizes the window so that its frame fills the work area.
     void fill();
+    // Takes or lets go of the keyboard and pointer as the moment asks, once
+    // the events at hand are handled.
+    void reviewHold();
+    void applyHold();
+    bool shouldHold() const;
+    // Another window of the program's own (not a menu or a tip).
+    bool isOtherWindow(QObject *watched) const;
 
     QWidget &window_;
     bool started_ = false;
@@ -64,4 +93,12 @@ private:
     bool seesPlacement_;
     QElapsedTimer sinceShown_;
     std::function<bool()> managerRunning_;
+    bool holdInput_ = false;
+    bool holding_ = false;
+    bool watchingApp_ = false;
+    QTimer holdLater_;
+    // Windows of the program's shown since the main window was last
+    // activated: the hold waits for them.
+    std::vector<QPointer<QWidget>> others_;
+    std::function<bool(bool take)> grabber_;
 };

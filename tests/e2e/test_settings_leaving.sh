@@ -2,8 +2,9 @@
 # Leaving as a parent or a school set it in the system settings file. Not
 # allowed: EXIT, File > Exit and the close box each say so and leave the
 # program running, and SIGTERM still ends it with the picture kept. Asking
-# a grown-up: one click on EXIT does not leave, a wrong word does not either,
-# and the word the gate shows does.
+# a grown-up: one click on EXIT does not leave, a wrong answer to the gate's
+# multiplication does not either (it brings a new question), and the right
+# answer does.
 source "$(dirname "$0")/lib.sh" "$1" "$2"
 source "$(dirname "$0")/windows.sh"
 source "$(dirname "$0")/kept.sh"
@@ -77,22 +78,21 @@ kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended though the gat
 e2e_click_exit
 e2e_poll 20 gate_up || e2e_fail "the second EXIT brought up no gate"
 gate=$E2E_FOUND
-word=""
-word_read() {
-    word=$(e2e_notice_text | grep -A1 "Type this word" | tail -n 1) && [[ $word =~ ^[a-z]+$ ]]
-}
-e2e_poll 20 word_read || e2e_fail "the gate's word cannot be read: $(e2e_notice_text || true)"
+e2e_poll 20 e2e_gate_question || e2e_fail "the gate's question cannot be read: $(e2e_notice_text || true)"
+first=$GATE_QUESTION
 e2e_activate "$gate"
-# A wrong word leaves OK greyed: Return does nothing.
-xdotool type --delay 30 "xyz${word}"
+# A wrong answer (the right one for the question before it, say) does not pass.
+xdotool type --delay 30 "$((GATE_ANSWER + 1))"
 xdotool key Return
 sleep 1
-gate_up || e2e_fail "a wrong word passed the gate"
-xdotool key ctrl+a
-xdotool type --delay 30 "$word"
+gate_up || e2e_fail "a wrong answer passed the gate"
+e2e_gate_question || e2e_fail "no question after a wrong answer: $(e2e_notice_text || true)"
+[ "$GATE_QUESTION" != "$first" ] || e2e_fail "a wrong answer left the same question: $first"
+e2e_shot gate-wrong >/dev/null
+xdotool type --delay 30 "$GATE_ANSWER"
 e2e_shot gate-answered >/dev/null
 xdotool key Return
-E2E_STEP="the gate's word typed" e2e_wait_promotion "$(date +%s%N)" >/dev/null
+E2E_STEP="the gate's answer typed" e2e_wait_promotion "$(date +%s%N)" >/dev/null
 sleep 1
 e2e_click_ok "$(e2e_shot promotion)"
 e2e_exit_status "$E2E_APP_PID"

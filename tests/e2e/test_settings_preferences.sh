@@ -4,7 +4,7 @@
 # saying "Set by your administrator". A change holds at once (full screen) and
 # is kept for the next run. A broken user file says once per problem what was
 # left out and the program starts all the same. With leaving gated, the
-# Preferences window too waits for the grown-up's word. Looked at on a
+# Preferences window too waits for the grown-up's answer. Looked at on a
 # 1920x1080 and a 640x480 screen, where the window fits.
 source "$(dirname "$0")/lib.sh" "$1" "$2"
 source "$(dirname "$0")/windows.sh"
@@ -88,12 +88,10 @@ e2e_geometry "$win"
 open_preferences
 e2e_wait_window "Ask a grown-up" >/dev/null
 gate=$E2E_FOUND
-e2e_find_window Preferences && e2e_fail "the Preferences window opened before the grown-up's word"
-word=""
-word_read() { word=$(e2e_notice_text | grep -A1 "Type this word" | tail -n 1) && [[ $word =~ ^[a-z]+$ ]]; }
-e2e_poll 20 word_read || e2e_fail "the gate's word cannot be read"
+e2e_find_window Preferences && e2e_fail "the Preferences window opened before the grown-up's answer"
+e2e_poll 20 e2e_gate_question || e2e_fail "the gate's question cannot be read"
 e2e_activate "$gate"
-xdotool type --delay 30 "$word"
+xdotool type --delay 30 "$GATE_ANSWER"
 xdotool key Return
 e2e_wait_window Preferences >/dev/null
 prefs=$E2E_FOUND

@@ -107,6 +107,15 @@ e2e_notice_text() {
     [ -n "$text" ] && echo "$text"
 }
 
+# The grown-up's gate's question as a screen reader reads it ("17 times 6"),
+# into GATE_QUESTION, and its answer into GATE_ANSWER; false while no gate
+# is open or its question cannot be read yet.
+e2e_gate_question() {
+    GATE_QUESTION=$(e2e_notice_text | grep -A1 "Work this out" | tail -n 1) || return 1
+    [[ $GATE_QUESTION =~ ^([0-9]+)\ times\ ([0-9]+)$ ]] || return 1
+    GATE_ANSWER=$((BASH_REMATCH[1] * BASH_REMATCH[2]))
+}
+
 # With the picture book open, moves $1 tiles on from the newest, shows it as
 # screenshot book-$2 and chooses it with Return; waits until the book is gone.
 e2e_book_choose() {

@@ -1,15 +1,14 @@
 // The main window as the settings have it: the ways out as leaving says, the
 // menus a parent switched off, the brush and size at start, keeping off and
-// on again, and the grown-up's gate itself.
+// on again, and when full screen holds the keyboard and pointer.
 #include "MainParts.h"
 #include "Scripted.h"
 #include "app/Main.h"
+#include "app/WindowCover.h"
 #include "keeping/PictureStore.h"
-#include "windows/GrownUpGate.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QLineEdit>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -174,29 +173,47 @@ TEST(MainSettings, KeepingSwitchedOffWritesNothingAndSwitchedOnKeepsAgain)
     EXPECT_EQ(kept.pixel(80, 60) & 0xFFFFFF, 0u);
 }
 
-TEST(GrownUpGate, OnlyTheShownWordOpensIt)
+TEST(MainSettings, FullScreenHoldsTheInputWhenAskedToOrLocked)
 {
-    GrownUpGate gate(QStringLiteral("to leave the program"));
-    EXPECT_TRUE(GrownUpGate::words().contains(gate.word()));
-    auto *answer = gate.findChild<QLineEdit *>(QStringLiteral("gateAnswer"));
-    QPushButton *ok = gate.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
-    ASSERT_TRUE(answer && ok);
-    const struct {
-        QString typed;
-        bool opens;
-    } cases[] = {
-        {QString(), false},
-        {gate.word().left(3), false},
-        {gate.word() + QStringLiteral("s"), false},
-        {QStringLiteral("x") + gate.word(), false},
-        {gate.word(), true},
-        {QStringLiteral(" ") + gate.word().toUpper() + QStringLiteral(" "), true},
-    };
-    for (const auto &c : cases) {
-        answer->clear();
-        QTest::keyClicks(answer, c.typed);
-        EXPECT_EQ(ok->isEnabled(), c.opens) << qPrintable(c.typed);
-    }
+    // Full screen from the command line or locked in the system file; grab
+    // from the command line, as --fullscreen --grab sets both.
+    QTemporaryDir dir;
+    const QString system = dir.filePath(QStringLiteral("system.conf"));
+    for (const bool fullScreen : {false, true})
+        for (const bool grab : {false, true})
+            for (const bool locked : {false, true}) {
+                const QString word = fullScreen ? QStringLiteral("true") : QStringLiteral("false");
+                QFile file(system);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                if (locked)
+                    file.write(QStringLiteral("fullScreen=%1\nlocked=fullScreen\n").arg(word).toUtf8());
+                file.close();
+                Values line;
+                if (!locked)
+                    line.insert(QStringLiteral("fullScreen"), word);
+                if (grab)
+                    line.insert(QStringLiteral("grab"), QStringLiteral("true"));
+                QStringList problems;
+                settings::Settings s = settings::Settings::read({system, dir.filePath(QStringLiteral("user.conf"))},
+                                                                line, &problems);
+                ASSERT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
+                ASSERT_EQ(s.fullScreen(), fullScreen);
+
+                Leave l;
+                l.main.setSettings(s);
+                l.main.applySettings();
+                const auto *cover = dynamic_cast<WindowCover *>(l.main.findChild<QObject *>(QStringLiteral("windowCover")));
+                ASSERT_TRUE(cover);
+                EXPECT_EQ(cover->holdWanted(), fullScreen && (grab || locked))
+                    << "fullScreen " << fullScreen << ", grab " << grab << ", locked " << locked;
+
+                // Switched off at run time (where it is not locked), the hold goes with it.
+                QString why;
+                if (!locked && fullScreen && l.main.settings().change(QStringLiteral("fullScreen"), QStringLiteral("false"), &why)) {
+                    l.main.applySettings();
+                    EXPECT_FALSE(cover->holdWanted()) << "grab " << grab;
+                }
+            }
 }
 
 } // namespace

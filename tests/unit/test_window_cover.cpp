@@ -1,9 +1,12 @@
 // The main window's cover of the work area: judged by the window itself where
-// it can see its place, left to the compositor where it cannot.
+// it can see its place, left to the compositor where it cannot; and the
+// keyboard and pointer held in full screen while the window is the active one.
 #include "app/WindowCover.h"
 #include "platform/WindowManager.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QMenu>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QWidget>
@@ -75,6 +78,94 @@ TEST(WindowCover, SteppingInOnlyWhereThePlacementCanBeSeen)
             EXPECT_EQ(watch.resizes, 0) << c.what << ": sized itself";
         }
     }
+}
+
+// Plays the platform's grab: counts what the cover asks, and refuses as
+// many takes as told.
+struct Grabs
+{
+    int takes = 0;
+    int releases = 0;
+    int refuse = 0;
+    bool held = false;
+    std::function<bool(bool)> grabber()
+    {
+        return [this](bool take) {
+            if (!take) {
+                ++releases;
+                return held = false;
+            }
+            ++takes;
+            if (refuse > 0) {
+                --refuse;
+                return false;
+            }
+            return held = true;
+        };
+    }
+};
+
+TEST(WindowCover, HoldsTheInputInFullScreenOnlyWhileTheWindowIsTheActiveOne)
+{
+    QWidget window;
+    WindowCover cover(window);
+    Grabs grabs;
+    grabs.refuse = 2; // not on the screen yet, say: asked again until it is
+    cover.setGrabber(grabs.grabber());
+    cover.setHoldInput(true);
+    cover.start();
+    window.activateWindow();
+    runFor(100);
+    EXPECT_FALSE(grabs.held) << "nothing is held out of full screen";
+    EXPECT_EQ(grabs.takes, 0);
+
+    cover.setFullScreen(true);
+    window.activateWindow();
+    runFor(1500);
+    ASSERT_TRUE(grabs.held && cover.holding()) << "refused twice, then taken";
+    EXPECT_EQ(grabs.takes, 3);
+
+    // A dialog of the program's: let go as it shows, taken back once the
+    // window is active again.
+    {
+        QDialog dialog(&window);
+        dialog.setModal(true);
+        dialog.show();
+        EXPECT_FALSE(grabs.held) << "let go at once, before the dialog asks for the keyboard";
+        runFor(100);
+        EXPECT_FALSE(grabs.held);
+        dialog.hide();
+    }
+    window.activateWindow();
+    runFor(100);
+    EXPECT_TRUE(grabs.held && cover.holding()) << "taken back after the dialog";
+
+    // A menu takes everything for itself and lets go of it all as it
+    // closes: the cover takes it back.
+    const int takesBefore = grabs.takes;
+    {
+        QMenu menu(&window);
+        menu.addAction(QStringLiteral("item"));
+        menu.popup(window.geometry().center());
+        runFor(50);
+        menu.hide();
+        runFor(50);
+    }
+    EXPECT_GT(grabs.takes, takesBefore) << "not taken again after a menu";
+    EXPECT_TRUE(grabs.held);
+
+    // Asked not to hold, or out of full screen: let go.
+    cover.setHoldInput(false);
+    runFor(50);
+    EXPECT_FALSE(grabs.held);
+    cover.setHoldInput(true);
+    runFor(50);
+    EXPECT_TRUE(grabs.held);
+    const int releasesBefore = grabs.releases;
+    cover.setFullScreen(false);
+    runFor(50);
+    EXPECT_FALSE(grabs.held || cover.holding());
+    EXPECT_EQ(grabs.releases, releasesBefore + 1);
 }
 
 } // namespace
