@@ -165,6 +165,23 @@ TEST_F(KeepingMain, AWipeKeepsTheDrawingInItsFileAndUndoGoesBackToThatFile)
     EXPECT_EQ(QImage(drawnFile).pixel(third) & 0xFFFFFF, 0u);
 }
 
+// A swatch kept as it came, then taken back: the book holds the drawing
+// alone, never a page of one colour as its newest picture.
+TEST_F(KeepingMain, ASwatchThenUndoLeavesNoPageOfOneColourInTheBook)
+{
+    draw();
+    main.keepPictureNow();
+    const QString drawnFile = store.fileOf(main.picture().history().sheet());
+    ASSERT_FALSE(drawnFile.isEmpty());
+    panelOf(main).Command1[4]->click();
+    main.keepPictureNow();
+    main.mnuUndo_Click();
+    main.keepPictureNow();
+    const std::vector<PictureStore::Entry> book = store.pictures();
+    ASSERT_EQ(book.size(), 1u);
+    EXPECT_EQ(book.front().path, drawnFile);
+}
+
 TEST_F(KeepingMain, AWipeWhileAKeepIsBeingCopiedKeepsTheDrawingWhole)
 {
     auto *keeping = dynamic_cast<Keeping *>(main.picture().keeper());
