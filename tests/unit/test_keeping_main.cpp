@@ -212,6 +212,7 @@ TEST(PictureBookWindow, NewestFirstDamagedOnesSkippedAndOneClickChooses)
     PictureStore store(dir.filePath("pictures"), QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
     QImage red(320, 200, QImage::Format_RGB32);
     red.fill(Qt::red);
+    red.setPixel(0, 0, 0xFF000000); // drawn on: a page of one colour is never kept
     ASSERT_TRUE(store.keepNow(0, red));
     // An earlier run's picture, cut off halfway, and an older good one.
     const QString older = dir.filePath("pictures/2026-12-13 18-00-00.000.png");
@@ -259,6 +260,7 @@ struct ThreeKept
     {
         QImage red(320, 200, QImage::Format_RGB32);
         red.fill(Qt::red);
+        red.setPixel(0, 0, 0xFF000000); // drawn on: a page of one colour is never kept
         for (int sheet = 0; sheet < 3; ++sheet)
             EXPECT_TRUE(store.keepNow(sheet, red));
     }
