@@ -31,7 +31,7 @@ public:
     // The work of one slice, in pixels touched: a few dozen milliseconds
     // of drawing. One tick or event is never split, so a slice may go over
     // by one, which is at most kLargestStep.
-    static constexpr std::uint64_t kSliceWork = std::uint64_t(6) << 20;
+    static constexpr std::uint64_t kSliceWork = std::uint64_t(2) << 20;
     // What counts for a tick or event before its pixels: the call itself.
     static constexpr std::uint64_t kEventWork = 256;
     static constexpr std::uint64_t kLargestStep =
