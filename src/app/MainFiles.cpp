@@ -83,7 +83,7 @@ void Main::watchPicture(const QString &picturePath, QWidget *over)
 {
     // Built only now: nothing of the replay costs the start of the program.
     const std::unique_ptr<ReplayWindow> window =
-        ReplayWindow::open(PictureStore::recipeOf(picturePath), stamps_, services_.prompts, over);
+        ReplayWindow::open(picturePath, stamps_, services_.prompts, over);
     if (!window)
         return;
     // Save Animation follows the grown-up's choices as Save Picture does.

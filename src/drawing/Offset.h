@@ -11,11 +11,19 @@ inline double scatterOffset(float r, double halfSpan, double span)
     return halfSpan - std::floor(double(r) * span + 1.0);
 }
 
-// The y offsets are held as 16-bit integers; the values are whole and at most
-// 4000 in magnitude, so the conversion is exact.
+// The y offsets are held as 16-bit integers. At the draw sizes the program
+// makes (at most 2000, so a half-span of at most 4000) the values are whole
+// and at most 4000 in magnitude, and the conversion is exact; whatever else
+// reaches here is pinned to the ends of the range rather than left to
+// undefined behaviour.
 inline std::int16_t scatterOffset16(float r, double halfSpan, double span)
 {
-    return static_cast<std::int16_t>(scatterOffset(r, halfSpan, span));
+    const double v = scatterOffset(r, halfSpan, span);
+    if (!(v > -32768.0))
+        return v == v ? INT16_MIN : 0; // NaN becomes no offset at all
+    if (!(v < 32767.0))
+        return INT16_MAX;
+    return static_cast<std::int16_t>(v);
 }
 
 // Stamps scatter by up to 10 pixels whatever the brush size. The constants are

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +32,11 @@ int createBeside(const QString &target, QByteArray &tempName)
                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         tempName = QFile::encodeName(info.dir().filePath(name));
         const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        // Held while it is written, and let go by the system however the
+        // writer ends: a leftover nobody holds is one whose writer is gone
+        // (see isLeftover).
+        if (fd >= 0)
+            ::flock(fd, LOCK_EX | LOCK_NB);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -72,6 +78,28 @@ bool takeName(const QByteArray &from, const QByteArray &to, Mode mode)
 }
 
 } // namespace
+
+bool isPartName(const QString &fileName)
+{
+    return fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(QLatin1String(".part"));
+}
+
+bool removeIfLeftover(const QString &path)
+{
+    if (!isPartName(QFileInfo(path).fileName()))
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat info = {};
+    // Still held: a writer (of this run or another) is at work on it.
+    const bool leftover =
+        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const bool removed = leftover && ::unlink(name.constData()) == 0;
+    ::close(fd);
+    return removed;
+}
 
 Result write(const QString &path, const QByteArray &bytes, Mode mode)
 {

@@ -29,4 +29,12 @@ struct Result
 
 Result write(const QString &path, const QByteArray &bytes, Mode mode);
 
+// The fresh files write() makes beside the target are hidden and end in
+// ".part"; one is left behind only when its writer ended part-way (a crash,
+// kill -9, a power cut).
+bool isPartName(const QString &fileName);
+// Removes such a leftover, but only a plain file no writer holds any more:
+// a write under way, in this program or another, keeps its file.
+bool removeIfLeftover(const QString &path);
+
 } // namespace atomicfile

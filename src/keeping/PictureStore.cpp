@@ -52,6 +52,10 @@ PictureStore::PictureStore(QString folder, const QDateTime &runStart)
         if (!probe.open())
             problem_ = QCoreApplication::translate("Files", "the folder %1 cannot be written to (%2)")
                            .arg(QDir::toNativeSeparators(folder_), plainReason(probe.errorString()));
+        // What an earlier run left half-written when it was killed: nobody
+        // will ever finish it, and it takes room from the book.
+        for (const QFileInfo &part : partFiles())
+            atomicfile::removeIfLeftover(part.filePath());
     }
     worker_ = std::thread([this] { run(); });
 }
@@ -140,16 +144,13 @@ bool PictureStore::accept(int sheet, const QImage &picture, bool blank, recipe::
     if (picture.isNull())
         return false;
     Sheet &s = sheets_[sheet];
-    if (blank) {
-        // Undone back to a plain canvas, or a canvas only wiped: the drawing
-        // kept for the sheet stays. Plain white paper is nothing to keep.
-        if (s.drawn)
-            return false;
-        if (!s.handed && (picture.pixel(0, 0) | 0xFF000000u) == 0xFFFFFFFFu)
-            return false;
-    } else {
-        s.drawn = true;
-    }
+    // One colour all over is nothing drawn, whatever the colour: undone
+    // back to a plain canvas, the drawing kept for the sheet stays, and a
+    // swatch or "Clear" alone never starts a file (it would show in the
+    // book as the newest picture, of nothing).
+    if (blank)
+        return false;
+    s.drawn = true;
     s.handed = true;
     // Only the newest picture of a sheet matters: one still waiting is let
     // go unwritten.
@@ -292,12 +293,13 @@ bool PictureStore::write(int sheet, const QImage &picture, const recipe::Recordi
     // The book shows it from here on without decoding the whole picture; a
     // thumbnail not written is made again when the book needs it.
     thumbnails::write(path, picture);
-    writeRecipe(path, recipe);
+    writeRecipe(path, recipe, recipe::checksum(bytes));
     prune();
     return true;
 }
 
-void PictureStore::writeRecipe(const QString &picturePath, const recipe::Recording &recipe)
+void PictureStore::writeRecipe(const QString &picturePath, const recipe::Recording &recipe,
+                               std::uint32_t pictureChecksum)
 {
     const QString path = recipeOf(picturePath);
     // A picture kept without one (nothing could be recorded) must not keep
@@ -309,7 +311,10 @@ void PictureStore::writeRecipe(const QString &picturePath, const recipe::Recordi
     // The picture is kept whatever becomes of its recipe: a recipe that
     // cannot be written only means the book offers no replay of it.
     QDir().mkpath(QFileInfo(path).path());
-    if (!atomicfile::write(path, recipe::serialise(recipe), atomicfile::Mode::Replace))
+    // It names the picture it belongs to: should the program end between
+    // the picture's rename and this one, the recipe left from before is
+    // known for another drawing's and never replays as this one.
+    if (!atomicfile::write(path, recipe::serialise(recipe, pictureChecksum), atomicfile::Mode::Replace))
         QFile::remove(path);
 }
 
@@ -396,7 +401,10 @@ void PictureStore::prune()
                 own.insert(QFileInfo(s.path).fileName());
     }
     int count = 0;
+    // Half-written files take room from the book while they exist.
     qint64 bytes = 0;
+    for (const QFileInfo &part : partFiles())
+        bytes += part.size();
     bool full = false; // from the first one that does not fit, all older go
     for (const Entry &e : pictures()) {
         const bool mine = own.count(QFileInfo(e.path).fileName()) > 0;
@@ -412,6 +420,21 @@ void PictureStore::prune()
         }
     }
     pruneRecipes();
+}
+
+QFileInfoList PictureStore::partFiles() const
+{
+    QFileInfoList parts;
+    if (folder_.isEmpty())
+        return parts;
+    for (const char *sub : {".", "recipes", "thumbnails"}) {
+        const QDir dir(QDir(folder_).filePath(QLatin1String(sub)));
+        for (const QFileInfo &info : dir.entryInfoList({QStringLiteral(".*.part")},
+                                                       QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+            if (atomicfile::isPartName(info.fileName()))
+                parts.push_back(info);
+    }
+    return parts;
 }
 
 void PictureStore::pruneRecipes()

@@ -10,6 +10,7 @@
 #include "keeping/Recipe.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QImage>
 #include <QString>
 #include <atomic>
@@ -74,8 +75,9 @@ public:
 
     // Hands the sheet's picture to the writing thread and returns at once. A
     // picture handed over while another of the same sheet waits replaces it:
-    // only the newest matters. A blank picture is let go when the sheet
-    // holds a drawing, and blank white paper never starts a file.
+    // only the newest matters. A blank picture (one colour all over,
+    // whatever the colour) is always let go: it never starts a file, nor
+    // replaces the drawing kept for the sheet.
     //
     // The writing thread runs at the lowest priority and deflates at the
     // fastest level (see FastPng.h): a drawing child's screen comes first. A
@@ -104,7 +106,9 @@ public:
     std::vector<Entry> pictures() const;
     // Removes the oldest kept pictures beyond the limits (kMaxPictures and
     // kMaxBytes unless set), whichever comes first; never one of this run's
-    // own. Their thumbnails go with them.
+    // own. Their thumbnails go with them. Half-written files count toward
+    // the bytes while they exist (the ones no writer holds are removed when
+    // the store is made).
     void prune();
     // A parent's own limits for the book, from the next write on.
     void setLimits(int maxPictures, qint64 maxBytes);
@@ -126,7 +130,10 @@ private:
     // Writes one waiting picture; called with `lock` held and returns so.
     bool writeNext(std::unique_lock<std::mutex> &lock, int *sheetWritten);
     bool write(int sheet, const QImage &picture, const recipe::Recording &recipe);
-    void writeRecipe(const QString &picturePath, const recipe::Recording &recipe);
+    void writeRecipe(const QString &picturePath, const recipe::Recording &recipe, std::uint32_t pictureChecksum);
+    // Hidden files half-written by a keep (see atomicfile::isPartName) in
+    // the folder, recipes/ and thumbnails/.
+    QFileInfoList partFiles() const;
     // Recipes whose picture is gone (removed by hand, say) go too.
     void pruneRecipes();
     QString createFile(const QByteArray &bytes, QString *why);

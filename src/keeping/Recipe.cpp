@@ -1,8 +1,11 @@
 #include "keeping/Recipe.h"
 
 #include "keeping/FastPng.h"
+#include "platform/SafeOpen.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImageReader>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -12,7 +15,9 @@ namespace recipe {
 
 namespace {
 
-// Far beyond any screen; anything bigger is damage, not a canvas.
+// Far beyond any screen; anything bigger is damage, not a canvas. Sides are
+// measured against the largest screen (kLargestCanvas) once the device
+// pixel ratio is known.
 constexpr int kMaxSide = 32768;
 // More than two days of a 1 ms effect held down: a recipe claiming more was
 // not made by drawing.
@@ -146,10 +151,32 @@ bool sideOk(int v) { return v > 0 && v <= kMaxSide; }
 // A place on the canvas, in whatever unit: finite and within reach of any
 // screen (a drag may go past the canvas's edge, so negative too).
 bool placeOk(float v) { return std::isfinite(v) && std::fabs(v) <= 1e7f; }
-// A canvas no screen outgrows: a few times the largest there is.
-bool areaOk(QSize logical, double dpr)
+// A canvas no bigger than the largest screen the program supports, either
+// way round, in device pixels: anything bigger was not drawn here, and it
+// would cost its memory on every step of the replay.
+bool canvasOk(QSize logical, double dpr)
 {
-    return double(logical.width()) * logical.height() * dpr * dpr <= double(std::int64_t(1) << 27);
+    const double w = std::ceil(logical.width() * dpr), h = std::ceil(logical.height() * dpr);
+    return std::max(w, h) <= kLargestCanvas.width() && std::min(w, h) <= kLargestCanvas.height();
+}
+bool drawSizeOk(std::int64_t size) { return size >= kSmallestDrawSize && size <= kLargestDrawSize; }
+
+QString tooBigCanvas(QSize logical, double dpr)
+{
+    return translated(QT_TRANSLATE_NOOP("Recipe", "the recipe asks for a canvas of %1 \u00D7 %2 pixels, bigger than "
+                                                  "the largest screen this program supports (%3 \u00D7 %4)"))
+        .arg(std::ceil(logical.width() * dpr))
+        .arg(std::ceil(logical.height() * dpr))
+        .arg(kLargestCanvas.width())
+        .arg(kLargestCanvas.height());
+}
+QString wrongDrawSize(std::int64_t size)
+{
+    return translated(QT_TRANSLATE_NOOP("Recipe", "the recipe asks for a draw size of %1; this program draws "
+                                                  "sizes from %2 to %3"))
+        .arg(size)
+        .arg(kSmallestDrawSize)
+        .arg(kLargestDrawSize);
 }
 // A colour as the drawing keeps it: blue, green and red, nothing above.
 bool colourOk(std::uint32_t c) { return c <= 0x00FFFFFFu; }
@@ -181,8 +208,8 @@ bool readState(Reader &r, State &s)
            (s.scaleMode == 0 || s.scaleMode == 1 || s.scaleMode == 3) && s.drawMode >= 1 && s.drawMode <= 13 &&
            s.drawWidth >= 0 && s.drawWidth <= 1000 && (s.fillStyle == 0 || s.fillStyle == 1) && placeOk(s.lastX) &&
            placeOk(s.lastY) && placeOk(s.currentX) && placeOk(s.currentY) && placeOk(s.userWidth) &&
-           placeOk(s.userHeight) && s.userWidth >= 0 && s.userHeight >= 0 && s.drawSize >= 0 &&
-           s.drawSize <= 100000 && colourOk(s.drawColor) && colourOk(s.fillColor) && colourOk(s.backColor);
+           placeOk(s.userHeight) && s.userWidth >= 0 && s.userHeight >= 0 && colourOk(s.drawColor) &&
+           colourOk(s.fillColor) && colourOk(s.backColor);
 }
 
 std::uint32_t crcOf(const char *data, std::size_t n)
@@ -261,9 +288,12 @@ void Writer::client(QSize size, std::uint32_t dtMs)
     putVarint(bytes_, dtMs);
 }
 
-QByteArray serialise(const Recording &recording)
+QByteArray serialise(const Recording &recording, std::optional<std::uint32_t> pictureChecksum)
 {
     QByteArray body;
+    // Inside the body, so the body's checksum covers it too.
+    if (pictureChecksum)
+        putFixed(body, *pictureChecksum);
     putFixed(body, recording.twipsPerPixel);
     putFixed(body, recording.devicePixelRatio);
     putVarint(body, std::uint64_t(recording.events.size()));
@@ -277,7 +307,7 @@ QByteArray serialise(const Recording &recording)
     QByteArray out;
     out.reserve(kHeaderBytes + body.size());
     out.append(kMagic, 4);
-    putFixed(out, kVersion);
+    putFixed(out, pictureChecksum ? kVersion : kOldestVersion);
     putFixed(out, std::uint16_t(0));
     putFixed(out, std::uint32_t(body.size()));
     putFixed(out, crcOf(body.constData(), std::size_t(body.size())));
@@ -287,7 +317,9 @@ QByteArray serialise(const Recording &recording)
 
 namespace {
 
-bool readEvents(Reader &r, Parsed &p)
+// The reason for a refusal goes to *why when it is more than "an event makes
+// no sense": a size or a canvas the program cannot make.
+bool readEvents(Reader &r, Parsed &p, QString *why)
 {
     float x = 0, y = 0;
     std::uint64_t ticks = 0;
@@ -299,8 +331,17 @@ bool readEvents(Reader &r, Parsed &p)
         switch (kind) {
         case OpSegment: {
             State s;
-            if (!readState(r, s) || !areaOk(s.image, p.devicePixelRatio) || !areaOk(s.client, p.devicePixelRatio))
+            if (!readState(r, s))
                 return false;
+            for (const QSize canvas : {s.client, s.image})
+                if (!canvasOk(canvas, p.devicePixelRatio)) {
+                    *why = tooBigCanvas(canvas, p.devicePixelRatio);
+                    return false;
+                }
+            if (!drawSizeOk(s.drawSize)) {
+                *why = wrongDrawSize(s.drawSize);
+                return false;
+            }
             x = s.lastX;
             y = s.lastY;
             e.value = std::uint32_t(p.segments.size());
@@ -342,7 +383,11 @@ bool readEvents(Reader &r, Parsed &p)
         case OpPut:
             e.value = r.varint32();
             e.dtMs = r.varint32();
-            if ((kind == OpSize && e.value > 100000) || (kind == OpBack && !colourOk(e.value)))
+            if (kind == OpSize && r.ok() && !drawSizeOk(e.value)) {
+                *why = wrongDrawSize(e.value);
+                return false;
+            }
+            if (kind == OpBack && !colourOk(e.value))
                 return false;
             break;
         case OpClear:
@@ -354,8 +399,12 @@ bool readEvents(Reader &r, Parsed &p)
             e.a = std::int32_t(std::min<std::uint32_t>(r.varint32(), kMaxSide + 1));
             e.b = std::int32_t(std::min<std::uint32_t>(r.varint32(), kMaxSide + 1));
             e.dtMs = r.varint32();
-            if (!sideOk(e.a) || !sideOk(e.b) || !areaOk(QSize(e.a, e.b), p.devicePixelRatio))
+            if (!sideOk(e.a) || !sideOk(e.b))
                 return false;
+            if (!canvasOk(QSize(e.a, e.b), p.devicePixelRatio)) {
+                *why = tooBigCanvas(QSize(e.a, e.b), p.devicePixelRatio);
+                return false;
+            }
             break;
         default:
             return false;
@@ -365,12 +414,70 @@ bool readEvents(Reader &r, Parsed &p)
         // Everything is drawn from a known state: a segment comes first.
         if (p.events.empty() && kind != OpSegment)
             return false;
+        if (p.events.size() >= kMaxEvents) {
+            *why = translated(QT_TRANSLATE_NOOP("Recipe", "the recipe is far too long to be a drawing's"));
+            return false;
+        }
         p.events.push_back(e);
     }
     return r.ok();
 }
 
+// A PNG's size as its heading says, without decoding it: the signature,
+// then the IHDR chunk with the width and height, big-endian.
+std::optional<QSize> pngSize(const QByteArray &png)
+{
+    static const char signature[] = "\x89PNG\r\n\x1a\n";
+    if (png.size() < 24 || std::memcmp(png.constData(), signature, 8) != 0 || png.mid(12, 4) != "IHDR")
+        return std::nullopt;
+    auto be32 = [&](int at) {
+        return std::uint32_t(std::uint8_t(png[at])) << 24 | std::uint32_t(std::uint8_t(png[at + 1])) << 16 |
+               std::uint32_t(std::uint8_t(png[at + 2])) << 8 | std::uint32_t(std::uint8_t(png[at + 3]));
+    };
+    const std::uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > std::uint32_t(kMaxSide) || h > std::uint32_t(kMaxSide))
+        return std::nullopt;
+    return QSize(int(w), int(h));
+}
+
 } // namespace
+
+std::optional<QImage> decodePicture(const QByteArray &png, QString *why)
+{
+    const std::optional<QSize> size = pngSize(png);
+    QBuffer buffer;
+    buffer.setData(png);
+    QImageReader reader(&buffer, "png");
+    QImage image;
+    // The decoder is held to the size the heading gave, which parse measured.
+    if (size && reader.size() == *size && reader.read(&image) && image.size() == *size)
+        return image;
+    if (why)
+        *why = translated(QT_TRANSLATE_NOOP("Recipe", "the recipe is damaged (a picture in it cannot be read)"));
+    return std::nullopt;
+}
+
+std::optional<std::uint32_t> pictureChecksum(const QString &picturePath, QString *why)
+{
+    QFile file;
+    // A kept picture is at most the largest screen's, deflated: far less.
+    if (!safeopen::openRegularFile(picturePath, file, kMaxFileBytes, why, safeopen::Links::Refuse))
+        return std::nullopt;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = file.read(piece.data(), piece.size());
+        if (n < 0) {
+            if (why)
+                *why = file.errorString();
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(piece.constData()), uInt(n));
+    }
+    return std::uint32_t(crc);
+}
 
 std::optional<Parsed> parse(const QByteArray &bytes, QString *why)
 {
@@ -393,7 +500,7 @@ std::optional<Parsed> parse(const QByteArray &bytes, QString *why)
                                                              "(format %1; this one reads format %2)"))
                           .arg(version)
                           .arg(kVersion));
-    if (version < kVersion)
+    if (version < kOldestVersion)
         return refuse(
             translated(QT_TRANSLATE_NOOP("Recipe", "the recipe is of an old format (%1) this version no longer reads"))
                 .arg(version));
@@ -410,6 +517,8 @@ std::optional<Parsed> parse(const QByteArray &bytes, QString *why)
 
     Parsed p;
     Reader r(body, body + length);
+    if (version >= 2)
+        p.pictureChecksum = r.fixed<std::uint32_t>();
     p.twipsPerPixel = r.fixed<double>();
     p.devicePixelRatio = r.fixed<double>();
     const std::uint64_t eventBytes = r.varint();
@@ -419,15 +528,22 @@ std::optional<Parsed> parse(const QByteArray &bytes, QString *why)
         !(p.devicePixelRatio >= 1 && p.devicePixelRatio <= 8) || pictures > 10000)
         return refuse(translated(QT_TRANSLATE_NOOP("Recipe", "the recipe is damaged (its heading makes no sense)")));
     Reader er(events.constData(), events.constData() + events.size());
-    if (!readEvents(er, p) || p.events.empty())
-        return refuse(translated(QT_TRANSLATE_NOOP("Recipe", "the recipe is damaged (an event makes no sense)")));
+    QString eventWhy;
+    if (!readEvents(er, p, &eventWhy) || p.events.empty())
+        return refuse(!eventWhy.isEmpty() ? eventWhy
+                                          : translated(QT_TRANSLATE_NOOP(
+                                                "Recipe", "the recipe is damaged (an event makes no sense)")));
+    // Only measured here: decoding every picture up front would hold them
+    // all at once, and take as long as all of them.
     for (std::uint64_t i = 0; i < pictures; ++i) {
-        const QByteArray png = r.bytes(r.varint());
-        QImage image;
-        if (!r.ok() || !image.loadFromData(png, "PNG") || !sideOk(image.width()) || !sideOk(image.height()))
+        QByteArray png = r.bytes(r.varint());
+        const std::optional<QSize> size = r.ok() ? pngSize(png) : std::nullopt;
+        if (!size)
             return refuse(translated(
                 QT_TRANSLATE_NOOP("Recipe", "the recipe is damaged (a picture in it cannot be read)")));
-        p.pictures.push_back(std::move(image));
+        if (!canvasOk(*size, 1))
+            return refuse(tooBigCanvas(*size, 1));
+        p.pictures.push_back(std::move(png));
     }
     if (!r.atEnd())
         return refuse(translated(

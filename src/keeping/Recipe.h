@@ -12,6 +12,15 @@
 // inside the recipe as a PNG, referred to by its number. Files that are cut
 // short, damaged, or of another version are refused with a reason; nothing
 // in a recipe is trusted before it is checked.
+//
+// A recipe is bounded by the work it can cause, not only by its bytes: draw
+// sizes and canvases are those the program itself can make, and a picture
+// inside is only measured when read, decoded when the replay reaches it.
+//
+// From format 2 on, a recipe names the picture it belongs to by the
+// checksum of the picture's file: the picture and its recipe are replaced
+// by two renames, and a crash between them must not let one drawing's
+// replay pass for another's. Format 1 recipes, without it, still replay.
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -25,9 +34,22 @@
 namespace recipe {
 
 inline constexpr char kMagic[4] = {'Q', 'D', 'R', 'C'};
-inline constexpr std::uint16_t kVersion = 1;
+inline constexpr std::uint16_t kVersion = 2;
+// The oldest format still read: recipes people have keep replaying.
+inline constexpr std::uint16_t kOldestVersion = 1;
 // Magic, version, spare, body length, body checksum.
 inline constexpr int kHeaderBytes = 4 + 2 + 2 + 4 + 4;
+
+// What the program itself can make: the draw-size bar's range (ten times
+// its value), and the largest screen it supports, either way round, in
+// device pixels. Anything beyond was not drawn here.
+inline constexpr std::int32_t kSmallestDrawSize = 10;
+inline constexpr std::int32_t kLargestDrawSize = 2000;
+inline constexpr QSize kLargestCanvas{7680, 4320};
+// A recipe file bigger than this is not read at all; one with more events
+// than this is not a drawing's (hours of the busiest brush make far fewer).
+inline constexpr qint64 kMaxFileBytes = qint64(256) << 20;
+inline constexpr std::size_t kMaxEvents = 4'000'000;
 
 // One byte names each event; presses and moves carry their button bits in
 // the low three bits.
@@ -105,8 +127,9 @@ public:
     virtual Recording recipeOf(int sheet) = 0;
 };
 
-// The file's bytes.
-QByteArray serialise(const Recording &recording);
+// The file's bytes; with the checksum of the picture file it belongs to
+// (see pictureChecksum), in the newest format, without it in format 1.
+QByteArray serialise(const Recording &recording, std::optional<std::uint32_t> pictureChecksum = std::nullopt);
 
 // The checksum the heading carries for the body that follows it.
 std::uint32_t checksum(const QByteArray &body);
@@ -128,12 +151,25 @@ struct Parsed
     double devicePixelRatio = 1;
     std::vector<State> segments;
     std::vector<Event> events;
-    std::vector<QImage> pictures;
+    // PNG files, their size checked; each is decoded only when put on the
+    // canvas (see decodePicture).
+    std::vector<QByteArray> pictures;
+    // The checksum of the picture file the recipe belongs to; none in
+    // format 1.
+    std::optional<std::uint32_t> pictureChecksum;
 };
 
 // Reads a recipe, checking everything; nullopt with the reason in *why (in
 // words for a parent) when it cannot be used.
 std::optional<Parsed> parse(const QByteArray &bytes, QString *why);
+
+// One of a recipe's pictures, decoded; nullopt with the reason when it
+// cannot be, or is bigger than its heading said.
+std::optional<QImage> decodePicture(const QByteArray &png, QString *why);
+
+// The checksum a recipe carries for its picture: of the picture file's
+// bytes, as written. Read through the bounded reader, a piece at a time.
+std::optional<std::uint32_t> pictureChecksum(const QString &picturePath, QString *why);
 
 // Appends events in the file's terms. Positions are written as the change in
 // their bits from the previous position: a float's bits grow with its value,

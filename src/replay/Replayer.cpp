@@ -1,14 +1,20 @@
 #include "replay/Replayer.h"
 
 #include "drawing/Brushes.h"
+#include "keeping/PictureStore.h"
+#include "platform/SafeOpen.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 
 namespace {
-// Far more than any drawing's recipe; a bigger file is not read.
-constexpr qint64 kMaxRecipeBytes = qint64(512) << 20;
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("Recipe", text);
+}
 } // namespace
 
 std::unique_ptr<Replayer> Replayer::fromBytes(const QByteArray &bytes, const StampImages &stamps, QString *why)
@@ -19,20 +25,59 @@ std::unique_ptr<Replayer> Replayer::fromBytes(const QByteArray &bytes, const Sta
     return std::make_unique<Replayer>(std::move(*parsed), stamps);
 }
 
-std::unique_ptr<Replayer> Replayer::fromFile(const QString &path, const StampImages &stamps, QString *why)
+std::unique_ptr<Replayer> Replayer::fromFile(const QString &path, const StampImages &stamps, QString *why,
+                                             QByteArray *bytesOut)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    auto refuse = [why](const QString &reason) {
         if (why)
-            *why = file.errorString();
+            *why = reason;
         return nullptr;
+    };
+    // The reader's own words speak of pictures; a recipe's reasons are said
+    // here, the same way as the rest of its refusals.
+    const QFileInfo info(path);
+    if (!info.exists())
+        return refuse(translated(QT_TRANSLATE_NOOP("Recipe", "its recipe is missing")));
+    if (info.isFile() && info.size() > recipe::kMaxFileBytes)
+        return refuse(translated(QT_TRANSLATE_NOOP("Recipe", "the recipe is far too big to be a drawing's")));
+    QFile file;
+    QString reason;
+    if (!safeopen::openRegularFile(path, file, recipe::kMaxFileBytes, &reason)) {
+        // Swapped for something else between the look and the open: the
+        // reader's words are all there is.
+        if (!info.isFile())
+            return refuse(translated(QT_TRANSLATE_NOOP("Recipe", "its recipe is not a plain file")));
+        return refuse(reason);
     }
-    if (file.size() > kMaxRecipeBytes) {
-        if (why)
-            *why = QCoreApplication::translate("Recipe", "the recipe is far too big to be a drawing's");
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return refuse(file.errorString());
+    if (bytesOut)
+        *bytesOut = bytes;
+    return fromBytes(bytes, stamps, why);
+}
+
+std::unique_ptr<Replayer> Replayer::forPicture(const QString &picturePath, const StampImages &stamps, QString *why,
+                                               QByteArray *bytesOut)
+{
+    QByteArray bytes;
+    std::unique_ptr<Replayer> replay = fromFile(PictureStore::recipeOf(picturePath), stamps, why, &bytes);
+    if (!replay)
         return nullptr;
+    // A recipe of format 1 names no picture: it replays as ever.
+    if (const std::optional<std::uint32_t> belongsTo = replay->recipe_.pictureChecksum) {
+        const std::optional<std::uint32_t> picture = recipe::pictureChecksum(picturePath, why);
+        if (!picture)
+            return nullptr;
+        if (*picture != *belongsTo) {
+            if (why)
+                *why = translated(QT_TRANSLATE_NOOP("Recipe", "its recipe belongs to an earlier drawing"));
+            return nullptr;
+        }
     }
-    return fromBytes(file.readAll(), stamps, why);
+    if (bytesOut)
+        *bytesOut = std::move(bytes);
+    return replay;
 }
 
 Replayer::Replayer(recipe::Parsed recipe, const StampImages &stamps)
@@ -122,13 +167,87 @@ void Replayer::apply(const recipe::Event &e)
         break;
     case OpUndo: picture_->undo(); break;
     case OpRedo: picture_->redo(); break;
-    case OpPut: picture_->putPicture(recipe_.pictures[e.value], nullptr); break;
+    case OpPut: {
+        // Decoded only now, and let go once on the canvas: a recipe holding
+        // many big pictures never holds more than one of them decoded.
+        const std::optional<QImage> put = recipe::decodePicture(recipe_.pictures[e.value], &failure_);
+        if (put)
+            picture_->putPicture(*put, nullptr);
+        break;
+    }
     case OpClient: picture_->surface().setClientSize(QSize(e.a, e.b)); break;
     }
     // Ticks come from the recipe, never from a clock: the timer the
     // brushes arm is never left running.
     if (timer_)
         timer_->setEnabled(false);
+}
+
+std::uint64_t Replayer::canvasWork() const
+{
+    const DrawingSurface &s = picture_->surface();
+    const QSize image = s.imageRect().size().expandedTo(s.clientSize());
+    const double dpr = s.devicePixelRatio();
+    return std::uint64_t(std::ceil(image.width() * dpr) * std::ceil(image.height() * dpr));
+}
+
+// The pixels the brush of now may touch in one tick or one press or move,
+// by what its figure is: filled figures their area, lines and rings of
+// dots their length. Generous rather than exact; never more than the canvas.
+std::uint64_t Replayer::figureWork() const
+{
+    const DrawingSurface &s = picture_->surface();
+    const double dpr = s.devicePixelRatio();
+    const double n = state_.DrawSize;
+    const double px = std::max(s.pixelsPerUnitX(), s.pixelsPerUnitY()) * dpr;
+    const double stamp = 2.0 * 64 * 64 * dpr * dpr;
+    double pixels = 0;
+    switch (state_.DrawMode) {
+    case Bubbles:
+    case RainbowRings: pixels = std::pow(2 * n * px + 4, 2); break;
+    case Blocks:
+    case Eraser: pixels = std::pow(n * px + 4, 2); break;
+    case Pen: pixels = std::pow(n / 2 * px + 4, 2); break;
+    case ThickBurst: pixels = 5 * 5 * (4 * n * px + 4); break;
+    case ThinBurst:
+    case Triangles: pixels = 5 * (4 * n * px + 4); break;
+    case Hoops: pixels = 4 * (4 * n * px + 4) + std::pow(n * px + 4, 2) / 8; break;
+    case Spray: pixels = 30 * 8; break;
+    default: pixels = stamp; break;
+    }
+    if (!std::isfinite(pixels))
+        return canvasWork();
+    return std::min(std::uint64_t(pixels), canvasWork());
+}
+
+std::uint64_t Replayer::workOf(const recipe::Event &e) const
+{
+    using namespace recipe;
+    switch (e.op) {
+    case OpPress:
+    case OpMove: return kEventWork + figureWork();
+    case OpBack:
+    case OpClear:
+    case OpUndo:
+    case OpRedo:
+    case OpClient:
+    case OpSegment: return kEventWork + canvasWork();
+    // Decoded, then drawn.
+    case OpPut: return kEventWork + 2 * canvasWork();
+    default: return kEventWork;
+    }
+}
+
+bool Replayer::afford(std::uint64_t work, std::uint64_t &left)
+{
+    // The first step of an advance is always taken: a replay never stands still.
+    if (spentAny_ && work > left)
+        return false;
+    left -= std::min(work, left);
+    spentAny_ = true;
+    workDone_ += work;
+    lastAdvanceWork_ += work;
+    return true;
 }
 
 void Replayer::runTicksUntil(std::int64_t ms, std::uint64_t &budget)
@@ -140,23 +259,33 @@ void Replayer::runTicksUntil(std::int64_t ms, std::uint64_t &budget)
     if (ms < at_[next_] && span > 0)
         due = std::uint32_t(std::uint64_t(e.value) * std::uint64_t(std::max<std::int64_t>(ms - from, 0)) /
                             std::uint64_t(span));
-    for (; ticksDone_ < due && budget > 0; ++ticksDone_, --ticksLeft_, --budget)
+    // Ticks change neither the brush nor its size: one price for them all.
+    const std::uint64_t work = ticksDone_ < due ? kEventWork + figureWork() : 0;
+    for (; ticksDone_ < due; ++ticksDone_, --ticksLeft_) {
+        if (!afford(work, budget)) {
+            heldBack_ = true;
+            return;
+        }
         CircleTimer_Timer(*ctx_);
+    }
 }
 
-void Replayer::advanceTo(std::int64_t ms, std::uint64_t mostTicks)
+void Replayer::advanceTo(std::int64_t ms, std::uint64_t mostWork)
 {
-    std::uint64_t budget = mostTicks;
-    while (next_ < recipe_.events.size()) {
+    std::uint64_t budget = mostWork;
+    heldBack_ = false;
+    spentAny_ = false;
+    lastAdvanceWork_ = 0;
+    while (next_ < recipe_.events.size() && failure_.isEmpty()) {
         const recipe::Event &e = recipe_.events[next_];
         if (e.op == recipe::OpTicks) {
             runTicksUntil(ms, budget);
-            if (ticksLeft_ > 0) {
-                if (budget == 0) // out of ticks: the moment reached is the last one drawn
-                    ms = std::min(ms, at_[next_ - 1]);
+            if (ticksLeft_ > 0)
                 break;
-            }
         } else if (at_[next_] > ms) {
+            break;
+        } else if (!afford(workOf(e), budget)) {
+            heldBack_ = true;
             break;
         } else {
             apply(e);
@@ -167,6 +296,9 @@ void Replayer::advanceTo(std::int64_t ms, std::uint64_t mostTicks)
                          ? recipe_.events[next_].value
                          : 0;
     }
+    // Out of work: the moment reached is the last one drawn.
+    if (heldBack_)
+        ms = std::min(ms, next_ > 0 ? at_[next_ - 1] : 0);
     nowMs_ = std::max(nowMs_, std::min(ms, totalMs_));
 }
 

@@ -32,12 +32,20 @@ QByteArray make(const QByteArray &recipe, const StampImages &stamps, AnimationWr
     if (!writer.begin(plan.size, why))
         return {};
     for (int k = 0; k < plan.frames; ++k) {
-        if (progress && !progress(k, plan.frames))
+        // In slices of bounded work, progress told after each: Cancel, the
+        // window and the signals that end the program are answered even
+        // while one frame takes a recipe's heaviest stretch.
+        const std::int64_t at = k == plan.frames - 1 ? again->totalMs() + 1 : again->totalMs() * k / (plan.frames - 1);
+        do {
+            if (progress && !progress(k, plan.frames))
+                return {};
+            again->advanceTo(at, Replayer::kSliceWork);
+        } while (again->heldBack());
+        if (!again->failure().isEmpty()) {
+            if (why)
+                *why = again->failure();
             return {};
-        if (k == plan.frames - 1)
-            again->runToEnd();
-        else
-            again->advanceTo(again->totalMs() * k / (plan.frames - 1));
+        }
         QImage frame = again->frame();
         // The canvas may have grown meanwhile: every frame is drawn into the
         // size of the last one, from the top-left, as the canvas showed it.

@@ -28,7 +28,8 @@ struct Plan
 // seconds, at about 25 frames a second.
 Plan planFor(std::int64_t replayMs, QSize canvas);
 
-// Told how many frames are done out of how many; false stops the work.
+// Told how many frames are done out of how many, at least once for every
+// slice of the replay's work (see Replayer::kSliceWork); false stops the work.
 using Progress = std::function<bool(int done, int total)>;
 
 // The whole file from a recipe's bytes; empty with the reason in *why when

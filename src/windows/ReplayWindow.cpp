@@ -48,24 +48,23 @@ private:
 };
 
 constexpr int kFrameMs = 30;
-// Far more than sixteen times a 1 ms brush draws in a frame.
-constexpr std::uint64_t kMostTicksAFrame = 20000;
+
+QString cannotWatch(const QString &why)
+{
+    return QCoreApplication::translate("ReplayWindow", "This picture cannot be watched again: %1.").arg(why);
+}
 } // namespace
 
-std::unique_ptr<ReplayWindow> ReplayWindow::open(const QString &recipePath, const StampImages &stamps,
+std::unique_ptr<ReplayWindow> ReplayWindow::open(const QString &picturePath, const StampImages &stamps,
                                                  Prompts &prompts, QWidget *parent)
 {
+    // The one way in for a recipe: the bounded reader, then the check that
+    // it belongs to the picture as it is now.
     QString why;
-    QFile file(recipePath);
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    else
-        why = file.errorString();
-    std::unique_ptr<Replayer> replay = why.isEmpty() ? Replayer::fromBytes(bytes, stamps, &why) : nullptr;
+    std::unique_ptr<Replayer> replay = Replayer::forPicture(picturePath, stamps, &why, &bytes);
     if (!replay) {
-        prompts.notify(QCoreApplication::translate("ReplayWindow", "This picture cannot be watched again: %1.")
-                           .arg(why));
+        prompts.notify(cannotWatch(why));
         return nullptr;
     }
     return std::make_unique<ReplayWindow>(std::move(bytes), std::move(replay), stamps, prompts, parent);
@@ -157,8 +156,20 @@ void ReplayWindow::setSpeed(int times)
 void ReplayWindow::setPaused(bool paused)
 {
     paused_ = paused;
-    pause_->setText(paused ? tr("&Continue") : tr("&Pause"));
+    showButton();
     sinceStep_.restart();
+}
+
+QString ReplayWindow::buttonText() const
+{
+    return pause_->text();
+}
+
+// Whatever was pressed or saved meanwhile, a finished replay offers to
+// start again, and the button does what it says.
+void ReplayWindow::showButton()
+{
+    pause_->setText(finished() ? tr("&Again") : paused_ ? tr("&Continue") : tr("&Pause"));
 }
 
 bool ReplayWindow::finished() const
@@ -172,13 +183,19 @@ void ReplayWindow::step()
     if (paused_ || finished())
         return;
     atMs_ += double(elapsed) * speed_;
-    replay_->advanceTo(std::int64_t(atMs_), kMostTicksAFrame);
+    // One slice of bounded work a frame, whatever the recipe asks for: the
+    // window, and the signals that end the program, answer between slices.
+    replay_->advanceTo(std::int64_t(atMs_), Replayer::kSliceWork);
     // Held back by the most a frame may draw: time waits for the drawing.
     if (replay_->nowMs() < std::int64_t(atMs_))
         atMs_ = double(replay_->nowMs());
     showFrame();
     if (finished())
-        pause_->setText(tr("&Again"));
+        showButton();
+    if (!replay_->failure().isEmpty() && !failureShown_) {
+        failureShown_ = true;
+        prompts_.notify(cannotWatch(replay_->failure()));
+    }
 }
 
 void ReplayWindow::startAgain()
@@ -187,6 +204,7 @@ void ReplayWindow::startAgain()
     if (auto fresh = Replayer::fromBytes(recipe_, stamps_, &why))
         replay_ = std::move(fresh);
     atMs_ = 0;
+    failureShown_ = false;
     setPaused(false);
     showFrame();
 }
@@ -244,6 +262,14 @@ void ReplayWindow::saveAnimation()
 
 bool ReplayWindow::saveAnimationTo(const QString &path)
 {
+    // Opened before any encoding: a folder that cannot be written to is
+    // said at once, not after the work. Nothing takes the name until the
+    // whole file is there.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        prompts_.notify(tr("The moving picture could not be saved: %1.").arg(file.errorString()));
+        return false;
+    }
     const bool wasPaused = paused_;
     setPaused(true);
     QString why;
@@ -268,11 +294,13 @@ bool ReplayWindow::saveAnimationTo(const QString &path)
             &why);
     }
     setPaused(wasPaused);
-    if (cancelled)
-        return false; // nothing was written: the file is only made at the end
-    QSaveFile file(path);
-    if (!bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (cancelled) {
+        file.cancelWriting(); // whatever was there stays as it was
+        return false;
+    }
+    if (!bytes.isEmpty() && file.write(bytes) == bytes.size() && file.commit())
         return true;
+    file.cancelWriting();
     if (why.isEmpty())
         why = file.errorString();
     prompts_.notify(tr("The moving picture could not be saved: %1.").arg(why));

@@ -23,9 +23,10 @@ class ReplayWindow : public QDialog
     Q_OBJECT
 
 public:
-    // Opens the window on a kept picture's recipe; when it cannot be
-    // replayed, says why instead and returns null.
-    static std::unique_ptr<ReplayWindow> open(const QString &recipePath, const StampImages &stamps,
+    // Opens the window on the recipe kept beside a picture of the book;
+    // when it cannot be replayed (or belongs to an earlier drawing than the
+    // picture), says why instead and returns null.
+    static std::unique_ptr<ReplayWindow> open(const QString &picturePath, const StampImages &stamps,
                                               Prompts &prompts, QWidget *parent);
 
     ReplayWindow(QByteArray recipe, std::unique_ptr<Replayer> replay, const StampImages &stamps, Prompts &prompts,
@@ -47,8 +48,11 @@ public:
     // Whether a grown-up lets files be saved; the button is greyed if not.
     void setSavingAllowed(bool allowed);
     bool savingAllowed() const { return savingAllowed_ && dialogs_; }
-    // The same, to a path already chosen (false if cancelled or failed).
+    // The same, to a path already chosen (false if cancelled or failed). A
+    // target that cannot be written is said before any work is done.
     bool saveAnimationTo(const QString &path);
+    // The text on the pause button: Pause, Continue, or Again once finished.
+    QString buttonText() const;
     // Where the moving-picture module is; beside the program unless a test says.
     void setAnimationModule(const QString &path) { modulePath_ = path; }
 
@@ -56,6 +60,7 @@ private:
     void step();
     void startAgain();
     void showFrame();
+    void showButton();
     void fitScreen();
     void showSaving();
 
@@ -76,4 +81,5 @@ private:
     double atMs_ = 0;
     int speed_ = 1;
     bool paused_ = false;
+    bool failureShown_ = false;
 };

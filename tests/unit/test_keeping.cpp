@@ -129,15 +129,22 @@ TEST(PictureStore, ABlankCanvasIsNeverKeptOverADrawingAndBlankPaperStartsNoFile)
     EXPECT_EQ(bytesOf(store.fileOf(0)), kept);
     EXPECT_TRUE(store.holdsDrawing(0));
 
-    // Sheet 1: "Clear" leaves white paper, which is nothing to keep ...
+    // Sheet 1: "Clear" leaves white paper, which is nothing to keep, and
+    // neither is a page of a colour the child chose (a swatch, then Undo,
+    // would leave it in the book as the newest picture, of nothing) ...
     EXPECT_TRUE(store.keepNow(1, picture(0xFFFFFFFF)));
     EXPECT_TRUE(store.fileOf(1).isEmpty());
     EXPECT_FALSE(store.holdsDrawing(1));
-    // ... but a colour the child chose is, and the next one replaces it.
-    EXPECT_TRUE(store.keepNow(2, picture(0xFFFFFF00)));
-    EXPECT_EQ(QImage(store.fileOf(2)).pixel(5, 5), 0xFFFFFF00u);
+    store.keepInBackground(2, picture(0xFFFFFF00));
+    store.waitIdle();
     EXPECT_TRUE(store.keepNow(2, picture(0xFF00C000)));
-    EXPECT_EQ(QImage(store.fileOf(2)).pixel(5, 5), 0xFF00C000u);
+    EXPECT_TRUE(store.fileOf(2).isEmpty());
+    EXPECT_EQ(store.pictures().size(), 1u);
+    // ... until something is drawn on it.
+    QImage onColour = picture(0xFF00C000);
+    onColour.setPixel(2, 2, 0xFF000000);
+    EXPECT_TRUE(store.keepNow(2, onColour));
+    EXPECT_EQ(QImage(store.fileOf(2)).pixel(2, 2), 0xFF000000u);
     EXPECT_EQ(store.pictures().size(), 2u);
 }
 

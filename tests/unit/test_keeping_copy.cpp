@@ -154,7 +154,9 @@ TEST(Thumbnails, WrittenWithThePictureAndMadeAgainWhenMissingOrStale)
 {
     QTemporaryDir dir;
     PictureStore store(dir.filePath("pictures"), QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
-    ASSERT_TRUE(store.keepNow(0, plain(0xFFFF0000, QSize(800, 600))));
+    QImage red = plain(0xFFFF0000, QSize(800, 600));
+    red.setPixel(0, 0, 0xFF000000); // drawn on: a page of one colour is never kept
+    ASSERT_TRUE(store.keepNow(0, red));
     const QString picture = store.fileOf(0);
     const QString thumb = thumbnails::pathOf(picture);
     EXPECT_EQ(QFileInfo(thumb).dir().dirName(), QStringLiteral("thumbnails"));
@@ -213,9 +215,15 @@ TEST(PictureStore, AKeepOvertakenByANewerOneIsDroppedNeverQueued)
     PictureStore store(dir.filePath("pictures"), QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
     // The writer is busy a good while with a noisy picture of another sheet
     // while two pictures of sheet 1 come, the second overtaking the first.
+    // Each with a dot drawn on it: a page of one colour is never kept.
+    auto drawnOn = [](QRgb colour) {
+        QImage p = plain(colour);
+        p.setPixel(0, 0, 0xFF000000);
+        return p;
+    };
     store.keepInBackground(0, noise(QSize(2000, 1500)));
-    store.keepInBackground(1, plain(0xFFFFFF00));
-    store.keepInBackground(1, plain(0xFF00C000));
+    store.keepInBackground(1, drawnOn(0xFFFFFF00));
+    store.keepInBackground(1, drawnOn(0xFF00C000));
     store.waitIdle();
     EXPECT_EQ(store.overtaken(), 1);
     EXPECT_EQ(QImage(store.fileOf(1)).pixel(5, 5), 0xFF00C000u);

@@ -165,6 +165,23 @@ TEST_F(KeepingMain, AWipeKeepsTheDrawingInItsFileAndUndoGoesBackToThatFile)
     EXPECT_EQ(QImage(drawnFile).pixel(third) & 0xFFFFFF, 0u);
 }
 
+// A swatch kept as it came, then taken back: the book holds the drawing
+// alone, never a page of one colour as its newest picture.
+TEST_F(KeepingMain, ASwatchThenUndoLeavesNoPageOfOneColourInTheBook)
+{
+    draw();
+    main.keepPictureNow();
+    const QString drawnFile = store.fileOf(main.picture().history().sheet());
+    ASSERT_FALSE(drawnFile.isEmpty());
+    panelOf(main).Command1[4]->click();
+    main.keepPictureNow();
+    main.mnuUndo_Click();
+    main.keepPictureNow();
+    const std::vector<PictureStore::Entry> book = store.pictures();
+    ASSERT_EQ(book.size(), 1u);
+    EXPECT_EQ(book.front().path, drawnFile);
+}
+
 TEST_F(KeepingMain, AWipeWhileAKeepIsBeingCopiedKeepsTheDrawingWhole)
 {
     auto *keeping = dynamic_cast<Keeping *>(main.picture().keeper());
@@ -195,6 +212,7 @@ TEST(PictureBookWindow, NewestFirstDamagedOnesSkippedAndOneClickChooses)
     PictureStore store(dir.filePath("pictures"), QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
     QImage red(320, 200, QImage::Format_RGB32);
     red.fill(Qt::red);
+    red.setPixel(0, 0, 0xFF000000); // drawn on: a page of one colour is never kept
     ASSERT_TRUE(store.keepNow(0, red));
     // An earlier run's picture, cut off halfway, and an older good one.
     const QString older = dir.filePath("pictures/2026-12-13 18-00-00.000.png");
@@ -242,6 +260,7 @@ struct ThreeKept
     {
         QImage red(320, 200, QImage::Format_RGB32);
         red.fill(Qt::red);
+        red.setPixel(0, 0, 0xFF000000); // drawn on: a page of one colour is never kept
         for (int sheet = 0; sheet < 3; ++sheet)
             EXPECT_TRUE(store.keepNow(sheet, red));
     }

@@ -264,7 +264,9 @@ QByteArray smallRecipe(std::uint16_t version = recipe::kVersion)
     w.pointer(recipe::OpPress, LeftButton, 30, 20, 5);
     w.ticks(12, 12);
     w.pointer(recipe::OpMove, LeftButton, 34, 25, 3);
-    QByteArray bytes = recipe::serialise({w.bytes(), {}, 15, 1});
+    // Format 1 names no picture; the others do.
+    QByteArray bytes = recipe::serialise({w.bytes(), {}, 15, 1},
+                                         version == 1 ? std::nullopt : std::optional<std::uint32_t>(0xC0FFEE));
     bytes[4] = char(version & 0xFF);
     bytes[5] = char(version >> 8);
     return bytes;
@@ -378,7 +380,7 @@ struct Watching : ::testing::Test
     }
     std::unique_ptr<ReplayWindow> window()
     {
-        auto w = ReplayWindow::open(PictureStore::recipeOf(file), d.main.brushes().stamps, d.prompts, nullptr);
+        auto w = ReplayWindow::open(file, d.main.brushes().stamps, d.prompts, nullptr);
         if (w)
             w->setAnimationModule(QStringLiteral(QD_ANIMATION_MODULE));
         return w;
@@ -455,6 +457,56 @@ TEST_F(Watching, SaveAnimationAsksTheDialogsAndIsOffWhileSavingIsNot)
         EXPECT_EQ(d.prompts.notices.size(), 1);
     }
     EXPECT_EQ(QDir(d.dir.path()).entryList({"*.webp"}, QDir::Files), QStringList({"cat.webp"}));
+}
+
+// After Save Animation a finished replay still offers "Again", and
+// pressing it starts the replay again.
+TEST_F(Watching, AfterSaveAnimationAFinishedReplayOffersAgain)
+{
+    const auto w = window();
+    ASSERT_TRUE(w);
+    w->show();
+    w->setSpeed(16);
+    QElapsedTimer t;
+    t.start();
+    while (!w->finished() && t.elapsed() < 5000)
+        Drawing::wait(20);
+    ASSERT_TRUE(w->finished());
+    EXPECT_EQ(w->buttonText(), QStringLiteral("&Again"));
+    ASSERT_TRUE(w->saveAnimationTo(d.dir.filePath("drawing.webp"))) << d.prompts.notices.join('\n').toStdString();
+    EXPECT_EQ(w->buttonText(), QStringLiteral("&Again"));
+    auto *button = w->findChild<QPushButton *>();
+    for (auto *b : w->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("&Again"))
+            button = b;
+    ASSERT_TRUE(button && button->text() == QStringLiteral("&Again"));
+    button->click();
+    EXPECT_FALSE(w->finished());
+    EXPECT_EQ(w->buttonText(), QStringLiteral("&Pause"));
+}
+
+// A target that cannot be written is said at once, before any frame is
+// made: the moving-picture module is not even looked for.
+TEST_F(Watching, SaveAnimationToAPlaceThatCannotBeWrittenSaysSoBeforeAnyWork)
+{
+    const auto w = window();
+    ASSERT_TRUE(w);
+    w->setAnimationModule(d.dir.filePath("absent-encoder.so"));
+    QFile notAFolder(d.dir.filePath("plain"));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    bool progressShown = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        progressShown = progressShown || w->findChild<QProgressDialog *>(QStringLiteral("AnimationProgress"));
+    });
+    look.start(0);
+    EXPECT_FALSE(w->saveAnimationTo(d.dir.filePath("plain/drawing.webp")));
+    ASSERT_EQ(d.prompts.notices.size(), 1);
+    EXPECT_TRUE(d.prompts.notices[0].startsWith("The moving picture could not be saved: "))
+        << d.prompts.notices[0].toStdString();
+    EXPECT_FALSE(d.prompts.notices[0].contains("cannot be made here")) << d.prompts.notices[0].toStdString();
+    EXPECT_FALSE(progressShown);
 }
 
 TEST_F(Watching, CancellingTheSaveLeavesTheFileThatWasThere)
@@ -555,9 +607,11 @@ TEST(RecipeRetention, ARecipeGoesWithItsPictureAndNeverStaysAlone)
 } // namespace
 
 namespace {
-// A frame's worth of work at most, however many ticks a recipe asks for at
-// once: the window showing it never stops answering.
-TEST(ReplayBudget, AdvancingStopsAtTheTicksAllowedAndGoesOnFromThere)
+// A frame's worth of work at most, however much a recipe asks for at once:
+// the window showing it never stops answering. With almost no work allowed
+// each advance takes one tick or event, and the replay still comes out the
+// same.
+TEST(ReplayBudget, AdvancingStopsAtTheWorkAllowedAndGoesOnFromThere)
 {
     const StampImages stamps = BrushFixture::loadStamps();
     QString why;
@@ -566,11 +620,30 @@ TEST(ReplayBudget, AdvancingStopsAtTheTicksAllowedAndGoesOnFromThere)
     ASSERT_TRUE(whole && slow) << why.toStdString();
     whole->runToEnd();
     slow->advanceTo(slow->totalMs(), 5);
+    EXPECT_TRUE(slow->heldBack());
     EXPECT_FALSE(slow->atEnd());
     EXPECT_LT(slow->nowMs(), slow->totalMs());
-    for (int i = 0; i < 10 && !slow->atEnd(); ++i)
+    int advances = 1;
+    for (; advances < 100 && !slow->atEnd(); ++advances) {
+        const std::uint64_t before = slow->workDone();
         slow->advanceTo(slow->totalMs(), 5);
+        EXPECT_GT(slow->workDone(), before) << "an advance that did nothing";
+    }
     EXPECT_TRUE(slow->atEnd());
+    EXPECT_GE(advances, 12) << "each of the twelve ticks is a step of its own";
     EXPECT_TRUE(rgb(slow->frame()) == rgb(whole->frame()));
+}
+
+TEST(RecipeFile, AFirstFormatRecipeWithoutItsPicturesChecksumStillReplays)
+{
+    const StampImages stamps = BrushFixture::loadStamps();
+    QString why;
+    const auto replay = Replayer::fromBytes(smallRecipe(1), stamps, &why);
+    ASSERT_TRUE(replay) << why.toStdString();
+    replay->runToEnd();
+    const auto newer = Replayer::fromBytes(smallRecipe(), stamps, &why);
+    ASSERT_TRUE(newer) << why.toStdString();
+    newer->runToEnd();
+    EXPECT_TRUE(rgb(replay->frame()) == rgb(newer->frame()));
 }
 } // namespace
