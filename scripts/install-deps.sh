@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxkbcommon-dev libfontconfig-dev libdeflate-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth openbox icewm metacity xfwm4 xdotool x11-utils imagemagick
+  xvfb xauth openbox icewm metacity xfwm4 xdotool x11-utils imagemagick libsm-dev libice-dev
   mutter kwin-x11 kwin-style-breeze weston qt6-wayland
   fonts-liberation
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-core fonts-noto-cjk

@@ -287,9 +287,10 @@ void Main::startKeeping()
     keeping_->setRecipes(recorder_.get());
     // The ways out that do not pass through the window: "OK" of the
     // promotion screen ends the event loop, a desktop that logs out asks to
-    // save or sends a signal.
+    // save (and then tells the program to end) or sends a signal.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { keepPictureNow(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { keepPictureNow(); });
+    endWithTheSession();
     exitsignals::install(this, [this](int) { keepPictureNow(); });
 }
 

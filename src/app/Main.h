@@ -111,6 +111,9 @@ private:
     // Whether the user or the program closes the window; only the user's
     // close asks for the promotion screen.
     void QueryUnload(bool &cancel, int unloadMode);
+    // The program told to end (at logout, the session manager's final
+    // request) closes the window as the program's own close.
+    void endWithTheSession();
     void showPromotion();
     // Whether the user's way out (EXIT, File > Exit, the close box) may
     // leave: always, after a grown-up's word, or never, saying so.

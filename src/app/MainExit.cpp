@@ -11,10 +11,40 @@
 #include "keeping/Keeping.h"
 #include "keeping/PictureStore.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QScopedValueRollback>
+#include <functional>
 
 // Leaving, printing, the About window and the Preferences window.
+
+namespace {
+
+// Hears the application told to quit before the toolkit acts on it.
+class QuitHeard : public QObject
+{
+public:
+    QuitHeard(std::function<void()> heard, QObject *parent)
+        : QObject(parent)
+        , heard_(std::move(heard))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == qApp && event->type() == QEvent::Quit)
+            heard_();
+        return false; // the toolkit goes on to close every window and end
+    }
+
+private:
+    std::function<void()> heard_;
+};
+
+} // namespace
 
 bool Main::mayLeave()
 {
@@ -160,6 +190,28 @@ void Main::QueryUnload(bool &cancel, int unloadMode)
     cancel = unloadMode == 0 && !mayLeave();
     if (unloadMode == 0 && !cancel)
         showPromotion();
+}
+
+void Main::endWithTheSession()
+{
+    // At logout the session manager first asks the program to save (the
+    // picture is kept then) and at last tells it to end; the toolkit turns
+    // that into a quit, which closes every window. Left to that, our window
+    // would take it for the user's close box: leaving switched off would say
+    // so, asking would bring up the gate, and the window would stay, holding
+    // up the logout with nobody there to answer. So the window closes first,
+    // as the program's own close: the picture kept, nobody asked, no
+    // promotion screen, never held back. Only for this close: should
+    // something else keep the program running, the child's own ways out
+    // still ask as before.
+    new QuitHeard(
+        [this] {
+            if (!isVisible())
+                return;
+            const QScopedValueRollback byProgram(closingByProgram_, true);
+            close();
+        },
+        this);
 }
 
 void Main::closeEvent(QCloseEvent *event)
