@@ -118,9 +118,12 @@ Preferences::Preferences(Settings &settings, std::function<void()> changed, cons
     form(files)->addRow(tr("Seconds between two prints:"),
                         number(kPrintDelay, tr("Seconds between two prints"), tr(" s")));
     form(files)->addRow(tr("Folder for saved pictures:"),
-                        folder(kPicturesFolder, tr("Folder for saved pictures"), tr("Pictures, the usual folder")));
+                        folder(kPicturesFolder, tr("Folder for saved pictures"), tr("Pictures, the usual folder"),
+                               tr("Choose the folder for saved pictures"), tr("Use the usual folder for saved pictures")));
     form(files)->addRow(tr("Folder for saved animations:"),
-                        folder(kExportFolder, tr("Folder for saved animations"), tr("The folder for saved pictures")));
+                        folder(kExportFolder, tr("Folder for saved animations"), tr("The folder for saved pictures"),
+                               tr("Choose the folder for saved animations"),
+                               tr("Use the folder for saved pictures for animations too")));
     form(files)->addRow(flag(kFoldersOutside, tr("Let the file windows go outside these folders")));
     layout->addWidget(files);
 
@@ -236,7 +239,8 @@ QWidget *Preferences::number(const char *key, const QString &accessible, const Q
     return row(key, spin);
 }
 
-QWidget *Preferences::folder(const char *key, const QString &accessible, const QString &usualText)
+QWidget *Preferences::folder(const char *key, const QString &accessible, const QString &usualText,
+                             const QString &chooseName, const QString &usualName)
 {
     auto *path = new QLineEdit(this);
     path->setObjectName(name(key));
@@ -250,12 +254,12 @@ QWidget *Preferences::folder(const char *key, const QString &accessible, const Q
     auto *line = new QHBoxLayout(buttons);
     line->setContentsMargins(0, 0, 0, 0);
     auto *choose = new QPushButton(tr("Choose..."), buttons);
-    choose->setAccessibleName(tr("Choose: %1").arg(accessible));
+    choose->setAccessibleName(chooseName);
     auto *usual = new QPushButton(tr("Usual folder"), buttons);
     // Return in the window is no request for a folder dialog.
     choose->setAutoDefault(false);
     usual->setAutoDefault(false);
-    usual->setAccessibleName(tr("Usual folder: %1").arg(accessible));
+    usual->setAccessibleName(usualName);
     line->addWidget(choose);
     line->addWidget(usual);
     connect(choose, &QPushButton::clicked, this, [this, path, key, accessible] {

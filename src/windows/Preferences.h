@@ -45,7 +45,8 @@ private:
     QWidget *flag(const char *key, const QString &text);
     QWidget *choice(const char *key, const QString &name, const QList<std::pair<QString, QString>> &items);
     QWidget *number(const char *key, const QString &name, const QString &suffix);
-    QWidget *folder(const char *key, const QString &name, const QString &usualText);
+    QWidget *folder(const char *key, const QString &name, const QString &usualText, const QString &chooseName,
+                    const QString &usualName);
     // The control with the administrator's note beside it when it is locked.
     QWidget *row(const char *key, QWidget *control, QWidget *extra = nullptr);
     void apply(const char *key, const QString &value);

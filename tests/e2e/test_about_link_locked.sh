@@ -56,7 +56,6 @@ rm -f "$opened"
 
 # Leaving locked off: the same click opens nothing.
 system_file leaving=never locked=leaving
-e2e_geometry "$win"
 e2e_start_main locked
 click_link locked
 sleep 2

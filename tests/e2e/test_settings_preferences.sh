@@ -3,9 +3,10 @@
 # program: every control named, the ones the administrator locked greyed and
 # saying "Set by your administrator". A change holds at once (full screen) and
 # is kept for the next run. A broken user file says once per problem what was
-# left out and the program starts all the same. With leaving gated, the
-# Preferences window too waits for the grown-up's answer. Looked at on a
-# 1920x1080 and a 640x480 screen, where the window fits.
+# left out and the program starts all the same. With anything set or locked,
+# the Preferences window waits for the grown-up's answer, and beside each
+# value says where it comes from. Looked at on a 1920x1080 and a 640x480
+# screen, where the window fits.
 source "$(dirname "$0")/lib.sh" "$1" "$2"
 source "$(dirname "$0")/windows.sh"
 
@@ -40,7 +41,18 @@ grep -c '^quorveldraw: settings: ' "$E2E_SHOTS/app.log" | grep -qx 2 ||
 grep -q 'drawSize: "huge" is not a whole number' "$E2E_SHOTS/app.log" || e2e_fail "the wrong draw size went unsaid"
 grep -q 'unknown key "colour"' "$E2E_SHOTS/app.log" || e2e_fail "the unknown key went unsaid"
 
+# Keys are locked: a grown-up answers first.
+answer_gate() {
+    e2e_wait_window "Ask a grown-up" >/dev/null
+    gate=$E2E_FOUND
+    e2e_find_window Preferences && e2e_fail "the Preferences window opened before the grown-up's answer"
+    e2e_poll 20 e2e_gate_question || e2e_fail "the gate's question cannot be read"
+    e2e_activate "$gate"
+    xdotool type --delay 30 "$GATE_ANSWER"
+    xdotool key Return
+}
 open_preferences
+answer_gate
 e2e_wait_window Preferences >/dev/null
 got=""
 read_preferences() { got=$(states) && grep -q '^push button|Close|' <<<"$got"; }
@@ -48,12 +60,12 @@ e2e_poll 20 read_preferences || e2e_fail "the Preferences window is not on the a
 printf '%s\n' "$got" >"$E2E_SHOTS/preferences-atspi.txt"
 for line in 'check box|Allow printing|Set by your administrator|disabled|unchecked' \
     'spin button|Pictures in the Picture Book, at most|Set by your administrator|disabled|unchecked' \
-    'check box|Allow saving and opening picture files||enabled|checked' \
-    'check box|Fill the whole screen, with no title bar||enabled|unchecked' \
-    'check box|Keep every picture automatically||enabled|checked' \
-    'spin button|Space for the Picture Book, at most||enabled|unchecked' \
-    'spin button|Draw size at start||enabled|unchecked' \
-    'text|Folder for saved pictures|Pictures, the usual folder|enabled|unchecked' \
+    'check box|Allow saving and opening picture files|As it comes|enabled|checked' \
+    'check box|Fill the whole screen, with no title bar|As it comes|enabled|unchecked' \
+    'check box|Keep every picture automatically|As it comes|enabled|checked' \
+    'spin button|Space for the Picture Book, at most|As it comes|enabled|unchecked' \
+    'spin button|Draw size at start|As it comes; the value set could not be read: "huge" is not a whole number from 1 to 200|enabled|unchecked' \
+    'text|Folder for saved pictures|As it comes|enabled|unchecked' \
     'push button|Choose the folder for saved pictures||enabled|unchecked'; do
     grep -qxF "$line" <<<"$got" || e2e_fail "the Preferences window does not read '$line'"
 done
@@ -86,13 +98,7 @@ win=$E2E_WIN
 e2e_geometry "$win"
 [ "$WX,$WY,$WW,$WH" = "0,0,640,480" ] || e2e_fail "full screen was not kept for this run: ${WW}x${WH}+${WX}+${WY}"
 open_preferences
-e2e_wait_window "Ask a grown-up" >/dev/null
-gate=$E2E_FOUND
-e2e_find_window Preferences && e2e_fail "the Preferences window opened before the grown-up's answer"
-e2e_poll 20 e2e_gate_question || e2e_fail "the gate's question cannot be read"
-e2e_activate "$gate"
-xdotool type --delay 30 "$GATE_ANSWER"
-xdotool key Return
+answer_gate
 e2e_wait_window Preferences >/dev/null
 prefs=$E2E_FOUND
 sleep 1
