@@ -32,7 +32,10 @@ QGroupBox *group(const QString &title, QWidget *parent)
 {
     auto *box = new QGroupBox(title, parent);
     box->setAccessibleName(title);
-    new QFormLayout(box);
+    auto *form = new QFormLayout(box);
+    // Each control has where its value comes from under it: its label
+    // stands level with the control, not between the two.
+    form->setLabelAlignment(Qt::AlignLeading | Qt::AlignTop);
     return box;
 }
 
@@ -281,33 +284,38 @@ QWidget *Preferences::folder(const char *key, const QString &accessible, const Q
 QWidget *Preferences::row(const char *key, QWidget *control, QWidget *extra)
 {
     auto *holder = new QWidget(this);
-    auto *line = new QHBoxLayout(holder);
-    line->setContentsMargins(0, 0, 0, 0);
+    auto *lines = new QVBoxLayout(holder);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(1);
+    auto *line = new QHBoxLayout;
     line->addWidget(control, 1);
     if (extra)
         line->addWidget(extra);
+    lines->addLayout(line);
     if (settings_.locked(name(key))) {
         // Greyed, and saying why, so that a parent does not hunt for a way
         // round it.
         control->setEnabled(false);
         control->setToolTip(lockedNote());
     }
-    // Where the value comes from, beside it: a value set for this run only,
+    // Where the value comes from, under it: a value set for this run only,
     // or one that could not be read, is never mistaken for a saved choice.
     auto *note = new QLabel(holder);
     note->setObjectName(name(key) + (settings_.locked(name(key)) ? QStringLiteral("Locked") : QStringLiteral("Source")));
     note->setWordWrap(true);
-    note->setMaximumWidth(260);
     QFont small = note->font();
     small.setItalic(true);
+    small.setPointSizeF(small.pointSizeF() * 0.9);
     note->setFont(small);
-    line->addWidget(note);
+    lines->addWidget(note);
     sourceNotes_[name(key)] = [this, note, control, key] {
         const QString text = sourceNote(settings_, name(key));
         note->setText(text);
         control->setAccessibleDescription(text);
-        // A value that could not be read stands out.
-        note->setStyleSheet(settings_.unreadable(name(key)).isEmpty() ? QString() : QStringLiteral("color: #a00000;"));
+        // A value that could not be read stands out; where it comes from
+        // otherwise is said quietly.
+        note->setStyleSheet(settings_.unreadable(name(key)).isEmpty() ? QStringLiteral("color: #505050;")
+                                                                       : QStringLiteral("color: #a00000;"));
     };
     return holder;
 }
