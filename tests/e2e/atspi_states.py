@@ -3,7 +3,8 @@
 a screen reader would, one role|name|description|enabled|checked a line for
 every named thing and every control, named or not. With `press NAME`, does the first action of the control
 of that name instead (a check box is toggled as a click would), and prints
-nothing.
+nothing. With `where NAME`, prints the control's place on the screen and,
+for a number, its value: x y width height [value].
 """
 import sys
 
@@ -29,15 +30,24 @@ def line(node):
 
 
 def main():
-    press = sys.argv[2] if len(sys.argv) > 2 and sys.argv[1] == "press" else None
+    verb = sys.argv[1] if len(sys.argv) > 2 else None
+    name = sys.argv[2] if verb else None
     for window in windows():
         for node, text in described(window, line, 16):
-            if press is None:
+            if verb is None:
                 print(text)
-            elif node.name == press:
+            elif node.name == name and verb == "press":
                 node.queryAction().doAction(0)
                 return 0
-    return 1 if press else 0
+            elif node.name == name and verb == "where":
+                box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                try:
+                    value = f" {node.queryValue().currentValue:g}"
+                except NotImplementedError:
+                    value = ""
+                print(f"{box.x} {box.y} {box.width} {box.height}{value}")
+                return 0
+    return 1 if verb else 0
 
 
 if __name__ == "__main__":
