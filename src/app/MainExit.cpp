@@ -1,15 +1,14 @@
 #include "app/Main.h"
 
 #include "app/Languages.h"
+#include "keeping/Keeping.h"
+#include "keeping/PictureStore.h"
 #include "tools/ToolPanel.h"
 #include "widgets/CanvasWidget.h"
 #include "windows/AboutForm.h"
 #include "windows/Preferences.h"
 #include "windows/Printing.h"
 #include "windows/QuorvelAd.h"
-
-#include "keeping/Keeping.h"
-#include "keeping/PictureStore.h"
 
 #include <QApplication>
 #include <QCloseEvent>
