@@ -39,6 +39,10 @@
         <source>Unable to connect to web site.</source>
         <translation>تعذّر الاتصال بالموقع.</translation>
     </message>
+    <message>
+        <source>the maker&apos;s web address</source>
+        <translation>عنوان موقع الصانع على الإنترنت</translation>
+    </message>
 </context>
 <context>
     <name>Animation</name>
@@ -438,10 +442,6 @@ Do you want to replace it?</source>
         <translation>«%1» ليس ملفًا بل جهاز أو أنبوب، ولا يحتوي على صورة أبدًا.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file.</source>
-        <translation>«%1» ليس ملفًا.</translation>
-    </message>
-    <message>
         <source>it is not a whole picture</source>
         <translation>ليست صورة كاملة</translation>
     </message>
@@ -477,54 +477,54 @@ Do you want to replace it?</source>
         <source>All files (*)</source>
         <translation>كل الملفات (*)</translation>
     </message>
+    <message>
+        <source>Only the picture folders can be used here.</source>
+        <translation>لا يمكن هنا إلا استخدام مجلدات الرسوم.</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>اكتب اسمًا للملف من فضلك.</translation>
+    </message>
+    <message>
+        <source>A name cannot have %1 in it. Please use letters and numbers.</source>
+        <translation>لا يمكن أن يحتوي الاسم على %1. استخدم الحروف والأرقام.</translation>
+    </message>
+    <message>
+        <source>A name cannot have / or \ in it. Please type a name only and choose the folder in the list.</source>
+        <translation>لا يمكن أن يحتوي الاسم على / أو \. اكتب الاسم فقط واختر المجلد من القائمة.</translation>
+    </message>
+    <message>
+        <source>A name cannot be only dots and spaces. Please use letters and numbers.</source>
+        <translation>لا يمكن أن يتكوّن الاسم من نقاط ومسافات فقط. استخدم الحروف والأرقام.</translation>
+    </message>
 </context>
 <context>
     <name>GrownUpGate</name>
-    <message>
-        <source>garden</source>
-        <translation>حديقة</translation>
-    </message>
-    <message>
-        <source>pencil</source>
-        <translation>قلم</translation>
-    </message>
-    <message>
-        <source>window</source>
-        <translation>نافذة</translation>
-    </message>
-    <message>
-        <source>orange</source>
-        <translation>برتقال</translation>
-    </message>
-    <message>
-        <source>rabbit</source>
-        <translation>سمكة</translation>
-    </message>
-    <message>
-        <source>castle</source>
-        <translation>قلعة</translation>
-    </message>
-    <message>
-        <source>winter</source>
-        <translation>ثلج</translation>
-    </message>
-    <message>
-        <source>bridge</source>
-        <translation>جسر</translation>
-    </message>
     <message>
         <source>Ask a grown-up</source>
         <translation>اطلب من شخص كبير</translation>
     </message>
     <message>
-        <source>A grown-up is needed %1.
-Type this word, then press OK:</source>
-        <translation>يلزم شخص كبير %1.
-اكتب هذه الكلمة ثم اضغط حسنًا:</translation>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
     </message>
     <message>
-        <source>The word</source>
-        <translation>الكلمة</translation>
+        <source>A grown-up is needed %1.
+Work this out, type the answer, then press OK:</source>
+        <translation>يلزم شخص كبير %1.
+احسب هذه العملية واكتب الناتج ثم اضغط حسنًا:</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>الناتج</translation>
+    </message>
+    <message>
+        <source>That is not the answer. Here is a new question.</source>
+        <translation>هذا ليس الناتج الصحيح. إليك عملية جديدة.</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 ضرب %2</translation>
     </message>
 </context>
 <context>
@@ -548,6 +548,36 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>to change the preferences</source>
         <translation>لتغيير التفضيلات</translation>
+    </message>
+    <message numerus="yes">
+        <source>With this limit the Picture Book keeps fewer pictures: the %n oldest will be removed for good. Remove them?</source>
+        <translation>
+            <numerusform>مع هذا الحد سيحتفظ كتاب الرسوم بعدد أقل من الرسوم: ستُحذف أقدم %n رسمة نهائيًا. هل تريد حذفها؟</numerusform>
+            <numerusform>مع هذا الحد سيحتفظ كتاب الرسوم بعدد أقل من الرسوم: ستُحذف أقدم رسمة نهائيًا. هل تريد حذفها؟</numerusform>
+            <numerusform>مع هذا الحد سيحتفظ كتاب الرسوم بعدد أقل من الرسوم: ستُحذف أقدم رسمتين نهائيًا. هل تريد حذفهما؟</numerusform>
+            <numerusform>مع هذا الحد سيحتفظ كتاب الرسوم بعدد أقل من الرسوم: ستُحذف أقدم %n رسوم نهائيًا. هل تريد حذفها؟</numerusform>
+            <numerusform>مع هذا الحد سيحتفظ كتاب الرسوم بعدد أقل من الرسوم: ستُحذف أقدم %n رسمة نهائيًا. هل تريد حذفها؟</numerusform>
+            <numerusform>مع هذا الحد سيحتفظ كتاب الرسوم بعدد أقل من الرسوم: ستُحذف أقدم %n رسمة نهائيًا. هل تريد حذفها؟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to remove pictures from the Picture Book</source>
+        <translation>لحذف رسوم من كتاب الرسوم</translation>
+    </message>
+    <message numerus="yes">
+        <source>The next picture can be printed in %n seconds.</source>
+        <translation>
+            <numerusform>يمكن طباعة الرسمة التالية بعد %n ثانية.</numerusform>
+            <numerusform>يمكن طباعة الرسمة التالية بعد ثانية واحدة.</numerusform>
+            <numerusform>يمكن طباعة الرسمة التالية بعد ثانيتين.</numerusform>
+            <numerusform>يمكن طباعة الرسمة التالية بعد %n ثوانٍ.</numerusform>
+            <numerusform>يمكن طباعة الرسمة التالية بعد %n ثانية.</numerusform>
+            <numerusform>يمكن طباعة الرسمة التالية بعد %n ثانية.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
+        <translation>تعذّرت قراءة بعض الإعدادات فتُركت، ويمكن معرفة أيّها من تحرير &gt; التفضيلات…</translation>
     </message>
 </context>
 <context>
@@ -1022,16 +1052,8 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <translation>اختيار…</translation>
     </message>
     <message>
-        <source>Choose the folder for saved pictures</source>
-        <translation>اختيار مجلد الرسوم المحفوظة</translation>
-    </message>
-    <message>
         <source>Usual folder</source>
         <translation>المجلد المعتاد</translation>
-    </message>
-    <message>
-        <source>Use the usual folder for saved pictures</source>
-        <translation>استخدام المجلد المعتاد للرسوم المحفوظة</translation>
     </message>
     <message>
         <source>Language and speech</source>
@@ -1056,6 +1078,86 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
         <translation>نطق أسماء الأدوات بصوت عالٍ (مساعدة &gt; نطق أسماء الأدوات)</translation>
+    </message>
+    <message>
+        <source>Set by your administrator, but the value could not be read: %1</source>
+        <translation>ضبطه مسؤول النظام، لكن تعذّرت قراءة القيمة: %1</translation>
+    </message>
+    <message>
+        <source>This run only</source>
+        <translation>لهذا التشغيل فقط</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>من اختيارك</translation>
+    </message>
+    <message>
+        <source>Your choice; another value could not be read: %1</source>
+        <translation>من اختيارك؛ تعذّرت قراءة قيمة أخرى: %1</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>مضبوط لهذا الحاسوب</translation>
+    </message>
+    <message>
+        <source>Set for this computer; your choice could not be read: %1</source>
+        <translation>مضبوط لهذا الحاسوب؛ تعذّرت قراءة اختيارك: %1</translation>
+    </message>
+    <message>
+        <source>As it comes</source>
+        <translation>الإعداد الافتراضي</translation>
+    </message>
+    <message>
+        <source>As it comes; the value set could not be read: %1</source>
+        <translation>الإعداد الافتراضي؛ تعذّرت قراءة القيمة المضبوطة: %1</translation>
+    </message>
+    <message>
+        <source>Some settings could not be read, and are left out:</source>
+        <translation>تعذّرت قراءة بعض الإعدادات، وهي متروكة:</translation>
+    </message>
+    <message>
+        <source>Let the About window&apos;s link open the web browser (only while leaving is allowed)</source>
+        <translation>السماح لرابط نافذة «حول هذا البرنامج» بفتح متصفح الإنترنت (فقط ما دامت مغادرة البرنامج مسموحة)</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints:</source>
+        <translation>الثواني بين طباعتين:</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints</source>
+        <translation>الثواني بين طباعتين</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> ث</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations:</source>
+        <translation>مجلد الرسوم المتحركة المحفوظة:</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations</source>
+        <translation>مجلد الرسوم المتحركة المحفوظة</translation>
+    </message>
+    <message>
+        <source>The folder for saved pictures</source>
+        <translation>مجلد الرسوم المحفوظة</translation>
+    </message>
+    <message>
+        <source>Let the file windows go outside these folders</source>
+        <translation>السماح لنوافذ الملفات بالخروج من هذه المجلدات</translation>
+    </message>
+    <message>
+        <source>In full screen, keep the desktop&apos;s own keys from leaving it</source>
+        <translation>في وضع ملء الشاشة، منع اختصارات لوحة المفاتيح الخاصة بسطح المكتب من الخروج منه</translation>
+    </message>
+    <message>
+        <source>Choose: %1</source>
+        <translation>اختيار: %1</translation>
+    </message>
+    <message>
+        <source>Usual folder: %1</source>
+        <translation>المجلد المعتاد: %1</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1260,30 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>the recipe is damaged (it refers to a picture it does not hold)</source>
         <translation>سجل الرسم تالف (يشير إلى صورة ليست فيه)</translation>
     </message>
+    <message>
+        <source>the recipe asks for a canvas of %1 × %2 pixels, bigger than the largest screen this program supports (%3 × %4)</source>
+        <translation>سجل الرسم يطلب لوحة رسم بحجم %1 × %2 بكسل، أكبر من أكبر شاشة يدعمها هذا البرنامج (%3 × %4)</translation>
+    </message>
+    <message>
+        <source>the recipe asks for a draw size of %1; this program draws sizes from %2 to %3</source>
+        <translation>سجل الرسم يطلب حجم رسم %1؛ وهذا البرنامج يرسم بأحجام من %2 إلى %3</translation>
+    </message>
+    <message>
+        <source>the recipe is far too long to be a drawing&apos;s</source>
+        <translation>سجل الرسم أطول بكثير من أن يكون لرسمة</translation>
+    </message>
+    <message>
+        <source>its recipe is missing</source>
+        <translation>سجل رسمها مفقود</translation>
+    </message>
+    <message>
+        <source>its recipe is not a plain file</source>
+        <translation>سجل رسمها ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>its recipe belongs to an earlier drawing</source>
+        <translation>سجل رسمها يخص رسمة سابقة</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1241,14 +1367,6 @@ A grown-up can change this in Edit &gt; Preferences...</source>
 <context>
     <name>Settings</name>
     <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>لا يمكن قراءته؛ تُركت إعداداته</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>ليس ملف إعدادات؛ تُركت إعداداته</translation>
-    </message>
-    <message>
         <source>cannot lock &quot;%1&quot;: there is no such key</source>
         <translation>لا يمكن قفل «%1»: لا يوجد مفتاح بهذا الاسم</translation>
     </message>
@@ -1315,6 +1433,49 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>The settings could not be written to %1.</source>
         <translation>تعذّرت كتابة الإعدادات في %1.</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a folder, not a settings file; its settings are left out</source>
+        <translation>لا يمكن قراءته: إنه مجلد وليس ملف إعدادات؛ تُركت إعداداته</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a pipe or a device, not a plain file; its settings are left out</source>
+        <translation>لا يمكن قراءته: إنه أنبوب أو جهاز وليس ملفًا عاديًا؛ تُركت إعداداته</translation>
+    </message>
+    <message>
+        <source>cannot be read: at more than %1 MB it is too big for a settings file; its settings are left out</source>
+        <translation>لا يمكن قراءته: حجمه أكثر من %1 ميغابايت، وهذا أكبر من أن يكون ملف إعدادات؛ تُركت إعداداته</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a link to a file that is not there; its settings are left out</source>
+        <translation>لا يمكن قراءته: إنه رابط إلى ملف غير موجود؛ تُركت إعداداته</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1); its settings are left out</source>
+        <translation>لا يمكن قراءته (%1)؛ تُركت إعداداته</translation>
+    </message>
+    <message>
+        <source>%1 is set more than once</source>
+        <translation>%1 مضبوط أكثر من مرة</translation>
+    </message>
+    <message>
+        <source>the value is longer than %1 characters</source>
+        <translation>القيمة أطول من %1 حرفًا</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more like these</source>
+        <translation>
+            <numerusform>و%n مشكلة أخرى مثلها</numerusform>
+            <numerusform>ومشكلة أخرى مثلها</numerusform>
+            <numerusform>ومشكلتان أخريان مثلها</numerusform>
+            <numerusform>و%n مشكلات أخرى مثلها</numerusform>
+            <numerusform>و%n مشكلة أخرى مثلها</numerusform>
+            <numerusform>و%n مشكلة أخرى مثلها</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: it is not a plain settings file. The change holds until the program ends.</source>
+        <translation>تعذّرت كتابة الإعدادات في %1: إنه ليس ملف إعدادات عاديًا. يبقى التغيير ساريًا حتى يُغلق البرنامج.</translation>
     </message>
 </context>
 <context>

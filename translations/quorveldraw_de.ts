@@ -39,6 +39,10 @@
         <source>Unable to connect to web site.</source>
         <translation>Die Webseite konnte nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>the maker&apos;s web address</source>
+        <translation>die Webadresse des Herstellers</translation>
+    </message>
 </context>
 <context>
     <name>Animation</name>
@@ -438,10 +442,6 @@ Möchtest du es ersetzen?</translation>
         <translation>„%1“ ist keine Datei, sondern ein Gerät oder eine Pipe, und darin ist nie ein Bild.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file.</source>
-        <translation>„%1“ ist keine Datei.</translation>
-    </message>
-    <message>
         <source>it is not a whole picture</source>
         <translation>es ist kein vollständiges Bild</translation>
     </message>
@@ -477,54 +477,54 @@ Möchtest du es ersetzen?</translation>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Only the picture folders can be used here.</source>
+        <translation>Hier kannst du nur die Bilderordner benutzen.</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>Bitte gib einen Namen für die Datei ein.</translation>
+    </message>
+    <message>
+        <source>A name cannot have %1 in it. Please use letters and numbers.</source>
+        <translation>Ein Name darf kein %1 enthalten. Nimm bitte Buchstaben und Zahlen.</translation>
+    </message>
+    <message>
+        <source>A name cannot have / or \ in it. Please type a name only and choose the folder in the list.</source>
+        <translation>Ein Name darf kein / und kein \ enthalten. Gib bitte nur einen Namen ein und wähle den Ordner in der Liste.</translation>
+    </message>
+    <message>
+        <source>A name cannot be only dots and spaces. Please use letters and numbers.</source>
+        <translation>Ein Name darf nicht nur aus Punkten und Leerzeichen bestehen. Nimm bitte Buchstaben und Zahlen.</translation>
+    </message>
 </context>
 <context>
     <name>GrownUpGate</name>
-    <message>
-        <source>garden</source>
-        <translation>Garten</translation>
-    </message>
-    <message>
-        <source>pencil</source>
-        <translation>Bleistift</translation>
-    </message>
-    <message>
-        <source>window</source>
-        <translation>Fenster</translation>
-    </message>
-    <message>
-        <source>orange</source>
-        <translation>Orange</translation>
-    </message>
-    <message>
-        <source>rabbit</source>
-        <translation>Hase</translation>
-    </message>
-    <message>
-        <source>castle</source>
-        <translation>Burg</translation>
-    </message>
-    <message>
-        <source>winter</source>
-        <translation>Winter</translation>
-    </message>
-    <message>
-        <source>bridge</source>
-        <translation>Turm</translation>
-    </message>
     <message>
         <source>Ask a grown-up</source>
         <translation>Einen Erwachsenen fragen</translation>
     </message>
     <message>
-        <source>A grown-up is needed %1.
-Type this word, then press OK:</source>
-        <translation>Hier wird ein Erwachsener gebraucht, %1.
-Bitte dieses Wort eingeben und dann OK drücken:</translation>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
     </message>
     <message>
-        <source>The word</source>
-        <translation>Das Wort</translation>
+        <source>A grown-up is needed %1.
+Work this out, type the answer, then press OK:</source>
+        <translation>Hier wird ein Erwachsener gebraucht, %1.
+Bitte die Aufgabe ausrechnen, das Ergebnis eingeben und dann OK drücken:</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>Das Ergebnis</translation>
+    </message>
+    <message>
+        <source>That is not the answer. Here is a new question.</source>
+        <translation>Das ist nicht das richtige Ergebnis. Hier ist eine neue Aufgabe.</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 mal %2</translation>
     </message>
 </context>
 <context>
@@ -548,6 +548,28 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
     <message>
         <source>to change the preferences</source>
         <translation>um die Einstellungen zu ändern</translation>
+    </message>
+    <message numerus="yes">
+        <source>With this limit the Picture Book keeps fewer pictures: the %n oldest will be removed for good. Remove them?</source>
+        <translation>
+            <numerusform>Mit dieser Grenze behält das Bilderbuch weniger Bilder: %n Bild, das älteste, wird endgültig entfernt. Soll es entfernt werden?</numerusform>
+            <numerusform>Mit dieser Grenze behält das Bilderbuch weniger Bilder: Die %n ältesten Bilder werden endgültig entfernt. Sollen sie entfernt werden?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to remove pictures from the Picture Book</source>
+        <translation>um Bilder aus dem Bilderbuch zu entfernen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The next picture can be printed in %n seconds.</source>
+        <translation>
+            <numerusform>Das nächste Bild kannst du in %n Sekunde drucken.</numerusform>
+            <numerusform>Das nächste Bild kannst du in %n Sekunden drucken.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
+        <translation>Einige Einstellungen konnten nicht gelesen werden und wurden ausgelassen. Welche, steht unter Bearbeiten &gt; Einstellungen …</translation>
     </message>
 </context>
 <context>
@@ -1022,16 +1044,8 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
         <translation>Auswählen …</translation>
     </message>
     <message>
-        <source>Choose the folder for saved pictures</source>
-        <translation>Ordner für gespeicherte Bilder auswählen</translation>
-    </message>
-    <message>
         <source>Usual folder</source>
         <translation>Üblicher Ordner</translation>
-    </message>
-    <message>
-        <source>Use the usual folder for saved pictures</source>
-        <translation>Den üblichen Ordner für gespeicherte Bilder verwenden</translation>
     </message>
     <message>
         <source>Language and speech</source>
@@ -1056,6 +1070,86 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
     <message>
         <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
         <translation>Werkzeugnamen laut vorlesen (Hilfe &gt; Werkzeugnamen vorlesen)</translation>
+    </message>
+    <message>
+        <source>Set by your administrator, but the value could not be read: %1</source>
+        <translation>Vom Administrator festgelegt, aber der Wert konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>This run only</source>
+        <translation>Nur für diesen Programmstart</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>Eigene Einstellung</translation>
+    </message>
+    <message>
+        <source>Your choice; another value could not be read: %1</source>
+        <translation>Eigene Einstellung; ein anderer Wert konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Für diesen Computer festgelegt</translation>
+    </message>
+    <message>
+        <source>Set for this computer; your choice could not be read: %1</source>
+        <translation>Für diesen Computer festgelegt; die eigene Einstellung konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>As it comes</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source>As it comes; the value set could not be read: %1</source>
+        <translation>Voreinstellung; der eingestellte Wert konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Some settings could not be read, and are left out:</source>
+        <translation>Einige Einstellungen konnten nicht gelesen werden und werden ausgelassen:</translation>
+    </message>
+    <message>
+        <source>Let the About window&apos;s link open the web browser (only while leaving is allowed)</source>
+        <translation>Den Link im Fenster „Über dieses Programm“ den Webbrowser öffnen lassen (nur solange Beenden erlaubt ist)</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints:</source>
+        <translation>Sekunden zwischen zwei Ausdrucken:</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints</source>
+        <translation>Sekunden zwischen zwei Ausdrucken</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations:</source>
+        <translation>Ordner für gespeicherte Animationen:</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations</source>
+        <translation>Ordner für gespeicherte Animationen</translation>
+    </message>
+    <message>
+        <source>The folder for saved pictures</source>
+        <translation>Der Ordner für gespeicherte Bilder</translation>
+    </message>
+    <message>
+        <source>Let the file windows go outside these folders</source>
+        <translation>Dateifenstern erlauben, diese Ordner zu verlassen</translation>
+    </message>
+    <message>
+        <source>In full screen, keep the desktop&apos;s own keys from leaving it</source>
+        <translation>Im Vollbild die Tastenkürzel des Desktops sperren, mit denen man es verlassen könnte</translation>
+    </message>
+    <message>
+        <source>Choose: %1</source>
+        <translation>Auswählen: %1</translation>
+    </message>
+    <message>
+        <source>Usual folder: %1</source>
+        <translation>Üblicher Ordner: %1</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1252,30 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
         <source>the recipe is damaged (it refers to a picture it does not hold)</source>
         <translation>Die Aufzeichnung ist beschädigt (sie verweist auf ein Bild, das sie nicht enthält)</translation>
     </message>
+    <message>
+        <source>the recipe asks for a canvas of %1 × %2 pixels, bigger than the largest screen this program supports (%3 × %4)</source>
+        <translation>Die Aufzeichnung verlangt eine Malfläche von %1 × %2 Pixeln, größer als der größte Bildschirm, den dieses Programm unterstützt (%3 × %4)</translation>
+    </message>
+    <message>
+        <source>the recipe asks for a draw size of %1; this program draws sizes from %2 to %3</source>
+        <translation>Die Aufzeichnung verlangt die Malgröße %1; dieses Programm malt in den Größen %2 bis %3</translation>
+    </message>
+    <message>
+        <source>the recipe is far too long to be a drawing&apos;s</source>
+        <translation>Die Aufzeichnung ist viel zu lang für ein Bild</translation>
+    </message>
+    <message>
+        <source>its recipe is missing</source>
+        <translation>Die Aufzeichnung dazu fehlt</translation>
+    </message>
+    <message>
+        <source>its recipe is not a plain file</source>
+        <translation>Die Aufzeichnung dazu ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>its recipe belongs to an earlier drawing</source>
+        <translation>Die Aufzeichnung dazu gehört zu einem früheren Bild</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1241,14 +1359,6 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
 <context>
     <name>Settings</name>
     <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>kann nicht gelesen werden; die Einstellungen darin werden ausgelassen</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>ist keine Einstellungsdatei; die Einstellungen darin werden ausgelassen</translation>
-    </message>
-    <message>
         <source>cannot lock &quot;%1&quot;: there is no such key</source>
         <translation>„%1“ kann nicht gesperrt werden: Diesen Schlüssel gibt es nicht</translation>
     </message>
@@ -1315,6 +1425,45 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
     <message>
         <source>The settings could not be written to %1.</source>
         <translation>Die Einstellungen konnten nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a folder, not a settings file; its settings are left out</source>
+        <translation>kann nicht gelesen werden: Es ist ein Ordner, keine Einstellungsdatei; die Einstellungen darin werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a pipe or a device, not a plain file; its settings are left out</source>
+        <translation>kann nicht gelesen werden: Es ist eine Pipe oder ein Gerät, keine normale Datei; die Einstellungen darin werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>cannot be read: at more than %1 MB it is too big for a settings file; its settings are left out</source>
+        <translation>kann nicht gelesen werden: Mit mehr als %1 MB ist es zu groß für eine Einstellungsdatei; die Einstellungen darin werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a link to a file that is not there; its settings are left out</source>
+        <translation>kann nicht gelesen werden: Es ist eine Verknüpfung zu einer Datei, die es nicht gibt; die Einstellungen darin werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1); its settings are left out</source>
+        <translation>kann nicht gelesen werden (%1); die Einstellungen darin werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 is set more than once</source>
+        <translation>%1 ist mehrfach gesetzt</translation>
+    </message>
+    <message>
+        <source>the value is longer than %1 characters</source>
+        <translation>der Wert ist länger als %1 Zeichen</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more like these</source>
+        <translation>
+            <numerusform>und noch %n weiteres Problem dieser Art</numerusform>
+            <numerusform>und noch %n weitere Probleme dieser Art</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: it is not a plain settings file. The change holds until the program ends.</source>
+        <translation>Die Einstellungen konnten nicht in %1 geschrieben werden: Das ist keine normale Einstellungsdatei. Die Änderung gilt, bis das Programm beendet wird.</translation>
     </message>
 </context>
 <context>

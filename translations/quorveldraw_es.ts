@@ -39,6 +39,10 @@
         <source>Unable to connect to web site.</source>
         <translation>No se pudo conectar con el sitio web.</translation>
     </message>
+    <message>
+        <source>the maker&apos;s web address</source>
+        <translation>la dirección web del creador</translation>
+    </message>
 </context>
 <context>
     <name>Animation</name>
@@ -438,10 +442,6 @@ Do you want to replace it?</source>
         <translation>«%1» no es un archivo sino un dispositivo o una tubería, que nunca contiene una imagen.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file.</source>
-        <translation>«%1» no es un archivo.</translation>
-    </message>
-    <message>
         <source>it is not a whole picture</source>
         <translation>no es una imagen completa</translation>
     </message>
@@ -477,54 +477,54 @@ Do you want to replace it?</source>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Only the picture folders can be used here.</source>
+        <translation>Aquí solo se pueden usar las carpetas de dibujos.</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>Escribe un nombre para el archivo.</translation>
+    </message>
+    <message>
+        <source>A name cannot have %1 in it. Please use letters and numbers.</source>
+        <translation>Un nombre no puede llevar %1. Usa letras y números.</translation>
+    </message>
+    <message>
+        <source>A name cannot have / or \ in it. Please type a name only and choose the folder in the list.</source>
+        <translation>Un nombre no puede llevar / ni \. Escribe solo el nombre y elige la carpeta en la lista.</translation>
+    </message>
+    <message>
+        <source>A name cannot be only dots and spaces. Please use letters and numbers.</source>
+        <translation>Un nombre no puede tener solo puntos y espacios. Usa letras y números.</translation>
+    </message>
 </context>
 <context>
     <name>GrownUpGate</name>
-    <message>
-        <source>garden</source>
-        <translation>huerto</translation>
-    </message>
-    <message>
-        <source>pencil</source>
-        <translation>lapicero</translation>
-    </message>
-    <message>
-        <source>window</source>
-        <translation>ventana</translation>
-    </message>
-    <message>
-        <source>orange</source>
-        <translation>naranja</translation>
-    </message>
-    <message>
-        <source>rabbit</source>
-        <translation>conejo</translation>
-    </message>
-    <message>
-        <source>castle</source>
-        <translation>castillo</translation>
-    </message>
-    <message>
-        <source>winter</source>
-        <translation>invierno</translation>
-    </message>
-    <message>
-        <source>bridge</source>
-        <translation>puente</translation>
-    </message>
     <message>
         <source>Ask a grown-up</source>
         <translation>Pide ayuda a una persona adulta</translation>
     </message>
     <message>
-        <source>A grown-up is needed %1.
-Type this word, then press OK:</source>
-        <translation>Hace falta una persona adulta %1.
-Escribe esta palabra y pulsa Aceptar:</translation>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
     </message>
     <message>
-        <source>The word</source>
-        <translation>La palabra</translation>
+        <source>A grown-up is needed %1.
+Work this out, type the answer, then press OK:</source>
+        <translation>Hace falta una persona adulta %1.
+Haz esta multiplicación, escribe el resultado y pulsa Aceptar:</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>El resultado</translation>
+    </message>
+    <message>
+        <source>That is not the answer. Here is a new question.</source>
+        <translation>Ese no es el resultado. Aquí tienes otra multiplicación.</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 por %2</translation>
     </message>
 </context>
 <context>
@@ -548,6 +548,28 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
     <message>
         <source>to change the preferences</source>
         <translation>para cambiar las preferencias</translation>
+    </message>
+    <message numerus="yes">
+        <source>With this limit the Picture Book keeps fewer pictures: the %n oldest will be removed for good. Remove them?</source>
+        <translation>
+            <numerusform>Con este límite, el Libro de dibujos guardará menos dibujos: se borrará para siempre %n dibujo, el más antiguo. ¿Borrarlo?</numerusform>
+            <numerusform>Con este límite, el Libro de dibujos guardará menos dibujos: se borrarán para siempre los %n más antiguos. ¿Borrarlos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to remove pictures from the Picture Book</source>
+        <translation>para quitar dibujos del Libro de dibujos</translation>
+    </message>
+    <message numerus="yes">
+        <source>The next picture can be printed in %n seconds.</source>
+        <translation>
+            <numerusform>El siguiente dibujo se podrá imprimir dentro de %n segundo.</numerusform>
+            <numerusform>El siguiente dibujo se podrá imprimir dentro de %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
+        <translation>Algunos ajustes no se pudieron leer y no se han tenido en cuenta: en Editar &gt; Preferencias… se indica cuáles.</translation>
     </message>
 </context>
 <context>
@@ -1022,16 +1044,8 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
         <translation>Elegir…</translation>
     </message>
     <message>
-        <source>Choose the folder for saved pictures</source>
-        <translation>Elige la carpeta para los dibujos guardados</translation>
-    </message>
-    <message>
         <source>Usual folder</source>
         <translation>Carpeta habitual</translation>
-    </message>
-    <message>
-        <source>Use the usual folder for saved pictures</source>
-        <translation>Usar la carpeta habitual para los dibujos guardados</translation>
     </message>
     <message>
         <source>Language and speech</source>
@@ -1056,6 +1070,86 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
     <message>
         <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
         <translation>Decir en voz alta los nombres de las herramientas (Ayuda &gt; Decir los nombres de las herramientas)</translation>
+    </message>
+    <message>
+        <source>Set by your administrator, but the value could not be read: %1</source>
+        <translation>Lo decide el administrador, pero no se pudo leer el valor: %1</translation>
+    </message>
+    <message>
+        <source>This run only</source>
+        <translation>Solo en esta sesión</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>Elegido por ti</translation>
+    </message>
+    <message>
+        <source>Your choice; another value could not be read: %1</source>
+        <translation>Elegido por ti; no se pudo leer otro valor: %1</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Fijado para este ordenador</translation>
+    </message>
+    <message>
+        <source>Set for this computer; your choice could not be read: %1</source>
+        <translation>Fijado para este ordenador; no se pudo leer tu elección: %1</translation>
+    </message>
+    <message>
+        <source>As it comes</source>
+        <translation>Valor predeterminado</translation>
+    </message>
+    <message>
+        <source>As it comes; the value set could not be read: %1</source>
+        <translation>Valor predeterminado; no se pudo leer el valor fijado: %1</translation>
+    </message>
+    <message>
+        <source>Some settings could not be read, and are left out:</source>
+        <translation>Algunos ajustes no se pudieron leer y no se tienen en cuenta:</translation>
+    </message>
+    <message>
+        <source>Let the About window&apos;s link open the web browser (only while leaving is allowed)</source>
+        <translation>Dejar que el enlace de la ventana «Acerca de este programa» abra el navegador web (solo mientras se permita salir)</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints:</source>
+        <translation>Segundos entre dos impresiones:</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints</source>
+        <translation>Segundos entre dos impresiones</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations:</source>
+        <translation>Carpeta para las animaciones guardadas:</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations</source>
+        <translation>Carpeta para las animaciones guardadas</translation>
+    </message>
+    <message>
+        <source>The folder for saved pictures</source>
+        <translation>La carpeta de los dibujos guardados</translation>
+    </message>
+    <message>
+        <source>Let the file windows go outside these folders</source>
+        <translation>Permitir que las ventanas de archivos salgan de estas carpetas</translation>
+    </message>
+    <message>
+        <source>In full screen, keep the desktop&apos;s own keys from leaving it</source>
+        <translation>En pantalla completa, impedir que los atajos de teclado del escritorio salgan de ella</translation>
+    </message>
+    <message>
+        <source>Choose: %1</source>
+        <translation>Elegir: %1</translation>
+    </message>
+    <message>
+        <source>Usual folder: %1</source>
+        <translation>Carpeta habitual: %1</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1252,30 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
         <source>the recipe is damaged (it refers to a picture it does not hold)</source>
         <translation>la grabación está dañada (menciona una imagen que no contiene)</translation>
     </message>
+    <message>
+        <source>the recipe asks for a canvas of %1 × %2 pixels, bigger than the largest screen this program supports (%3 × %4)</source>
+        <translation>la grabación pide un lienzo de %1 × %2 píxeles, más grande que la pantalla más grande que admite este programa (%3 × %4)</translation>
+    </message>
+    <message>
+        <source>the recipe asks for a draw size of %1; this program draws sizes from %2 to %3</source>
+        <translation>la grabación pide un tamaño del trazo de %1; este programa dibuja con tamaños de %2 a %3</translation>
+    </message>
+    <message>
+        <source>the recipe is far too long to be a drawing&apos;s</source>
+        <translation>la grabación es demasiado larga para ser la de un dibujo</translation>
+    </message>
+    <message>
+        <source>its recipe is missing</source>
+        <translation>falta su grabación</translation>
+    </message>
+    <message>
+        <source>its recipe is not a plain file</source>
+        <translation>su grabación no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its recipe belongs to an earlier drawing</source>
+        <translation>su grabación es de un dibujo anterior</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1241,14 +1359,6 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
 <context>
     <name>Settings</name>
     <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>no se puede leer; sus ajustes no se tienen en cuenta</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>no es un archivo de ajustes; sus ajustes no se tienen en cuenta</translation>
-    </message>
-    <message>
         <source>cannot lock &quot;%1&quot;: there is no such key</source>
         <translation>no se puede bloquear «%1»: no existe esa clave</translation>
     </message>
@@ -1315,6 +1425,45 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
     <message>
         <source>The settings could not be written to %1.</source>
         <translation>No se pudieron escribir los ajustes en %1.</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a folder, not a settings file; its settings are left out</source>
+        <translation>no se puede leer: es una carpeta, no un archivo de ajustes; sus ajustes no se tienen en cuenta</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a pipe or a device, not a plain file; its settings are left out</source>
+        <translation>no se puede leer: es una tubería o un dispositivo, no un archivo normal; sus ajustes no se tienen en cuenta</translation>
+    </message>
+    <message>
+        <source>cannot be read: at more than %1 MB it is too big for a settings file; its settings are left out</source>
+        <translation>no se puede leer: con más de %1 MB es demasiado grande para un archivo de ajustes; sus ajustes no se tienen en cuenta</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a link to a file that is not there; its settings are left out</source>
+        <translation>no se puede leer: es un enlace a un archivo que no existe; sus ajustes no se tienen en cuenta</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1); its settings are left out</source>
+        <translation>no se puede leer (%1); sus ajustes no se tienen en cuenta</translation>
+    </message>
+    <message>
+        <source>%1 is set more than once</source>
+        <translation>%1 está definido más de una vez</translation>
+    </message>
+    <message>
+        <source>the value is longer than %1 characters</source>
+        <translation>el valor tiene más de %1 caracteres</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more like these</source>
+        <translation>
+            <numerusform>y %n problema más como estos</numerusform>
+            <numerusform>y %n problemas más como estos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: it is not a plain settings file. The change holds until the program ends.</source>
+        <translation>No se pudieron escribir los ajustes en %1: no es un archivo de ajustes normal. El cambio se mantiene hasta que se cierre el programa.</translation>
     </message>
 </context>
 <context>

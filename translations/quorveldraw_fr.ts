@@ -39,6 +39,10 @@
         <source>Unable to connect to web site.</source>
         <translation>Impossible de se connecter au site web.</translation>
     </message>
+    <message>
+        <source>the maker&apos;s web address</source>
+        <translation>l&apos;adresse web du créateur</translation>
+    </message>
 </context>
 <context>
     <name>Animation</name>
@@ -438,10 +442,6 @@ Veux-tu le remplacer ?</translation>
         <translation>« %1 » n&apos;est pas un fichier mais un périphérique ou un tube, qui ne contient jamais d&apos;image.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file.</source>
-        <translation>« %1 » n&apos;est pas un fichier.</translation>
-    </message>
-    <message>
         <source>it is not a whole picture</source>
         <translation>ce n&apos;est pas une image complète</translation>
     </message>
@@ -477,54 +477,54 @@ Veux-tu le remplacer ?</translation>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Only the picture folders can be used here.</source>
+        <translation>Seuls les dossiers de dessins peuvent être utilisés ici.</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>Tape un nom pour le fichier.</translation>
+    </message>
+    <message>
+        <source>A name cannot have %1 in it. Please use letters and numbers.</source>
+        <translation>Un nom ne peut pas contenir %1. Utilise des lettres et des chiffres.</translation>
+    </message>
+    <message>
+        <source>A name cannot have / or \ in it. Please type a name only and choose the folder in the list.</source>
+        <translation>Un nom ne peut pas contenir / ou \. Tape seulement un nom et choisis le dossier dans la liste.</translation>
+    </message>
+    <message>
+        <source>A name cannot be only dots and spaces. Please use letters and numbers.</source>
+        <translation>Un nom ne peut pas être fait seulement de points et d&apos;espaces. Utilise des lettres et des chiffres.</translation>
+    </message>
 </context>
 <context>
     <name>GrownUpGate</name>
-    <message>
-        <source>garden</source>
-        <translation>jardin</translation>
-    </message>
-    <message>
-        <source>pencil</source>
-        <translation>crayon</translation>
-    </message>
-    <message>
-        <source>window</source>
-        <translation>porte</translation>
-    </message>
-    <message>
-        <source>orange</source>
-        <translation>orange</translation>
-    </message>
-    <message>
-        <source>rabbit</source>
-        <translation>lapin</translation>
-    </message>
-    <message>
-        <source>castle</source>
-        <translation>bateau</translation>
-    </message>
-    <message>
-        <source>winter</source>
-        <translation>hiver</translation>
-    </message>
-    <message>
-        <source>bridge</source>
-        <translation>pont</translation>
-    </message>
     <message>
         <source>Ask a grown-up</source>
         <translation>Demander à un adulte</translation>
     </message>
     <message>
-        <source>A grown-up is needed %1.
-Type this word, then press OK:</source>
-        <translation>Il faut un adulte %1.
-Tapez ce mot, puis appuyez sur OK :</translation>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
     </message>
     <message>
-        <source>The word</source>
-        <translation>Le mot</translation>
+        <source>A grown-up is needed %1.
+Work this out, type the answer, then press OK:</source>
+        <translation>Il faut un adulte %1.
+Faites ce calcul, tapez le résultat, puis appuyez sur OK :</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>Le résultat</translation>
+    </message>
+    <message>
+        <source>That is not the answer. Here is a new question.</source>
+        <translation>Ce n&apos;est pas le bon résultat. Voici un nouveau calcul.</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 fois %2</translation>
     </message>
 </context>
 <context>
@@ -548,6 +548,28 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
     <message>
         <source>to change the preferences</source>
         <translation>pour modifier les préférences</translation>
+    </message>
+    <message numerus="yes">
+        <source>With this limit the Picture Book keeps fewer pictures: the %n oldest will be removed for good. Remove them?</source>
+        <translation>
+            <numerusform>Avec cette limite, l&apos;Album de dessins garde moins de dessins : %n dessin, le plus ancien, sera supprimé définitivement. Le supprimer ?</numerusform>
+            <numerusform>Avec cette limite, l&apos;Album de dessins garde moins de dessins : les %n plus anciens seront supprimés définitivement. Les supprimer ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to remove pictures from the Picture Book</source>
+        <translation>pour retirer des dessins de l&apos;Album de dessins</translation>
+    </message>
+    <message numerus="yes">
+        <source>The next picture can be printed in %n seconds.</source>
+        <translation>
+            <numerusform>Le prochain dessin pourra être imprimé dans %n seconde.</numerusform>
+            <numerusform>Le prochain dessin pourra être imprimé dans %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
+        <translation>Certains réglages n&apos;ont pas pu être lus et ont été ignorés : Édition &gt; Préférences… indique lesquels.</translation>
     </message>
 </context>
 <context>
@@ -1022,16 +1044,8 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
         <translation>Choisir…</translation>
     </message>
     <message>
-        <source>Choose the folder for saved pictures</source>
-        <translation>Choisir le dossier des dessins enregistrés</translation>
-    </message>
-    <message>
         <source>Usual folder</source>
         <translation>Dossier habituel</translation>
-    </message>
-    <message>
-        <source>Use the usual folder for saved pictures</source>
-        <translation>Utiliser le dossier habituel pour les dessins enregistrés</translation>
     </message>
     <message>
         <source>Language and speech</source>
@@ -1056,6 +1070,86 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
     <message>
         <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
         <translation>Dire à voix haute le nom des outils (Aide &gt; Dire le nom des outils)</translation>
+    </message>
+    <message>
+        <source>Set by your administrator, but the value could not be read: %1</source>
+        <translation>Réglé par votre administrateur, mais la valeur n&apos;a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>This run only</source>
+        <translation>Pour ce lancement seulement</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>Votre choix</translation>
+    </message>
+    <message>
+        <source>Your choice; another value could not be read: %1</source>
+        <translation>Votre choix ; une autre valeur n&apos;a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Réglé pour cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Set for this computer; your choice could not be read: %1</source>
+        <translation>Réglé pour cet ordinateur ; votre choix n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>As it comes</source>
+        <translation>Réglage par défaut</translation>
+    </message>
+    <message>
+        <source>As it comes; the value set could not be read: %1</source>
+        <translation>Réglage par défaut ; la valeur choisie n&apos;a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>Some settings could not be read, and are left out:</source>
+        <translation>Certains réglages n&apos;ont pas pu être lus et sont ignorés :</translation>
+    </message>
+    <message>
+        <source>Let the About window&apos;s link open the web browser (only while leaving is allowed)</source>
+        <translation>Laisser le lien de la fenêtre « À propos » ouvrir le navigateur web (seulement quand quitter est autorisé)</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints:</source>
+        <translation>Secondes entre deux impressions :</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints</source>
+        <translation>Secondes entre deux impressions</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations:</source>
+        <translation>Dossier des animations enregistrées :</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations</source>
+        <translation>Dossier des animations enregistrées</translation>
+    </message>
+    <message>
+        <source>The folder for saved pictures</source>
+        <translation>Le dossier des dessins enregistrés</translation>
+    </message>
+    <message>
+        <source>Let the file windows go outside these folders</source>
+        <translation>Laisser les fenêtres de fichiers sortir de ces dossiers</translation>
+    </message>
+    <message>
+        <source>In full screen, keep the desktop&apos;s own keys from leaving it</source>
+        <translation>En plein écran, empêcher les raccourcis clavier du bureau d&apos;en sortir</translation>
+    </message>
+    <message>
+        <source>Choose: %1</source>
+        <translation>Choisir : %1</translation>
+    </message>
+    <message>
+        <source>Usual folder: %1</source>
+        <translation>Dossier habituel : %1</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1252,30 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
         <source>the recipe is damaged (it refers to a picture it does not hold)</source>
         <translation>l&apos;historique est abîmé (il renvoie à une image qu&apos;il ne contient pas)</translation>
     </message>
+    <message>
+        <source>the recipe asks for a canvas of %1 × %2 pixels, bigger than the largest screen this program supports (%3 × %4)</source>
+        <translation>l&apos;historique demande une zone de dessin de %1 × %2 pixels, plus grande que le plus grand écran pris en charge par ce programme (%3 × %4)</translation>
+    </message>
+    <message>
+        <source>the recipe asks for a draw size of %1; this program draws sizes from %2 to %3</source>
+        <translation>l&apos;historique demande une taille de trait de %1 ; ce programme dessine avec des tailles de %2 à %3</translation>
+    </message>
+    <message>
+        <source>the recipe is far too long to be a drawing&apos;s</source>
+        <translation>l&apos;historique est bien trop long pour être celui d&apos;un dessin</translation>
+    </message>
+    <message>
+        <source>its recipe is missing</source>
+        <translation>son historique est introuvable</translation>
+    </message>
+    <message>
+        <source>its recipe is not a plain file</source>
+        <translation>son historique n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its recipe belongs to an earlier drawing</source>
+        <translation>son historique appartient à un dessin précédent</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1241,14 +1359,6 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
 <context>
     <name>Settings</name>
     <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>illisible ; ses réglages sont ignorés</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>n&apos;est pas un fichier de réglages ; ses réglages sont ignorés</translation>
-    </message>
-    <message>
         <source>cannot lock &quot;%1&quot;: there is no such key</source>
         <translation>impossible de verrouiller « %1 » : cette clé n&apos;existe pas</translation>
     </message>
@@ -1315,6 +1425,45 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
     <message>
         <source>The settings could not be written to %1.</source>
         <translation>Les réglages n&apos;ont pas pu être écrits dans %1.</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a folder, not a settings file; its settings are left out</source>
+        <translation>illisible : c&apos;est un dossier, pas un fichier de réglages ; ses réglages sont ignorés</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a pipe or a device, not a plain file; its settings are left out</source>
+        <translation>illisible : c&apos;est un tube ou un périphérique, pas un fichier ordinaire ; ses réglages sont ignorés</translation>
+    </message>
+    <message>
+        <source>cannot be read: at more than %1 MB it is too big for a settings file; its settings are left out</source>
+        <translation>illisible : avec plus de %1 Mo, il est trop gros pour un fichier de réglages ; ses réglages sont ignorés</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a link to a file that is not there; its settings are left out</source>
+        <translation>illisible : c&apos;est un lien vers un fichier qui n&apos;existe pas ; ses réglages sont ignorés</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1); its settings are left out</source>
+        <translation>illisible (%1) ; ses réglages sont ignorés</translation>
+    </message>
+    <message>
+        <source>%1 is set more than once</source>
+        <translation>%1 est défini plus d&apos;une fois</translation>
+    </message>
+    <message>
+        <source>the value is longer than %1 characters</source>
+        <translation>la valeur dépasse %1 caractères</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more like these</source>
+        <translation>
+            <numerusform>et %n autre problème du même genre</numerusform>
+            <numerusform>et %n autres problèmes du même genre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: it is not a plain settings file. The change holds until the program ends.</source>
+        <translation>Les réglages n&apos;ont pas pu être écrits dans %1 : ce n&apos;est pas un fichier de réglages ordinaire. Le changement reste valable jusqu&apos;à la fermeture du programme.</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,10 @@
         <source>Unable to connect to web site.</source>
         <translation>לא ניתן להתחבר לאתר.</translation>
     </message>
+    <message>
+        <source>the maker&apos;s web address</source>
+        <translation>כתובת האתר של היוצר</translation>
+    </message>
 </context>
 <context>
     <name>Animation</name>
@@ -438,10 +442,6 @@ Do you want to replace it?</source>
         <translation>‏&quot;%1&quot; אינו קובץ אלא התקן או צינור, ואין בהם אף פעם תמונה.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file.</source>
-        <translation>‏&quot;%1&quot; אינו קובץ.</translation>
-    </message>
-    <message>
         <source>it is not a whole picture</source>
         <translation>זו לא תמונה שלמה</translation>
     </message>
@@ -477,54 +477,54 @@ Do you want to replace it?</source>
         <source>All files (*)</source>
         <translation>כל הקבצים (*)</translation>
     </message>
+    <message>
+        <source>Only the picture folders can be used here.</source>
+        <translation>כאן אפשר להשתמש רק בתיקיות הציורים.</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>הקלידו שם לקובץ.</translation>
+    </message>
+    <message>
+        <source>A name cannot have %1 in it. Please use letters and numbers.</source>
+        <translation>בשם לא יכול להיות %1. השתמשו באותיות ובמספרים.</translation>
+    </message>
+    <message>
+        <source>A name cannot have / or \ in it. Please type a name only and choose the folder in the list.</source>
+        <translation>בשם לא יכולים להיות / או \. הקלידו רק שם, ואת התיקייה בחרו ברשימה.</translation>
+    </message>
+    <message>
+        <source>A name cannot be only dots and spaces. Please use letters and numbers.</source>
+        <translation>שם לא יכול להיות רק נקודות ורווחים. השתמשו באותיות ובמספרים.</translation>
+    </message>
 </context>
 <context>
     <name>GrownUpGate</name>
-    <message>
-        <source>garden</source>
-        <translation>גינה</translation>
-    </message>
-    <message>
-        <source>pencil</source>
-        <translation>עיפרון</translation>
-    </message>
-    <message>
-        <source>window</source>
-        <translation>חלון</translation>
-    </message>
-    <message>
-        <source>orange</source>
-        <translation>תפוז</translation>
-    </message>
-    <message>
-        <source>rabbit</source>
-        <translation>ארנב</translation>
-    </message>
-    <message>
-        <source>castle</source>
-        <translation>טירה</translation>
-    </message>
-    <message>
-        <source>winter</source>
-        <translation>חורף</translation>
-    </message>
-    <message>
-        <source>bridge</source>
-        <translation>גשר</translation>
-    </message>
     <message>
         <source>Ask a grown-up</source>
         <translation>קראו למבוגר</translation>
     </message>
     <message>
-        <source>A grown-up is needed %1.
-Type this word, then press OK:</source>
-        <translation>צריך מבוגר %1.
-הקלידו את המילה הזאת ואז לחצו על אישור:</translation>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
     </message>
     <message>
-        <source>The word</source>
-        <translation>המילה</translation>
+        <source>A grown-up is needed %1.
+Work this out, type the answer, then press OK:</source>
+        <translation>צריך מבוגר %1.
+פתרו את התרגיל, הקלידו את התשובה ואז לחצו על אישור:</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>התשובה</translation>
+    </message>
+    <message>
+        <source>That is not the answer. Here is a new question.</source>
+        <translation>זו לא התשובה הנכונה. הנה תרגיל חדש.</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 כפול %2</translation>
     </message>
 </context>
 <context>
@@ -548,6 +548,28 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>to change the preferences</source>
         <translation>כדי לשנות את ההעדפות</translation>
+    </message>
+    <message numerus="yes">
+        <source>With this limit the Picture Book keeps fewer pictures: the %n oldest will be removed for good. Remove them?</source>
+        <translation>
+            <numerusform>עם המגבלה הזאת ספר הציורים ישמור פחות ציורים: הציור הישן ביותר יימחק לצמיתות. למחוק אותו?</numerusform>
+            <numerusform>עם המגבלה הזאת ספר הציורים ישמור פחות ציורים: %n הציורים הישנים ביותר יימחקו לצמיתות. למחוק אותם?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to remove pictures from the Picture Book</source>
+        <translation>כדי למחוק ציורים מספר הציורים</translation>
+    </message>
+    <message numerus="yes">
+        <source>The next picture can be printed in %n seconds.</source>
+        <translation>
+            <numerusform>אפשר יהיה להדפיס את הציור הבא בעוד שנייה.</numerusform>
+            <numerusform>אפשר יהיה להדפיס את הציור הבא בעוד %n שניות.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
+        <translation>לא ניתן היה לקרוא חלק מההגדרות, ולכן הן לא נלקחו. בעריכה &gt; העדפות… אפשר לראות אילו.</translation>
     </message>
 </context>
 <context>
@@ -1022,16 +1044,8 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <translation>בחירה…</translation>
     </message>
     <message>
-        <source>Choose the folder for saved pictures</source>
-        <translation>בחירת התיקייה לציורים שנשמרו</translation>
-    </message>
-    <message>
         <source>Usual folder</source>
         <translation>התיקייה הרגילה</translation>
-    </message>
-    <message>
-        <source>Use the usual folder for saved pictures</source>
-        <translation>להשתמש בתיקייה הרגילה לציורים שנשמרו</translation>
     </message>
     <message>
         <source>Language and speech</source>
@@ -1056,6 +1070,86 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
         <translation>הקראת שמות הכלים בקול (עזרה &gt; הקראת שמות הכלים)</translation>
+    </message>
+    <message>
+        <source>Set by your administrator, but the value could not be read: %1</source>
+        <translation>נקבע על ידי מנהל המערכת, אבל לא ניתן היה לקרוא את הערך: %1</translation>
+    </message>
+    <message>
+        <source>This run only</source>
+        <translation>רק בהפעלה הזאת</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>הבחירה שלך</translation>
+    </message>
+    <message>
+        <source>Your choice; another value could not be read: %1</source>
+        <translation>הבחירה שלך; לא ניתן היה לקרוא ערך אחר: %1</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>נקבע למחשב הזה</translation>
+    </message>
+    <message>
+        <source>Set for this computer; your choice could not be read: %1</source>
+        <translation>נקבע למחשב הזה; לא ניתן היה לקרוא את הבחירה שלך: %1</translation>
+    </message>
+    <message>
+        <source>As it comes</source>
+        <translation>ברירת המחדל</translation>
+    </message>
+    <message>
+        <source>As it comes; the value set could not be read: %1</source>
+        <translation>ברירת המחדל; לא ניתן היה לקרוא את הערך שנקבע: %1</translation>
+    </message>
+    <message>
+        <source>Some settings could not be read, and are left out:</source>
+        <translation>לא ניתן היה לקרוא חלק מההגדרות, והן לא נלקחות:</translation>
+    </message>
+    <message>
+        <source>Let the About window&apos;s link open the web browser (only while leaving is allowed)</source>
+        <translation>לאפשר לקישור בחלון &quot;אודות התוכנה&quot; לפתוח את הדפדפן (רק כל עוד מותר לצאת)</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints:</source>
+        <translation>שניות בין שתי הדפסות:</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints</source>
+        <translation>שניות בין שתי הדפסות</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> שנ׳</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations:</source>
+        <translation>תיקייה לאנימציות שנשמרו:</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations</source>
+        <translation>תיקייה לאנימציות שנשמרו</translation>
+    </message>
+    <message>
+        <source>The folder for saved pictures</source>
+        <translation>התיקייה לציורים שנשמרו</translation>
+    </message>
+    <message>
+        <source>Let the file windows go outside these folders</source>
+        <translation>לאפשר לחלונות הקבצים לצאת מהתיקיות האלה</translation>
+    </message>
+    <message>
+        <source>In full screen, keep the desktop&apos;s own keys from leaving it</source>
+        <translation>במסך מלא, למנוע מקיצורי המקשים של שולחן העבודה לצאת ממנו</translation>
+    </message>
+    <message>
+        <source>Choose: %1</source>
+        <translation>בחירה: %1</translation>
+    </message>
+    <message>
+        <source>Usual folder: %1</source>
+        <translation>התיקייה הרגילה: %1</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1252,30 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>the recipe is damaged (it refers to a picture it does not hold)</source>
         <translation>תיעוד הציור פגום (הוא מפנה לתמונה שאינה בו)</translation>
     </message>
+    <message>
+        <source>the recipe asks for a canvas of %1 × %2 pixels, bigger than the largest screen this program supports (%3 × %4)</source>
+        <translation>תיעוד הציור מבקש משטח ציור של %1 × %2 פיקסלים, גדול מהמסך הגדול ביותר שהתוכנה תומכת בו (%3 × %4)</translation>
+    </message>
+    <message>
+        <source>the recipe asks for a draw size of %1; this program draws sizes from %2 to %3</source>
+        <translation>תיעוד הציור מבקש גודל ציור %1; התוכנה מציירת בגדלים מ־%2 עד %3</translation>
+    </message>
+    <message>
+        <source>the recipe is far too long to be a drawing&apos;s</source>
+        <translation>תיעוד הציור ארוך מדי מכדי להיות של ציור</translation>
+    </message>
+    <message>
+        <source>its recipe is missing</source>
+        <translation>תיעוד הציור שלו חסר</translation>
+    </message>
+    <message>
+        <source>its recipe is not a plain file</source>
+        <translation>תיעוד הציור שלו אינו קובץ רגיל</translation>
+    </message>
+    <message>
+        <source>its recipe belongs to an earlier drawing</source>
+        <translation>תיעוד הציור שלו שייך לציור קודם</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1241,14 +1359,6 @@ A grown-up can change this in Edit &gt; Preferences...</source>
 <context>
     <name>Settings</name>
     <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>לא ניתן לקרוא אותו; ההגדרות שבו לא נלקחו</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>אינו קובץ הגדרות; ההגדרות שבו לא נלקחו</translation>
-    </message>
-    <message>
         <source>cannot lock &quot;%1&quot;: there is no such key</source>
         <translation>לא ניתן לנעול את &quot;%1&quot;: אין מפתח כזה</translation>
     </message>
@@ -1315,6 +1425,45 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>The settings could not be written to %1.</source>
         <translation>לא ניתן היה לכתוב את ההגדרות ל־%1.</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a folder, not a settings file; its settings are left out</source>
+        <translation>לא ניתן לקרוא אותו: זו תיקייה, לא קובץ הגדרות; ההגדרות שבו לא נלקחו</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a pipe or a device, not a plain file; its settings are left out</source>
+        <translation>לא ניתן לקרוא אותו: זה צינור או התקן, לא קובץ רגיל; ההגדרות שבו לא נלקחו</translation>
+    </message>
+    <message>
+        <source>cannot be read: at more than %1 MB it is too big for a settings file; its settings are left out</source>
+        <translation>לא ניתן לקרוא אותו: בגודל של יותר מ־%1 MB הוא גדול מדי לקובץ הגדרות; ההגדרות שבו לא נלקחו</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a link to a file that is not there; its settings are left out</source>
+        <translation>לא ניתן לקרוא אותו: זה קישור לקובץ שלא קיים; ההגדרות שבו לא נלקחו</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1); its settings are left out</source>
+        <translation>לא ניתן לקרוא אותו (%1); ההגדרות שבו לא נלקחו</translation>
+    </message>
+    <message>
+        <source>%1 is set more than once</source>
+        <translation>%1 מוגדר יותר מפעם אחת</translation>
+    </message>
+    <message>
+        <source>the value is longer than %1 characters</source>
+        <translation>הערך ארוך מ־%1 תווים</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more like these</source>
+        <translation>
+            <numerusform>ועוד בעיה אחת כזאת</numerusform>
+            <numerusform>ועוד %n בעיות כאלה</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: it is not a plain settings file. The change holds until the program ends.</source>
+        <translation>לא ניתן היה לכתוב את ההגדרות ל־%1: זה לא קובץ הגדרות רגיל. השינוי יחול עד שהתוכנה תיסגר.</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,10 @@
         <source>Unable to connect to web site.</source>
         <translation>Impossibile collegarsi al sito web.</translation>
     </message>
+    <message>
+        <source>the maker&apos;s web address</source>
+        <translation>l&apos;indirizzo web del produttore</translation>
+    </message>
 </context>
 <context>
     <name>Animation</name>
@@ -438,10 +442,6 @@ Vuoi sostituirlo?</translation>
         <translation>«%1» non è un file ma un dispositivo o una pipe, che non contiene mai un&apos;immagine.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file.</source>
-        <translation>«%1» non è un file.</translation>
-    </message>
-    <message>
         <source>it is not a whole picture</source>
         <translation>non è un&apos;immagine completa</translation>
     </message>
@@ -477,54 +477,54 @@ Vuoi sostituirlo?</translation>
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>Only the picture folders can be used here.</source>
+        <translation>Qui si possono usare solo le cartelle dei disegni.</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>Scrivi un nome per il file.</translation>
+    </message>
+    <message>
+        <source>A name cannot have %1 in it. Please use letters and numbers.</source>
+        <translation>Un nome non può contenere %1. Usa lettere e numeri.</translation>
+    </message>
+    <message>
+        <source>A name cannot have / or \ in it. Please type a name only and choose the folder in the list.</source>
+        <translation>Un nome non può contenere / o \. Scrivi solo il nome e scegli la cartella nell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>A name cannot be only dots and spaces. Please use letters and numbers.</source>
+        <translation>Un nome non può essere fatto solo di punti e spazi. Usa lettere e numeri.</translation>
+    </message>
 </context>
 <context>
     <name>GrownUpGate</name>
-    <message>
-        <source>garden</source>
-        <translation>giardino</translation>
-    </message>
-    <message>
-        <source>pencil</source>
-        <translation>matita</translation>
-    </message>
-    <message>
-        <source>window</source>
-        <translation>finestra</translation>
-    </message>
-    <message>
-        <source>orange</source>
-        <translation>arancia</translation>
-    </message>
-    <message>
-        <source>rabbit</source>
-        <translation>coniglio</translation>
-    </message>
-    <message>
-        <source>castle</source>
-        <translation>castello</translation>
-    </message>
-    <message>
-        <source>winter</source>
-        <translation>inverno</translation>
-    </message>
-    <message>
-        <source>bridge</source>
-        <translation>ponte</translation>
-    </message>
     <message>
         <source>Ask a grown-up</source>
         <translation>Chiedi a un adulto</translation>
     </message>
     <message>
-        <source>A grown-up is needed %1.
-Type this word, then press OK:</source>
-        <translation>Serve un adulto %1.
-Scrivi questa parola, poi premi OK:</translation>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
     </message>
     <message>
-        <source>The word</source>
-        <translation>La parola</translation>
+        <source>A grown-up is needed %1.
+Work this out, type the answer, then press OK:</source>
+        <translation>Serve un adulto %1.
+Fai questo calcolo, scrivi il risultato, poi premi OK:</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>Il risultato</translation>
+    </message>
+    <message>
+        <source>That is not the answer. Here is a new question.</source>
+        <translation>Non è il risultato giusto. Ecco un nuovo calcolo.</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 per %2</translation>
     </message>
 </context>
 <context>
@@ -548,6 +548,28 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
     <message>
         <source>to change the preferences</source>
         <translation>per cambiare le preferenze</translation>
+    </message>
+    <message numerus="yes">
+        <source>With this limit the Picture Book keeps fewer pictures: the %n oldest will be removed for good. Remove them?</source>
+        <translation>
+            <numerusform>Con questo limite l&apos;Album dei disegni conserva meno disegni: %n disegno, il più vecchio, verrà eliminato per sempre. Eliminarlo?</numerusform>
+            <numerusform>Con questo limite l&apos;Album dei disegni conserva meno disegni: i %n più vecchi verranno eliminati per sempre. Eliminarli?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to remove pictures from the Picture Book</source>
+        <translation>per togliere disegni dall&apos;Album dei disegni</translation>
+    </message>
+    <message numerus="yes">
+        <source>The next picture can be printed in %n seconds.</source>
+        <translation>
+            <numerusform>Il prossimo disegno si potrà stampare tra %n secondo.</numerusform>
+            <numerusform>Il prossimo disegno si potrà stampare tra %n secondi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
+        <translation>Alcune impostazioni non si sono potute leggere e sono state tralasciate: Modifica &gt; Preferenze… dice quali.</translation>
     </message>
 </context>
 <context>
@@ -1022,16 +1044,8 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
         <translation>Scegli…</translation>
     </message>
     <message>
-        <source>Choose the folder for saved pictures</source>
-        <translation>Scegli la cartella per i disegni salvati</translation>
-    </message>
-    <message>
         <source>Usual folder</source>
         <translation>Cartella solita</translation>
-    </message>
-    <message>
-        <source>Use the usual folder for saved pictures</source>
-        <translation>Usa la cartella solita per i disegni salvati</translation>
     </message>
     <message>
         <source>Language and speech</source>
@@ -1056,6 +1070,86 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
     <message>
         <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
         <translation>Pronuncia ad alta voce i nomi degli strumenti (Aiuto &gt; Pronuncia i nomi degli strumenti)</translation>
+    </message>
+    <message>
+        <source>Set by your administrator, but the value could not be read: %1</source>
+        <translation>Impostato dall&apos;amministratore, ma non è stato possibile leggere il valore: %1</translation>
+    </message>
+    <message>
+        <source>This run only</source>
+        <translation>Solo per questa sessione</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>Scelta tua</translation>
+    </message>
+    <message>
+        <source>Your choice; another value could not be read: %1</source>
+        <translation>Scelta tua; non è stato possibile leggere un altro valore: %1</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Impostato per questo computer</translation>
+    </message>
+    <message>
+        <source>Set for this computer; your choice could not be read: %1</source>
+        <translation>Impostato per questo computer; non è stato possibile leggere la tua scelta: %1</translation>
+    </message>
+    <message>
+        <source>As it comes</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>As it comes; the value set could not be read: %1</source>
+        <translation>Predefinito; non è stato possibile leggere il valore impostato: %1</translation>
+    </message>
+    <message>
+        <source>Some settings could not be read, and are left out:</source>
+        <translation>Alcune impostazioni non si sono potute leggere e vengono tralasciate:</translation>
+    </message>
+    <message>
+        <source>Let the About window&apos;s link open the web browser (only while leaving is allowed)</source>
+        <translation>Permetti al link della finestra «Informazioni su questo programma» di aprire il browser web (solo finché è permesso uscire)</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints:</source>
+        <translation>Secondi tra due stampe:</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints</source>
+        <translation>Secondi tra due stampe</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations:</source>
+        <translation>Cartella per le animazioni salvate:</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations</source>
+        <translation>Cartella per le animazioni salvate</translation>
+    </message>
+    <message>
+        <source>The folder for saved pictures</source>
+        <translation>La cartella per i disegni salvati</translation>
+    </message>
+    <message>
+        <source>Let the file windows go outside these folders</source>
+        <translation>Permetti alle finestre dei file di uscire da queste cartelle</translation>
+    </message>
+    <message>
+        <source>In full screen, keep the desktop&apos;s own keys from leaving it</source>
+        <translation>A schermo intero, impedisci alle scorciatoie da tastiera del desktop di uscirne</translation>
+    </message>
+    <message>
+        <source>Choose: %1</source>
+        <translation>Scegli: %1</translation>
+    </message>
+    <message>
+        <source>Usual folder: %1</source>
+        <translation>Cartella solita: %1</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1252,30 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
         <source>the recipe is damaged (it refers to a picture it does not hold)</source>
         <translation>la registrazione è rovinata (fa riferimento a un&apos;immagine che non contiene)</translation>
     </message>
+    <message>
+        <source>the recipe asks for a canvas of %1 × %2 pixels, bigger than the largest screen this program supports (%3 × %4)</source>
+        <translation>la registrazione chiede un foglio di %1 × %2 pixel, più grande dello schermo più grande supportato da questo programma (%3 × %4)</translation>
+    </message>
+    <message>
+        <source>the recipe asks for a draw size of %1; this program draws sizes from %2 to %3</source>
+        <translation>la registrazione chiede una grandezza di %1; questo programma disegna con grandezze da %2 a %3</translation>
+    </message>
+    <message>
+        <source>the recipe is far too long to be a drawing&apos;s</source>
+        <translation>la registrazione è troppo lunga per essere quella di un disegno</translation>
+    </message>
+    <message>
+        <source>its recipe is missing</source>
+        <translation>manca la sua registrazione</translation>
+    </message>
+    <message>
+        <source>its recipe is not a plain file</source>
+        <translation>la sua registrazione non è un file normale</translation>
+    </message>
+    <message>
+        <source>its recipe belongs to an earlier drawing</source>
+        <translation>la sua registrazione appartiene a un disegno precedente</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1241,14 +1359,6 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
 <context>
     <name>Settings</name>
     <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>non si può leggere; le sue impostazioni vengono tralasciate</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>non è un file di impostazioni; le sue impostazioni vengono tralasciate</translation>
-    </message>
-    <message>
         <source>cannot lock &quot;%1&quot;: there is no such key</source>
         <translation>non si può bloccare «%1»: questa chiave non esiste</translation>
     </message>
@@ -1315,6 +1425,45 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
     <message>
         <source>The settings could not be written to %1.</source>
         <translation>Non è stato possibile scrivere le impostazioni in %1.</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a folder, not a settings file; its settings are left out</source>
+        <translation>non si può leggere: è una cartella, non un file di impostazioni; le sue impostazioni vengono tralasciate</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a pipe or a device, not a plain file; its settings are left out</source>
+        <translation>non si può leggere: è una pipe o un dispositivo, non un file normale; le sue impostazioni vengono tralasciate</translation>
+    </message>
+    <message>
+        <source>cannot be read: at more than %1 MB it is too big for a settings file; its settings are left out</source>
+        <translation>non si può leggere: con più di %1 MB è troppo grande per un file di impostazioni; le sue impostazioni vengono tralasciate</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a link to a file that is not there; its settings are left out</source>
+        <translation>non si può leggere: è un collegamento a un file che non esiste; le sue impostazioni vengono tralasciate</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1); its settings are left out</source>
+        <translation>non si può leggere (%1); le sue impostazioni vengono tralasciate</translation>
+    </message>
+    <message>
+        <source>%1 is set more than once</source>
+        <translation>%1 è impostato più di una volta</translation>
+    </message>
+    <message>
+        <source>the value is longer than %1 characters</source>
+        <translation>il valore è più lungo di %1 caratteri</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more like these</source>
+        <translation>
+            <numerusform>e %n altro problema come questi</numerusform>
+            <numerusform>e altri %n problemi come questi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: it is not a plain settings file. The change holds until the program ends.</source>
+        <translation>Non è stato possibile scrivere le impostazioni in %1: non è un normale file di impostazioni. La modifica vale fino alla chiusura del programma.</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,10 @@
         <source>Unable to connect to web site.</source>
         <translation>ウェブサイトに接続できませんでした。</translation>
     </message>
+    <message>
+        <source>the maker&apos;s web address</source>
+        <translation>制作者のウェブアドレス</translation>
+    </message>
 </context>
 <context>
     <name>Animation</name>
@@ -438,10 +442,6 @@ Do you want to replace it?</source>
         <translation>「%1」はファイルではなく、デバイスかパイプです。画像が入っていることはありません。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file.</source>
-        <translation>「%1」はファイルではありません。</translation>
-    </message>
-    <message>
         <source>it is not a whole picture</source>
         <translation>完全な画像ではありません</translation>
     </message>
@@ -477,54 +477,54 @@ Do you want to replace it?</source>
         <source>All files (*)</source>
         <translation>すべてのファイル (*)</translation>
     </message>
+    <message>
+        <source>Only the picture folders can be used here.</source>
+        <translation>ここでは、絵のフォルダーしかつかえません。</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>ファイルの名前を入れてください。</translation>
+    </message>
+    <message>
+        <source>A name cannot have %1 in it. Please use letters and numbers.</source>
+        <translation>名前に %1 はつかえません。文字と数字をつかってください。</translation>
+    </message>
+    <message>
+        <source>A name cannot have / or \ in it. Please type a name only and choose the folder in the list.</source>
+        <translation>名前に / や \ はつかえません。名前だけを入れて、フォルダーはリストからえらんでください。</translation>
+    </message>
+    <message>
+        <source>A name cannot be only dots and spaces. Please use letters and numbers.</source>
+        <translation>点とスペースだけの名前はつけられません。文字と数字をつかってください。</translation>
+    </message>
 </context>
 <context>
     <name>GrownUpGate</name>
-    <message>
-        <source>garden</source>
-        <translation>にわ</translation>
-    </message>
-    <message>
-        <source>pencil</source>
-        <translation>えんぴつ</translation>
-    </message>
-    <message>
-        <source>window</source>
-        <translation>まど</translation>
-    </message>
-    <message>
-        <source>orange</source>
-        <translation>みかん</translation>
-    </message>
-    <message>
-        <source>rabbit</source>
-        <translation>うさぎ</translation>
-    </message>
-    <message>
-        <source>castle</source>
-        <translation>おしろ</translation>
-    </message>
-    <message>
-        <source>winter</source>
-        <translation>ふゆ</translation>
-    </message>
-    <message>
-        <source>bridge</source>
-        <translation>はし</translation>
-    </message>
     <message>
         <source>Ask a grown-up</source>
         <translation>大人の人をよんでね</translation>
     </message>
     <message>
-        <source>A grown-up is needed %1.
-Type this word, then press OK:</source>
-        <translation>%1には大人の人が必要です。
-このことばを入力して、OK を押してください：</translation>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
     </message>
     <message>
-        <source>The word</source>
-        <translation>ことば</translation>
+        <source>A grown-up is needed %1.
+Work this out, type the answer, then press OK:</source>
+        <translation>%1には大人の人が必要です。
+この計算をして答えを入力し、OK を押してください：</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>答え</translation>
+    </message>
+    <message>
+        <source>That is not the answer. Here is a new question.</source>
+        <translation>答えがちがいます。新しい問題です。</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 かける %2</translation>
     </message>
 </context>
 <context>
@@ -548,6 +548,26 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>to change the preferences</source>
         <translation>設定を変更する</translation>
+    </message>
+    <message numerus="yes">
+        <source>With this limit the Picture Book keeps fewer pictures: the %n oldest will be removed for good. Remove them?</source>
+        <translation>
+            <numerusform>この上限にすると、えのほんに残せる絵が少なくなります：いちばん古い絵 %n 枚が完全に削除されます。削除しますか？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to remove pictures from the Picture Book</source>
+        <translation>えのほんから絵を削除する</translation>
+    </message>
+    <message numerus="yes">
+        <source>The next picture can be printed in %n seconds.</source>
+        <translation>
+            <numerusform>つぎの絵は %n 秒後に印刷できます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
+        <translation>読み込めなかったため使われていない設定があります。どの設定かは「編集 &gt; 設定…」で確認できます。</translation>
     </message>
 </context>
 <context>
@@ -1022,16 +1042,8 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <translation>選択…</translation>
     </message>
     <message>
-        <source>Choose the folder for saved pictures</source>
-        <translation>絵を保存するフォルダーを選ぶ</translation>
-    </message>
-    <message>
         <source>Usual folder</source>
         <translation>いつものフォルダー</translation>
-    </message>
-    <message>
-        <source>Use the usual folder for saved pictures</source>
-        <translation>絵の保存にいつものフォルダーを使う</translation>
     </message>
     <message>
         <source>Language and speech</source>
@@ -1056,6 +1068,86 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
         <translation>どうぐの名前を声に出して読む（ヘルプ &gt; どうぐの名前を読み上げる）</translation>
+    </message>
+    <message>
+        <source>Set by your administrator, but the value could not be read: %1</source>
+        <translation>管理者による設定ですが、値を読み込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>This run only</source>
+        <translation>今回の起動のみ</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>ユーザー設定</translation>
+    </message>
+    <message>
+        <source>Your choice; another value could not be read: %1</source>
+        <translation>ユーザー設定。ほかの値を読み込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>このコンピューター用の設定</translation>
+    </message>
+    <message>
+        <source>Set for this computer; your choice could not be read: %1</source>
+        <translation>このコンピューター用の設定。ユーザー設定を読み込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>As it comes</source>
+        <translation>初期設定</translation>
+    </message>
+    <message>
+        <source>As it comes; the value set could not be read: %1</source>
+        <translation>初期設定。設定された値を読み込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Some settings could not be read, and are left out:</source>
+        <translation>読み込めなかったため使われていない設定があります：</translation>
+    </message>
+    <message>
+        <source>Let the About window&apos;s link open the web browser (only while leaving is allowed)</source>
+        <translation>「このプログラムについて」ウィンドウのリンクでウェブブラウザーを開けるようにする（終了が許可されているときのみ）</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints:</source>
+        <translation>次の印刷までの秒数：</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints</source>
+        <translation>次の印刷までの秒数</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations:</source>
+        <translation>アニメを保存するフォルダー：</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations</source>
+        <translation>アニメを保存するフォルダー</translation>
+    </message>
+    <message>
+        <source>The folder for saved pictures</source>
+        <translation>絵を保存するフォルダー</translation>
+    </message>
+    <message>
+        <source>Let the file windows go outside these folders</source>
+        <translation>ファイルのウィンドウでこれらのフォルダーの外も開けるようにする</translation>
+    </message>
+    <message>
+        <source>In full screen, keep the desktop&apos;s own keys from leaving it</source>
+        <translation>全画面表示のとき、デスクトップのショートカットキーで全画面から出られないようにする</translation>
+    </message>
+    <message>
+        <source>Choose: %1</source>
+        <translation>選択：%1</translation>
+    </message>
+    <message>
+        <source>Usual folder: %1</source>
+        <translation>いつものフォルダー：%1</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1250,30 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>the recipe is damaged (it refers to a picture it does not hold)</source>
         <translation>描画記録がこわれています（含まれていない画像を参照しています）</translation>
     </message>
+    <message>
+        <source>the recipe asks for a canvas of %1 × %2 pixels, bigger than the largest screen this program supports (%3 × %4)</source>
+        <translation>描画記録が求めるキャンバス（%1 × %2 ピクセル）は、このプログラムが対応する最大の画面（%3 × %4）より大きいです</translation>
+    </message>
+    <message>
+        <source>the recipe asks for a draw size of %1; this program draws sizes from %2 to %3</source>
+        <translation>描画記録が求めるふとさ %1 は使えません。このプログラムのふとさは %2 から %3 までです</translation>
+    </message>
+    <message>
+        <source>the recipe is far too long to be a drawing&apos;s</source>
+        <translation>描画記録が長すぎて、絵の記録とは考えられません</translation>
+    </message>
+    <message>
+        <source>its recipe is missing</source>
+        <translation>この絵の描画記録がありません</translation>
+    </message>
+    <message>
+        <source>its recipe is not a plain file</source>
+        <translation>この絵の描画記録が通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>its recipe belongs to an earlier drawing</source>
+        <translation>この絵の描画記録は、前にかいた別の絵のものです</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1241,14 +1357,6 @@ A grown-up can change this in Edit &gt; Preferences...</source>
 <context>
     <name>Settings</name>
     <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>読み込めません。その設定は使われません</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>設定ファイルではありません。その設定は使われません</translation>
-    </message>
-    <message>
         <source>cannot lock &quot;%1&quot;: there is no such key</source>
         <translation>「%1」をロックできません：そのようなキーはありません</translation>
     </message>
@@ -1315,6 +1423,44 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>The settings could not be written to %1.</source>
         <translation>設定を %1 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a folder, not a settings file; its settings are left out</source>
+        <translation>読み込めません：設定ファイルではなくフォルダーです。その設定は使われません</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a pipe or a device, not a plain file; its settings are left out</source>
+        <translation>読み込めません：通常のファイルではなく、パイプかデバイスです。その設定は使われません</translation>
+    </message>
+    <message>
+        <source>cannot be read: at more than %1 MB it is too big for a settings file; its settings are left out</source>
+        <translation>読み込めません：%1 MB を超えていて、設定ファイルとしては大きすぎます。その設定は使われません</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a link to a file that is not there; its settings are left out</source>
+        <translation>読み込めません：存在しないファイルへのリンクです。その設定は使われません</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1); its settings are left out</source>
+        <translation>読み込めません（%1）。その設定は使われません</translation>
+    </message>
+    <message>
+        <source>%1 is set more than once</source>
+        <translation>%1 が複数回設定されています</translation>
+    </message>
+    <message>
+        <source>the value is longer than %1 characters</source>
+        <translation>値が %1 文字を超えています</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more like these</source>
+        <translation>
+            <numerusform>ほかに同様の問題が %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: it is not a plain settings file. The change holds until the program ends.</source>
+        <translation>設定を %1 に書き込めませんでした：通常の設定ファイルではありません。変更はプログラムを終了するまで有効です。</translation>
     </message>
 </context>
 <context>

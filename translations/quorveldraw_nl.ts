@@ -39,6 +39,10 @@
         <source>Unable to connect to web site.</source>
         <translation>Kan geen verbinding maken met de website.</translation>
     </message>
+    <message>
+        <source>the maker&apos;s web address</source>
+        <translation>het webadres van de maker</translation>
+    </message>
 </context>
 <context>
     <name>Animation</name>
@@ -438,10 +442,6 @@ Wil je het vervangen?</translation>
         <translation>&apos;%1&apos; is geen bestand maar een apparaat of een pijp, waar nooit een afbeelding in zit.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file.</source>
-        <translation>&apos;%1&apos; is geen bestand.</translation>
-    </message>
-    <message>
         <source>it is not a whole picture</source>
         <translation>het is geen volledige afbeelding</translation>
     </message>
@@ -477,54 +477,54 @@ Wil je het vervangen?</translation>
         <source>All files (*)</source>
         <translation>Alle bestanden (*)</translation>
     </message>
+    <message>
+        <source>Only the picture folders can be used here.</source>
+        <translation>Hier kun je alleen de tekeningenmappen gebruiken.</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>Typ een naam voor het bestand.</translation>
+    </message>
+    <message>
+        <source>A name cannot have %1 in it. Please use letters and numbers.</source>
+        <translation>Een naam mag geen %1 bevatten. Gebruik letters en cijfers.</translation>
+    </message>
+    <message>
+        <source>A name cannot have / or \ in it. Please type a name only and choose the folder in the list.</source>
+        <translation>Een naam mag geen / of \ bevatten. Typ alleen een naam en kies de map in de lijst.</translation>
+    </message>
+    <message>
+        <source>A name cannot be only dots and spaces. Please use letters and numbers.</source>
+        <translation>Een naam mag niet alleen uit punten en spaties bestaan. Gebruik letters en cijfers.</translation>
+    </message>
 </context>
 <context>
     <name>GrownUpGate</name>
-    <message>
-        <source>garden</source>
-        <translation>tuin</translation>
-    </message>
-    <message>
-        <source>pencil</source>
-        <translation>potlood</translation>
-    </message>
-    <message>
-        <source>window</source>
-        <translation>raam</translation>
-    </message>
-    <message>
-        <source>orange</source>
-        <translation>appel</translation>
-    </message>
-    <message>
-        <source>rabbit</source>
-        <translation>konijn</translation>
-    </message>
-    <message>
-        <source>castle</source>
-        <translation>kasteel</translation>
-    </message>
-    <message>
-        <source>winter</source>
-        <translation>winter</translation>
-    </message>
-    <message>
-        <source>bridge</source>
-        <translation>brug</translation>
-    </message>
     <message>
         <source>Ask a grown-up</source>
         <translation>Vraag het een volwassene</translation>
     </message>
     <message>
-        <source>A grown-up is needed %1.
-Type this word, then press OK:</source>
-        <translation>Hier is een volwassene nodig %1.
-Typ dit woord en druk dan op OK:</translation>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
     </message>
     <message>
-        <source>The word</source>
-        <translation>Het woord</translation>
+        <source>A grown-up is needed %1.
+Work this out, type the answer, then press OK:</source>
+        <translation>Hier is een volwassene nodig %1.
+Reken dit uit, typ het antwoord en druk dan op OK:</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>Het antwoord</translation>
+    </message>
+    <message>
+        <source>That is not the answer. Here is a new question.</source>
+        <translation>Dat is niet het goede antwoord. Hier is een nieuwe som.</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 keer %2</translation>
     </message>
 </context>
 <context>
@@ -548,6 +548,28 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
     <message>
         <source>to change the preferences</source>
         <translation>om de voorkeuren te veranderen</translation>
+    </message>
+    <message numerus="yes">
+        <source>With this limit the Picture Book keeps fewer pictures: the %n oldest will be removed for good. Remove them?</source>
+        <translation>
+            <numerusform>Met deze grens bewaart het Tekeningenboek minder tekeningen: %n tekening, de oudste, wordt voorgoed verwijderd. Verwijderen?</numerusform>
+            <numerusform>Met deze grens bewaart het Tekeningenboek minder tekeningen: de %n oudste worden voorgoed verwijderd. Verwijderen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to remove pictures from the Picture Book</source>
+        <translation>om tekeningen uit het Tekeningenboek te verwijderen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The next picture can be printed in %n seconds.</source>
+        <translation>
+            <numerusform>De volgende tekening kan over %n seconde afgedrukt worden.</numerusform>
+            <numerusform>De volgende tekening kan over %n seconden afgedrukt worden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
+        <translation>Sommige instellingen konden niet gelezen worden en zijn overgeslagen: Bewerken &gt; Voorkeuren… laat zien welke.</translation>
     </message>
 </context>
 <context>
@@ -1022,16 +1044,8 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
         <translation>Kiezen…</translation>
     </message>
     <message>
-        <source>Choose the folder for saved pictures</source>
-        <translation>Kies de map voor opgeslagen tekeningen</translation>
-    </message>
-    <message>
         <source>Usual folder</source>
         <translation>Gewone map</translation>
-    </message>
-    <message>
-        <source>Use the usual folder for saved pictures</source>
-        <translation>De gewone map gebruiken voor opgeslagen tekeningen</translation>
     </message>
     <message>
         <source>Language and speech</source>
@@ -1056,6 +1070,86 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
     <message>
         <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
         <translation>Namen van gereedschap hardop uitspreken (Help &gt; Namen van gereedschap uitspreken)</translation>
+    </message>
+    <message>
+        <source>Set by your administrator, but the value could not be read: %1</source>
+        <translation>Ingesteld door de beheerder, maar de waarde kon niet gelezen worden: %1</translation>
+    </message>
+    <message>
+        <source>This run only</source>
+        <translation>Alleen deze keer</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>Eigen keuze</translation>
+    </message>
+    <message>
+        <source>Your choice; another value could not be read: %1</source>
+        <translation>Eigen keuze; een andere waarde kon niet gelezen worden: %1</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Ingesteld voor deze computer</translation>
+    </message>
+    <message>
+        <source>Set for this computer; your choice could not be read: %1</source>
+        <translation>Ingesteld voor deze computer; de eigen keuze kon niet gelezen worden: %1</translation>
+    </message>
+    <message>
+        <source>As it comes</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>As it comes; the value set could not be read: %1</source>
+        <translation>Standaard; de ingestelde waarde kon niet gelezen worden: %1</translation>
+    </message>
+    <message>
+        <source>Some settings could not be read, and are left out:</source>
+        <translation>Sommige instellingen konden niet gelezen worden en worden overgeslagen:</translation>
+    </message>
+    <message>
+        <source>Let the About window&apos;s link open the web browser (only while leaving is allowed)</source>
+        <translation>De link in het venster &apos;Over dit programma&apos; de webbrowser laten openen (alleen zolang afsluiten is toegestaan)</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints:</source>
+        <translation>Seconden tussen twee afdrukken:</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints</source>
+        <translation>Seconden tussen twee afdrukken</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations:</source>
+        <translation>Map voor opgeslagen animaties:</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations</source>
+        <translation>Map voor opgeslagen animaties</translation>
+    </message>
+    <message>
+        <source>The folder for saved pictures</source>
+        <translation>De map voor opgeslagen tekeningen</translation>
+    </message>
+    <message>
+        <source>Let the file windows go outside these folders</source>
+        <translation>De bestandsvensters buiten deze mappen laten gaan</translation>
+    </message>
+    <message>
+        <source>In full screen, keep the desktop&apos;s own keys from leaving it</source>
+        <translation>In volledig scherm de sneltoetsen van het bureaublad blokkeren waarmee het scherm verlaten kan worden</translation>
+    </message>
+    <message>
+        <source>Choose: %1</source>
+        <translation>Kiezen: %1</translation>
+    </message>
+    <message>
+        <source>Usual folder: %1</source>
+        <translation>Gewone map: %1</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1252,30 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
         <source>the recipe is damaged (it refers to a picture it does not hold)</source>
         <translation>de opname is beschadigd (ze verwijst naar een afbeelding die ze niet bevat)</translation>
     </message>
+    <message>
+        <source>the recipe asks for a canvas of %1 × %2 pixels, bigger than the largest screen this program supports (%3 × %4)</source>
+        <translation>de opname vraagt om een tekenvlak van %1 × %2 pixels, groter dan het grootste scherm dat dit programma ondersteunt (%3 × %4)</translation>
+    </message>
+    <message>
+        <source>the recipe asks for a draw size of %1; this program draws sizes from %2 to %3</source>
+        <translation>de opname vraagt om tekendikte %1; dit programma tekent met diktes van %2 tot %3</translation>
+    </message>
+    <message>
+        <source>the recipe is far too long to be a drawing&apos;s</source>
+        <translation>de opname is veel te lang voor een tekening</translation>
+    </message>
+    <message>
+        <source>its recipe is missing</source>
+        <translation>de opname ervan ontbreekt</translation>
+    </message>
+    <message>
+        <source>its recipe is not a plain file</source>
+        <translation>de opname ervan is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>its recipe belongs to an earlier drawing</source>
+        <translation>de opname ervan hoort bij een eerdere tekening</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1241,14 +1359,6 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
 <context>
     <name>Settings</name>
     <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>kan niet gelezen worden; de instellingen erin worden overgeslagen</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>is geen instellingenbestand; de instellingen erin worden overgeslagen</translation>
-    </message>
-    <message>
         <source>cannot lock &quot;%1&quot;: there is no such key</source>
         <translation>kan &apos;%1&apos; niet vergrendelen: die sleutel bestaat niet</translation>
     </message>
@@ -1315,6 +1425,45 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
     <message>
         <source>The settings could not be written to %1.</source>
         <translation>De instellingen konden niet naar %1 geschreven worden.</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a folder, not a settings file; its settings are left out</source>
+        <translation>kan niet gelezen worden: het is een map, geen instellingenbestand; de instellingen erin worden overgeslagen</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a pipe or a device, not a plain file; its settings are left out</source>
+        <translation>kan niet gelezen worden: het is een pipe of een apparaat, geen gewoon bestand; de instellingen erin worden overgeslagen</translation>
+    </message>
+    <message>
+        <source>cannot be read: at more than %1 MB it is too big for a settings file; its settings are left out</source>
+        <translation>kan niet gelezen worden: met meer dan %1 MB is het te groot voor een instellingenbestand; de instellingen erin worden overgeslagen</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a link to a file that is not there; its settings are left out</source>
+        <translation>kan niet gelezen worden: het is een koppeling naar een bestand dat niet bestaat; de instellingen erin worden overgeslagen</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1); its settings are left out</source>
+        <translation>kan niet gelezen worden (%1); de instellingen erin worden overgeslagen</translation>
+    </message>
+    <message>
+        <source>%1 is set more than once</source>
+        <translation>%1 is meer dan eens ingesteld</translation>
+    </message>
+    <message>
+        <source>the value is longer than %1 characters</source>
+        <translation>de waarde is langer dan %1 tekens</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more like these</source>
+        <translation>
+            <numerusform>en nog %n probleem zoals deze</numerusform>
+            <numerusform>en nog %n problemen zoals deze</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: it is not a plain settings file. The change holds until the program ends.</source>
+        <translation>De instellingen konden niet naar %1 geschreven worden: het is geen gewoon instellingenbestand. De wijziging geldt tot het programma afgesloten wordt.</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,10 @@
         <source>Unable to connect to web site.</source>
         <translation>Nie udało się połączyć ze stroną internetową.</translation>
     </message>
+    <message>
+        <source>the maker&apos;s web address</source>
+        <translation>adres strony internetowej twórcy</translation>
+    </message>
 </context>
 <context>
     <name>Animation</name>
@@ -438,10 +442,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>„%1” nie jest plikiem, tylko urządzeniem lub potokiem, który nigdy nie zawiera obrazu.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file.</source>
-        <translation>„%1” nie jest plikiem.</translation>
-    </message>
-    <message>
         <source>it is not a whole picture</source>
         <translation>to nie jest pełny obraz</translation>
     </message>
@@ -477,54 +477,54 @@ Czy chcesz go zastąpić?</translation>
         <source>All files (*)</source>
         <translation>Wszystkie pliki (*)</translation>
     </message>
+    <message>
+        <source>Only the picture folders can be used here.</source>
+        <translation>Tutaj można używać tylko folderów z rysunkami.</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>Wpisz nazwę pliku.</translation>
+    </message>
+    <message>
+        <source>A name cannot have %1 in it. Please use letters and numbers.</source>
+        <translation>Nazwa nie może zawierać znaku %1. Użyj liter i cyfr.</translation>
+    </message>
+    <message>
+        <source>A name cannot have / or \ in it. Please type a name only and choose the folder in the list.</source>
+        <translation>Nazwa nie może zawierać znaku / ani \. Wpisz tylko nazwę, a folder wybierz z listy.</translation>
+    </message>
+    <message>
+        <source>A name cannot be only dots and spaces. Please use letters and numbers.</source>
+        <translation>Nazwa nie może składać się tylko z kropek i spacji. Użyj liter i cyfr.</translation>
+    </message>
 </context>
 <context>
     <name>GrownUpGate</name>
-    <message>
-        <source>garden</source>
-        <translation>park</translation>
-    </message>
-    <message>
-        <source>pencil</source>
-        <translation>kredka</translation>
-    </message>
-    <message>
-        <source>window</source>
-        <translation>okno</translation>
-    </message>
-    <message>
-        <source>orange</source>
-        <translation>cytryna</translation>
-    </message>
-    <message>
-        <source>rabbit</source>
-        <translation>kotek</translation>
-    </message>
-    <message>
-        <source>castle</source>
-        <translation>zamek</translation>
-    </message>
-    <message>
-        <source>winter</source>
-        <translation>zima</translation>
-    </message>
-    <message>
-        <source>bridge</source>
-        <translation>most</translation>
-    </message>
     <message>
         <source>Ask a grown-up</source>
         <translation>Poproś dorosłego</translation>
     </message>
     <message>
-        <source>A grown-up is needed %1.
-Type this word, then press OK:</source>
-        <translation>Potrzebny jest dorosły, %1.
-Wpisz to słowo i naciśnij OK:</translation>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
     </message>
     <message>
-        <source>The word</source>
-        <translation>Słowo</translation>
+        <source>A grown-up is needed %1.
+Work this out, type the answer, then press OK:</source>
+        <translation>Potrzebny jest dorosły, %1.
+Oblicz wynik, wpisz go i naciśnij OK:</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>That is not the answer. Here is a new question.</source>
+        <translation>To nie jest dobry wynik. Oto nowe działanie.</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 razy %2</translation>
     </message>
 </context>
 <context>
@@ -548,6 +548,30 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
     <message>
         <source>to change the preferences</source>
         <translation>aby zmienić preferencje</translation>
+    </message>
+    <message numerus="yes">
+        <source>With this limit the Picture Book keeps fewer pictures: the %n oldest will be removed for good. Remove them?</source>
+        <translation>
+            <numerusform>Przy tym limicie Księga rysunków zmieści mniej rysunków: %n najstarszy rysunek zostanie usunięty na zawsze. Usunąć go?</numerusform>
+            <numerusform>Przy tym limicie Księga rysunków zmieści mniej rysunków: %n najstarsze rysunki zostaną usunięte na zawsze. Usunąć je?</numerusform>
+            <numerusform>Przy tym limicie Księga rysunków zmieści mniej rysunków: %n najstarszych rysunków zostanie usuniętych na zawsze. Usunąć je?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to remove pictures from the Picture Book</source>
+        <translation>aby usunąć rysunki z Księgi rysunków</translation>
+    </message>
+    <message numerus="yes">
+        <source>The next picture can be printed in %n seconds.</source>
+        <translation>
+            <numerusform>Następny rysunek będzie można wydrukować za %n sekundę.</numerusform>
+            <numerusform>Następny rysunek będzie można wydrukować za %n sekundy.</numerusform>
+            <numerusform>Następny rysunek będzie można wydrukować za %n sekund.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
+        <translation>Niektórych ustawień nie udało się odczytać, więc je pominięto. Które to są, pokazuje okno Edycja &gt; Preferencje…</translation>
     </message>
 </context>
 <context>
@@ -1022,16 +1046,8 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
         <translation>Wybierz…</translation>
     </message>
     <message>
-        <source>Choose the folder for saved pictures</source>
-        <translation>Wybierz folder na zapisane rysunki</translation>
-    </message>
-    <message>
         <source>Usual folder</source>
         <translation>Zwykły folder</translation>
-    </message>
-    <message>
-        <source>Use the usual folder for saved pictures</source>
-        <translation>Użyj zwykłego folderu na zapisane rysunki</translation>
     </message>
     <message>
         <source>Language and speech</source>
@@ -1056,6 +1072,86 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
     <message>
         <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
         <translation>Czytaj na głos nazwy narzędzi (Pomoc &gt; Czytaj nazwy narzędzi)</translation>
+    </message>
+    <message>
+        <source>Set by your administrator, but the value could not be read: %1</source>
+        <translation>Ustawione przez administratora, ale nie udało się odczytać wartości: %1</translation>
+    </message>
+    <message>
+        <source>This run only</source>
+        <translation>Tylko w tym uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>Twój wybór</translation>
+    </message>
+    <message>
+        <source>Your choice; another value could not be read: %1</source>
+        <translation>Twój wybór; nie udało się odczytać innej wartości: %1</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Ustawione dla tego komputera</translation>
+    </message>
+    <message>
+        <source>Set for this computer; your choice could not be read: %1</source>
+        <translation>Ustawione dla tego komputera; nie udało się odczytać twojego wyboru: %1</translation>
+    </message>
+    <message>
+        <source>As it comes</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>As it comes; the value set could not be read: %1</source>
+        <translation>Domyślne; nie udało się odczytać ustawionej wartości: %1</translation>
+    </message>
+    <message>
+        <source>Some settings could not be read, and are left out:</source>
+        <translation>Niektórych ustawień nie udało się odczytać, więc je pominięto:</translation>
+    </message>
+    <message>
+        <source>Let the About window&apos;s link open the web browser (only while leaving is allowed)</source>
+        <translation>Pozwól, aby link w oknie „O programie” otwierał przeglądarkę (tylko gdy zamykanie programu jest dozwolone)</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints:</source>
+        <translation>Liczba sekund między wydrukami:</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints</source>
+        <translation>Liczba sekund między wydrukami</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations:</source>
+        <translation>Folder na zapisane animacje:</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations</source>
+        <translation>Folder na zapisane animacje</translation>
+    </message>
+    <message>
+        <source>The folder for saved pictures</source>
+        <translation>Folder na zapisane rysunki</translation>
+    </message>
+    <message>
+        <source>Let the file windows go outside these folders</source>
+        <translation>Pozwól oknom plików wychodzić poza te foldery</translation>
+    </message>
+    <message>
+        <source>In full screen, keep the desktop&apos;s own keys from leaving it</source>
+        <translation>Na pełnym ekranie blokuj skróty klawiszowe pulpitu, które pozwalają go opuścić</translation>
+    </message>
+    <message>
+        <source>Choose: %1</source>
+        <translation>Wybierz: %1</translation>
+    </message>
+    <message>
+        <source>Usual folder: %1</source>
+        <translation>Zwykły folder: %1</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1254,30 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
         <source>the recipe is damaged (it refers to a picture it does not hold)</source>
         <translation>zapis jest uszkodzony (odwołuje się do obrazu, którego nie zawiera)</translation>
     </message>
+    <message>
+        <source>the recipe asks for a canvas of %1 × %2 pixels, bigger than the largest screen this program supports (%3 × %4)</source>
+        <translation>zapis wymaga płótna o wymiarach %1 × %2 pikseli, większego niż największy ekran obsługiwany przez ten program (%3 × %4)</translation>
+    </message>
+    <message>
+        <source>the recipe asks for a draw size of %1; this program draws sizes from %2 to %3</source>
+        <translation>zapis wymaga grubości %1; ten program rysuje z grubością od %2 do %3</translation>
+    </message>
+    <message>
+        <source>the recipe is far too long to be a drawing&apos;s</source>
+        <translation>zapis jest o wiele za długi jak na rysunek</translation>
+    </message>
+    <message>
+        <source>its recipe is missing</source>
+        <translation>brakuje jego zapisu</translation>
+    </message>
+    <message>
+        <source>its recipe is not a plain file</source>
+        <translation>jego zapis nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>its recipe belongs to an earlier drawing</source>
+        <translation>jego zapis należy do wcześniejszego rysunku</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1241,14 +1361,6 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
 <context>
     <name>Settings</name>
     <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>nie można odczytać; jego ustawienia pominięto</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>nie jest plikiem ustawień; jego ustawienia pominięto</translation>
-    </message>
-    <message>
         <source>cannot lock &quot;%1&quot;: there is no such key</source>
         <translation>nie można zablokować „%1”: nie ma takiego klucza</translation>
     </message>
@@ -1315,6 +1427,46 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
     <message>
         <source>The settings could not be written to %1.</source>
         <translation>Nie udało się zapisać ustawień w %1.</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a folder, not a settings file; its settings are left out</source>
+        <translation>nie można odczytać: to folder, a nie plik ustawień; jego ustawienia pominięto</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a pipe or a device, not a plain file; its settings are left out</source>
+        <translation>nie można odczytać: to potok lub urządzenie, a nie zwykły plik; jego ustawienia pominięto</translation>
+    </message>
+    <message>
+        <source>cannot be read: at more than %1 MB it is too big for a settings file; its settings are left out</source>
+        <translation>nie można odczytać: ma ponad %1 MB, to za dużo jak na plik ustawień; jego ustawienia pominięto</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a link to a file that is not there; its settings are left out</source>
+        <translation>nie można odczytać: to dowiązanie do pliku, którego nie ma; jego ustawienia pominięto</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1); its settings are left out</source>
+        <translation>nie można odczytać (%1); jego ustawienia pominięto</translation>
+    </message>
+    <message>
+        <source>%1 is set more than once</source>
+        <translation>%1 ustawiono więcej niż raz</translation>
+    </message>
+    <message>
+        <source>the value is longer than %1 characters</source>
+        <translation>wartość ma więcej niż %1 znaków</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more like these</source>
+        <translation>
+            <numerusform>i jeszcze %n podobny problem</numerusform>
+            <numerusform>i jeszcze %n podobne problemy</numerusform>
+            <numerusform>i jeszcze %n podobnych problemów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: it is not a plain settings file. The change holds until the program ends.</source>
+        <translation>Nie udało się zapisać ustawień w %1: to nie jest zwykły plik ustawień. Zmiana obowiązuje do zamknięcia programu.</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,10 @@
         <source>Unable to connect to web site.</source>
         <translation>Não foi possível conectar ao site.</translation>
     </message>
+    <message>
+        <source>the maker&apos;s web address</source>
+        <translation>o endereço do fabricante na internet</translation>
+    </message>
 </context>
 <context>
     <name>Animation</name>
@@ -438,10 +442,6 @@ Você quer substituí-lo?</translation>
         <translation>&quot;%1&quot; não é um arquivo, mas um dispositivo ou um pipe, que nunca contém uma imagem.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file.</source>
-        <translation>&quot;%1&quot; não é um arquivo.</translation>
-    </message>
-    <message>
         <source>it is not a whole picture</source>
         <translation>não é uma imagem completa</translation>
     </message>
@@ -477,54 +477,54 @@ Você quer substituí-lo?</translation>
         <source>All files (*)</source>
         <translation>Todos os arquivos (*)</translation>
     </message>
+    <message>
+        <source>Only the picture folders can be used here.</source>
+        <translation>Aqui só dá para usar as pastas de desenhos.</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>Digite um nome para o arquivo.</translation>
+    </message>
+    <message>
+        <source>A name cannot have %1 in it. Please use letters and numbers.</source>
+        <translation>Um nome não pode ter %1. Use letras e números.</translation>
+    </message>
+    <message>
+        <source>A name cannot have / or \ in it. Please type a name only and choose the folder in the list.</source>
+        <translation>Um nome não pode ter / nem \. Digite só o nome e escolha a pasta na lista.</translation>
+    </message>
+    <message>
+        <source>A name cannot be only dots and spaces. Please use letters and numbers.</source>
+        <translation>Um nome não pode ter só pontos e espaços. Use letras e números.</translation>
+    </message>
 </context>
 <context>
     <name>GrownUpGate</name>
-    <message>
-        <source>garden</source>
-        <translation>jardim</translation>
-    </message>
-    <message>
-        <source>pencil</source>
-        <translation>caneta</translation>
-    </message>
-    <message>
-        <source>window</source>
-        <translation>janela</translation>
-    </message>
-    <message>
-        <source>orange</source>
-        <translation>laranja</translation>
-    </message>
-    <message>
-        <source>rabbit</source>
-        <translation>coelho</translation>
-    </message>
-    <message>
-        <source>castle</source>
-        <translation>castelo</translation>
-    </message>
-    <message>
-        <source>winter</source>
-        <translation>inverno</translation>
-    </message>
-    <message>
-        <source>bridge</source>
-        <translation>ponte</translation>
-    </message>
     <message>
         <source>Ask a grown-up</source>
         <translation>Chame um adulto</translation>
     </message>
     <message>
-        <source>A grown-up is needed %1.
-Type this word, then press OK:</source>
-        <translation>É preciso um adulto %1.
-Digite esta palavra e depois clique em OK:</translation>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
     </message>
     <message>
-        <source>The word</source>
-        <translation>A palavra</translation>
+        <source>A grown-up is needed %1.
+Work this out, type the answer, then press OK:</source>
+        <translation>É preciso um adulto %1.
+Faça esta conta, digite o resultado e depois clique em OK:</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>O resultado</translation>
+    </message>
+    <message>
+        <source>That is not the answer. Here is a new question.</source>
+        <translation>Esse não é o resultado. Aqui vai uma conta nova.</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 vezes %2</translation>
     </message>
 </context>
 <context>
@@ -548,6 +548,28 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
     <message>
         <source>to change the preferences</source>
         <translation>para mudar as preferências</translation>
+    </message>
+    <message numerus="yes">
+        <source>With this limit the Picture Book keeps fewer pictures: the %n oldest will be removed for good. Remove them?</source>
+        <translation>
+            <numerusform>Com este limite, o Livro de desenhos guarda menos desenhos: %n desenho, o mais antigo, será apagado para sempre. Apagar?</numerusform>
+            <numerusform>Com este limite, o Livro de desenhos guarda menos desenhos: os %n mais antigos serão apagados para sempre. Apagar?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to remove pictures from the Picture Book</source>
+        <translation>para tirar desenhos do Livro de desenhos</translation>
+    </message>
+    <message numerus="yes">
+        <source>The next picture can be printed in %n seconds.</source>
+        <translation>
+            <numerusform>O próximo desenho poderá ser impresso daqui a %n segundo.</numerusform>
+            <numerusform>O próximo desenho poderá ser impresso daqui a %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
+        <translation>Algumas configurações não puderam ser lidas e foram ignoradas: Editar &gt; Preferências… mostra quais.</translation>
     </message>
 </context>
 <context>
@@ -1022,16 +1044,8 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
         <translation>Escolher…</translation>
     </message>
     <message>
-        <source>Choose the folder for saved pictures</source>
-        <translation>Escolher a pasta para os desenhos salvos</translation>
-    </message>
-    <message>
         <source>Usual folder</source>
         <translation>Pasta de sempre</translation>
-    </message>
-    <message>
-        <source>Use the usual folder for saved pictures</source>
-        <translation>Usar a pasta de sempre para os desenhos salvos</translation>
     </message>
     <message>
         <source>Language and speech</source>
@@ -1056,6 +1070,86 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
     <message>
         <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
         <translation>Falar em voz alta os nomes das ferramentas (Ajuda &gt; Falar os nomes das ferramentas)</translation>
+    </message>
+    <message>
+        <source>Set by your administrator, but the value could not be read: %1</source>
+        <translation>Definido pelo administrador, mas não foi possível ler o valor: %1</translation>
+    </message>
+    <message>
+        <source>This run only</source>
+        <translation>Só desta vez</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>Sua escolha</translation>
+    </message>
+    <message>
+        <source>Your choice; another value could not be read: %1</source>
+        <translation>Sua escolha; não foi possível ler outro valor: %1</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Definido para este computador</translation>
+    </message>
+    <message>
+        <source>Set for this computer; your choice could not be read: %1</source>
+        <translation>Definido para este computador; não foi possível ler sua escolha: %1</translation>
+    </message>
+    <message>
+        <source>As it comes</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>As it comes; the value set could not be read: %1</source>
+        <translation>Padrão; não foi possível ler o valor definido: %1</translation>
+    </message>
+    <message>
+        <source>Some settings could not be read, and are left out:</source>
+        <translation>Algumas configurações não puderam ser lidas e foram ignoradas:</translation>
+    </message>
+    <message>
+        <source>Let the About window&apos;s link open the web browser (only while leaving is allowed)</source>
+        <translation>Deixar o link da janela &quot;Sobre este programa&quot; abrir o navegador (só enquanto sair for permitido)</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints:</source>
+        <translation>Segundos entre duas impressões:</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints</source>
+        <translation>Segundos entre duas impressões</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations:</source>
+        <translation>Pasta para as animações salvas:</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations</source>
+        <translation>Pasta para as animações salvas</translation>
+    </message>
+    <message>
+        <source>The folder for saved pictures</source>
+        <translation>A pasta dos desenhos salvos</translation>
+    </message>
+    <message>
+        <source>Let the file windows go outside these folders</source>
+        <translation>Deixar as janelas de arquivos saírem destas pastas</translation>
+    </message>
+    <message>
+        <source>In full screen, keep the desktop&apos;s own keys from leaving it</source>
+        <translation>Em tela cheia, impedir que os atalhos de teclado da área de trabalho saiam dela</translation>
+    </message>
+    <message>
+        <source>Choose: %1</source>
+        <translation>Escolher: %1</translation>
+    </message>
+    <message>
+        <source>Usual folder: %1</source>
+        <translation>Pasta de sempre: %1</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1252,30 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
         <source>the recipe is damaged (it refers to a picture it does not hold)</source>
         <translation>a gravação está estragada (ela menciona uma imagem que não contém)</translation>
     </message>
+    <message>
+        <source>the recipe asks for a canvas of %1 × %2 pixels, bigger than the largest screen this program supports (%3 × %4)</source>
+        <translation>a gravação pede uma área de desenho de %1 × %2 pixels, maior que a maior tela que este programa aceita (%3 × %4)</translation>
+    </message>
+    <message>
+        <source>the recipe asks for a draw size of %1; this program draws sizes from %2 to %3</source>
+        <translation>a gravação pede um tamanho de traço %1; este programa desenha com tamanhos de %2 a %3</translation>
+    </message>
+    <message>
+        <source>the recipe is far too long to be a drawing&apos;s</source>
+        <translation>a gravação é longa demais para ser de um desenho</translation>
+    </message>
+    <message>
+        <source>its recipe is missing</source>
+        <translation>falta a gravação dele</translation>
+    </message>
+    <message>
+        <source>its recipe is not a plain file</source>
+        <translation>a gravação dele não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>its recipe belongs to an earlier drawing</source>
+        <translation>a gravação dele é de um desenho anterior</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1241,14 +1359,6 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
 <context>
     <name>Settings</name>
     <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>não pode ser lido; suas configurações foram ignoradas</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>não é um arquivo de configurações; suas configurações foram ignoradas</translation>
-    </message>
-    <message>
         <source>cannot lock &quot;%1&quot;: there is no such key</source>
         <translation>não é possível bloquear &quot;%1&quot;: essa chave não existe</translation>
     </message>
@@ -1315,6 +1425,45 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
     <message>
         <source>The settings could not be written to %1.</source>
         <translation>Não foi possível gravar as configurações em %1.</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a folder, not a settings file; its settings are left out</source>
+        <translation>não pode ser lido: é uma pasta, não um arquivo de configurações; suas configurações foram ignoradas</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a pipe or a device, not a plain file; its settings are left out</source>
+        <translation>não pode ser lido: é um pipe ou um dispositivo, não um arquivo comum; suas configurações foram ignoradas</translation>
+    </message>
+    <message>
+        <source>cannot be read: at more than %1 MB it is too big for a settings file; its settings are left out</source>
+        <translation>não pode ser lido: com mais de %1 MB, é grande demais para um arquivo de configurações; suas configurações foram ignoradas</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a link to a file that is not there; its settings are left out</source>
+        <translation>não pode ser lido: é um link para um arquivo que não existe; suas configurações foram ignoradas</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1); its settings are left out</source>
+        <translation>não pode ser lido (%1); suas configurações foram ignoradas</translation>
+    </message>
+    <message>
+        <source>%1 is set more than once</source>
+        <translation>%1 está definido mais de uma vez</translation>
+    </message>
+    <message>
+        <source>the value is longer than %1 characters</source>
+        <translation>o valor tem mais de %1 caracteres</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more like these</source>
+        <translation>
+            <numerusform>e mais %n problema como estes</numerusform>
+            <numerusform>e mais %n problemas como estes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: it is not a plain settings file. The change holds until the program ends.</source>
+        <translation>Não foi possível gravar as configurações em %1: não é um arquivo de configurações comum. A mudança vale até o programa ser fechado.</translation>
     </message>
 </context>
 <context>

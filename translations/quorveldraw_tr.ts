@@ -39,6 +39,10 @@
         <source>Unable to connect to web site.</source>
         <translation>Web sitesine bağlanılamadı.</translation>
     </message>
+    <message>
+        <source>the maker&apos;s web address</source>
+        <translation>yapımcının web adresi</translation>
+    </message>
 </context>
 <context>
     <name>Animation</name>
@@ -438,10 +442,6 @@ Değiştirmek ister misin?</translation>
         <translation>&quot;%1&quot; bir dosya değil, bir aygıt ya da boru; bunlarda asla resim olmaz.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file.</source>
-        <translation>&quot;%1&quot; bir dosya değil.</translation>
-    </message>
-    <message>
         <source>it is not a whole picture</source>
         <translation>tam bir resim değil</translation>
     </message>
@@ -477,54 +477,54 @@ Değiştirmek ister misin?</translation>
         <source>All files (*)</source>
         <translation>Tüm dosyalar (*)</translation>
     </message>
+    <message>
+        <source>Only the picture folders can be used here.</source>
+        <translation>Burada yalnızca resim klasörleri kullanılabilir.</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>Dosya için bir ad yaz.</translation>
+    </message>
+    <message>
+        <source>A name cannot have %1 in it. Please use letters and numbers.</source>
+        <translation>Bir adda %1 olamaz. Harf ve rakam kullan.</translation>
+    </message>
+    <message>
+        <source>A name cannot have / or \ in it. Please type a name only and choose the folder in the list.</source>
+        <translation>Bir adda / ya da \ olamaz. Yalnızca bir ad yaz, klasörü de listeden seç.</translation>
+    </message>
+    <message>
+        <source>A name cannot be only dots and spaces. Please use letters and numbers.</source>
+        <translation>Bir ad yalnızca nokta ve boşluktan oluşamaz. Harf ve rakam kullan.</translation>
+    </message>
 </context>
 <context>
     <name>GrownUpGate</name>
-    <message>
-        <source>garden</source>
-        <translation>park</translation>
-    </message>
-    <message>
-        <source>pencil</source>
-        <translation>kalem</translation>
-    </message>
-    <message>
-        <source>window</source>
-        <translation>pencere</translation>
-    </message>
-    <message>
-        <source>orange</source>
-        <translation>portakal</translation>
-    </message>
-    <message>
-        <source>rabbit</source>
-        <translation>tavuk</translation>
-    </message>
-    <message>
-        <source>castle</source>
-        <translation>kale</translation>
-    </message>
-    <message>
-        <source>winter</source>
-        <translation>kar</translation>
-    </message>
-    <message>
-        <source>bridge</source>
-        <translation>yol</translation>
-    </message>
     <message>
         <source>Ask a grown-up</source>
         <translation>Bir büyüğe sor</translation>
     </message>
     <message>
-        <source>A grown-up is needed %1.
-Type this word, then press OK:</source>
-        <translation>%1 bir büyük gerekiyor.
-Bu kelimeyi yaz, sonra Tamam&apos;a bas:</translation>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
     </message>
     <message>
-        <source>The word</source>
-        <translation>Kelime</translation>
+        <source>A grown-up is needed %1.
+Work this out, type the answer, then press OK:</source>
+        <translation>%1 bir büyük gerekiyor.
+Bu işlemi yap, sonucu yaz, sonra Tamam&apos;a bas:</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>That is not the answer. Here is a new question.</source>
+        <translation>Bu doğru sonuç değil. İşte yeni bir işlem.</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 çarpı %2</translation>
     </message>
 </context>
 <context>
@@ -548,6 +548,26 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
     <message>
         <source>to change the preferences</source>
         <translation>Tercihleri değiştirmek için</translation>
+    </message>
+    <message numerus="yes">
+        <source>With this limit the Picture Book keeps fewer pictures: the %n oldest will be removed for good. Remove them?</source>
+        <translation>
+            <numerusform>Bu sınırla Resim Defteri daha az resim saklar: en eski %n resim kalıcı olarak silinecek. Silinsin mi?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to remove pictures from the Picture Book</source>
+        <translation>Resim Defteri&apos;nden resim silmek için</translation>
+    </message>
+    <message numerus="yes">
+        <source>The next picture can be printed in %n seconds.</source>
+        <translation>
+            <numerusform>Sonraki resim %n saniye sonra yazdırılabilir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
+        <translation>Bazı ayarlar okunamadı ve atlandı: Hangileri olduğunu Düzen &gt; Tercihler… gösterir.</translation>
     </message>
 </context>
 <context>
@@ -1022,16 +1042,8 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
         <translation>Seç…</translation>
     </message>
     <message>
-        <source>Choose the folder for saved pictures</source>
-        <translation>Kaydedilen resimlerin klasörünü seç</translation>
-    </message>
-    <message>
         <source>Usual folder</source>
         <translation>Her zamanki klasör</translation>
-    </message>
-    <message>
-        <source>Use the usual folder for saved pictures</source>
-        <translation>Kaydedilen resimler için her zamanki klasörü kullan</translation>
     </message>
     <message>
         <source>Language and speech</source>
@@ -1056,6 +1068,86 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
     <message>
         <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
         <translation>Araç adlarını sesli söyle (Yardım &gt; Araç Adlarını Söyle)</translation>
+    </message>
+    <message>
+        <source>Set by your administrator, but the value could not be read: %1</source>
+        <translation>Yönetici tarafından ayarlandı, ancak değer okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>This run only</source>
+        <translation>Yalnızca bu oturum için</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>Senin seçimin</translation>
+    </message>
+    <message>
+        <source>Your choice; another value could not be read: %1</source>
+        <translation>Senin seçimin; başka bir değer okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>Bu bilgisayar için ayarlandı</translation>
+    </message>
+    <message>
+        <source>Set for this computer; your choice could not be read: %1</source>
+        <translation>Bu bilgisayar için ayarlandı; senin seçimin okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>As it comes</source>
+        <translation>Varsayılan</translation>
+    </message>
+    <message>
+        <source>As it comes; the value set could not be read: %1</source>
+        <translation>Varsayılan; ayarlanan değer okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>Some settings could not be read, and are left out:</source>
+        <translation>Bazı ayarlar okunamadı ve atlanıyor:</translation>
+    </message>
+    <message>
+        <source>Let the About window&apos;s link open the web browser (only while leaving is allowed)</source>
+        <translation>&quot;Bu Program Hakkında&quot; penceresindeki bağlantı web tarayıcısını açabilsin (yalnızca programdan çıkmaya izin verildiği sürece)</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints:</source>
+        <translation>İki baskı arasındaki saniye:</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints</source>
+        <translation>İki baskı arasındaki saniye</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> sn</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations:</source>
+        <translation>Kaydedilen animasyonların klasörü:</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations</source>
+        <translation>Kaydedilen animasyonların klasörü</translation>
+    </message>
+    <message>
+        <source>The folder for saved pictures</source>
+        <translation>Kaydedilen resimlerin klasörü</translation>
+    </message>
+    <message>
+        <source>Let the file windows go outside these folders</source>
+        <translation>Dosya pencereleri bu klasörlerin dışına çıkabilsin</translation>
+    </message>
+    <message>
+        <source>In full screen, keep the desktop&apos;s own keys from leaving it</source>
+        <translation>Tam ekranda, masaüstünün kendi kısayol tuşlarıyla tam ekrandan çıkılmasını engelle</translation>
+    </message>
+    <message>
+        <source>Choose: %1</source>
+        <translation>Seç: %1</translation>
+    </message>
+    <message>
+        <source>Usual folder: %1</source>
+        <translation>Her zamanki klasör: %1</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1250,30 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
         <source>the recipe is damaged (it refers to a picture it does not hold)</source>
         <translation>çizim kaydı bozuk (içermediği bir resme başvuruyor)</translation>
     </message>
+    <message>
+        <source>the recipe asks for a canvas of %1 × %2 pixels, bigger than the largest screen this program supports (%3 × %4)</source>
+        <translation>çizim kaydı %1 × %2 piksellik bir tuval istiyor; bu, programın desteklediği en büyük ekrandan (%3 × %4) daha büyük</translation>
+    </message>
+    <message>
+        <source>the recipe asks for a draw size of %1; this program draws sizes from %2 to %3</source>
+        <translation>çizim kaydı %1 çizim boyu istiyor; bu program %2 ile %3 arasındaki boylarla çizer</translation>
+    </message>
+    <message>
+        <source>the recipe is far too long to be a drawing&apos;s</source>
+        <translation>çizim kaydı bir resme ait olamayacak kadar uzun</translation>
+    </message>
+    <message>
+        <source>its recipe is missing</source>
+        <translation>çizim kaydı yok</translation>
+    </message>
+    <message>
+        <source>its recipe is not a plain file</source>
+        <translation>çizim kaydı normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>its recipe belongs to an earlier drawing</source>
+        <translation>çizim kaydı daha önceki bir resme ait</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1241,14 +1357,6 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
 <context>
     <name>Settings</name>
     <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>okunamıyor; içindeki ayarlar atlandı</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>bir ayar dosyası değil; içindeki ayarlar atlandı</translation>
-    </message>
-    <message>
         <source>cannot lock &quot;%1&quot;: there is no such key</source>
         <translation>&quot;%1&quot; kilitlenemiyor: böyle bir anahtar yok</translation>
     </message>
@@ -1315,6 +1423,44 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
     <message>
         <source>The settings could not be written to %1.</source>
         <translation>Ayarlar %1 konumuna yazılamadı.</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a folder, not a settings file; its settings are left out</source>
+        <translation>okunamıyor: bu bir ayar dosyası değil, bir klasör; içindeki ayarlar atlandı</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a pipe or a device, not a plain file; its settings are left out</source>
+        <translation>okunamıyor: bu normal bir dosya değil, bir boru ya da aygıt; içindeki ayarlar atlandı</translation>
+    </message>
+    <message>
+        <source>cannot be read: at more than %1 MB it is too big for a settings file; its settings are left out</source>
+        <translation>okunamıyor: bir ayar dosyası için çok büyük (%1 MB üzeri); içindeki ayarlar atlandı</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a link to a file that is not there; its settings are left out</source>
+        <translation>okunamıyor: var olmayan bir dosyaya giden bir bağlantı; içindeki ayarlar atlandı</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1); its settings are left out</source>
+        <translation>okunamıyor (%1); içindeki ayarlar atlandı</translation>
+    </message>
+    <message>
+        <source>%1 is set more than once</source>
+        <translation>%1 birden fazla kez ayarlanmış</translation>
+    </message>
+    <message>
+        <source>the value is longer than %1 characters</source>
+        <translation>değer %1 karakterden uzun</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more like these</source>
+        <translation>
+            <numerusform>ve bunun gibi %n sorun daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: it is not a plain settings file. The change holds until the program ends.</source>
+        <translation>Ayarlar %1 konumuna yazılamadı: bu normal bir ayar dosyası değil. Değişiklik program kapanana kadar geçerli.</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,10 @@
         <source>Unable to connect to web site.</source>
         <translation>无法连接到网站。</translation>
     </message>
+    <message>
+        <source>the maker&apos;s web address</source>
+        <translation>制作者的网址</translation>
+    </message>
 </context>
 <context>
     <name>Animation</name>
@@ -438,10 +442,6 @@ Do you want to replace it?</source>
         <translation>“%1”不是文件，而是设备或管道，里面不会有图片。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file.</source>
-        <translation>“%1”不是文件。</translation>
-    </message>
-    <message>
         <source>it is not a whole picture</source>
         <translation>这不是完整的图片</translation>
     </message>
@@ -477,54 +477,54 @@ Do you want to replace it?</source>
         <source>All files (*)</source>
         <translation>所有文件 (*)</translation>
     </message>
+    <message>
+        <source>Only the picture folders can be used here.</source>
+        <translation>这里只能使用图画文件夹。</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>请给文件起个名字。</translation>
+    </message>
+    <message>
+        <source>A name cannot have %1 in it. Please use letters and numbers.</source>
+        <translation>名字里不能有 %1。请使用文字和数字。</translation>
+    </message>
+    <message>
+        <source>A name cannot have / or \ in it. Please type a name only and choose the folder in the list.</source>
+        <translation>名字里不能有 / 或 \。请只输入名字，然后在列表中选择文件夹。</translation>
+    </message>
+    <message>
+        <source>A name cannot be only dots and spaces. Please use letters and numbers.</source>
+        <translation>名字不能只有点和空格。请使用文字和数字。</translation>
+    </message>
 </context>
 <context>
     <name>GrownUpGate</name>
-    <message>
-        <source>garden</source>
-        <translation>花园</translation>
-    </message>
-    <message>
-        <source>pencil</source>
-        <translation>铅笔</translation>
-    </message>
-    <message>
-        <source>window</source>
-        <translation>窗户</translation>
-    </message>
-    <message>
-        <source>orange</source>
-        <translation>橙子</translation>
-    </message>
-    <message>
-        <source>rabbit</source>
-        <translation>兔子</translation>
-    </message>
-    <message>
-        <source>castle</source>
-        <translation>城堡</translation>
-    </message>
-    <message>
-        <source>winter</source>
-        <translation>冬天</translation>
-    </message>
-    <message>
-        <source>bridge</source>
-        <translation>大桥</translation>
-    </message>
     <message>
         <source>Ask a grown-up</source>
         <translation>请大人来帮忙</translation>
     </message>
     <message>
-        <source>A grown-up is needed %1.
-Type this word, then press OK:</source>
-        <translation>%1需要大人帮忙。
-请输入这个词，然后按“确定”：</translation>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
     </message>
     <message>
-        <source>The word</source>
-        <translation>这个词</translation>
+        <source>A grown-up is needed %1.
+Work this out, type the answer, then press OK:</source>
+        <translation>%1需要大人帮忙。
+请算出这道题，输入答案，然后按“确定”：</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>答案</translation>
+    </message>
+    <message>
+        <source>That is not the answer. Here is a new question.</source>
+        <translation>答案不对。换一道新题。</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 乘以 %2</translation>
     </message>
 </context>
 <context>
@@ -548,6 +548,26 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>to change the preferences</source>
         <translation>更改首选项</translation>
+    </message>
+    <message numerus="yes">
+        <source>With this limit the Picture Book keeps fewer pictures: the %n oldest will be removed for good. Remove them?</source>
+        <translation>
+            <numerusform>按这个上限，图画册能保存的图画会变少：最早的 %n 幅图画将被永久删除。要删除吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to remove pictures from the Picture Book</source>
+        <translation>从图画册中删除图画</translation>
+    </message>
+    <message numerus="yes">
+        <source>The next picture can be printed in %n seconds.</source>
+        <translation>
+            <numerusform>%n 秒后才能打印下一幅图画。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
+        <translation>有些设置无法读取，已被略过：可在“编辑 &gt; 首选项…”中查看是哪些。</translation>
     </message>
 </context>
 <context>
@@ -1022,16 +1042,8 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <translation>选择…</translation>
     </message>
     <message>
-        <source>Choose the folder for saved pictures</source>
-        <translation>选择保存图画的文件夹</translation>
-    </message>
-    <message>
         <source>Usual folder</source>
         <translation>常用文件夹</translation>
-    </message>
-    <message>
-        <source>Use the usual folder for saved pictures</source>
-        <translation>用常用文件夹保存图画</translation>
     </message>
     <message>
         <source>Language and speech</source>
@@ -1056,6 +1068,86 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Say the tools&apos; names aloud (Help &gt; Speak Tool Names)</source>
         <translation>大声朗读工具名称（帮助 &gt; 朗读工具名称）</translation>
+    </message>
+    <message>
+        <source>Set by your administrator, but the value could not be read: %1</source>
+        <translation>由管理员设置，但无法读取该值：%1</translation>
+    </message>
+    <message>
+        <source>This run only</source>
+        <translation>仅限本次运行</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>你的设置</translation>
+    </message>
+    <message>
+        <source>Your choice; another value could not be read: %1</source>
+        <translation>你的设置；另一个值无法读取：%1</translation>
+    </message>
+    <message>
+        <source>Set for this computer</source>
+        <translation>为这台电脑设置</translation>
+    </message>
+    <message>
+        <source>Set for this computer; your choice could not be read: %1</source>
+        <translation>为这台电脑设置；无法读取你的设置：%1</translation>
+    </message>
+    <message>
+        <source>As it comes</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>As it comes; the value set could not be read: %1</source>
+        <translation>默认；无法读取设定的值：%1</translation>
+    </message>
+    <message>
+        <source>Some settings could not be read, and are left out:</source>
+        <translation>有些设置无法读取，已被略过：</translation>
+    </message>
+    <message>
+        <source>Let the About window&apos;s link open the web browser (only while leaving is allowed)</source>
+        <translation>允许“关于本程序”窗口中的链接打开网页浏览器（仅在允许退出时）</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints:</source>
+        <translation>两次打印之间的秒数：</translation>
+    </message>
+    <message>
+        <source>Seconds between two prints</source>
+        <translation>两次打印之间的秒数</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations:</source>
+        <translation>保存动画的文件夹：</translation>
+    </message>
+    <message>
+        <source>Folder for saved animations</source>
+        <translation>保存动画的文件夹</translation>
+    </message>
+    <message>
+        <source>The folder for saved pictures</source>
+        <translation>保存图画的文件夹</translation>
+    </message>
+    <message>
+        <source>Let the file windows go outside these folders</source>
+        <translation>允许文件窗口访问这些文件夹以外的位置</translation>
+    </message>
+    <message>
+        <source>In full screen, keep the desktop&apos;s own keys from leaving it</source>
+        <translation>全屏时，不让桌面自带的快捷键退出全屏</translation>
+    </message>
+    <message>
+        <source>Choose: %1</source>
+        <translation>选择：%1</translation>
+    </message>
+    <message>
+        <source>Usual folder: %1</source>
+        <translation>常用文件夹：%1</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1250,30 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>the recipe is damaged (it refers to a picture it does not hold)</source>
         <translation>绘画记录已损坏（它引用了一张其中没有的图片）</translation>
     </message>
+    <message>
+        <source>the recipe asks for a canvas of %1 × %2 pixels, bigger than the largest screen this program supports (%3 × %4)</source>
+        <translation>绘画记录要求 %1 × %2 像素的画布，超过了本程序支持的最大屏幕（%3 × %4）</translation>
+    </message>
+    <message>
+        <source>the recipe asks for a draw size of %1; this program draws sizes from %2 to %3</source>
+        <translation>绘画记录要求的画笔大小为 %1；本程序的画笔大小为 %2 到 %3</translation>
+    </message>
+    <message>
+        <source>the recipe is far too long to be a drawing&apos;s</source>
+        <translation>绘画记录太长了，不可能属于一幅图画</translation>
+    </message>
+    <message>
+        <source>its recipe is missing</source>
+        <translation>它的绘画记录不见了</translation>
+    </message>
+    <message>
+        <source>its recipe is not a plain file</source>
+        <translation>它的绘画记录不是普通文件</translation>
+    </message>
+    <message>
+        <source>its recipe belongs to an earlier drawing</source>
+        <translation>它的绘画记录属于之前的另一幅图画</translation>
+    </message>
 </context>
 <context>
     <name>ReplayWindow</name>
@@ -1241,14 +1357,6 @@ A grown-up can change this in Edit &gt; Preferences...</source>
 <context>
     <name>Settings</name>
     <message>
-        <source>cannot be read; its settings are left out</source>
-        <translation>无法读取；其中的设置已略过</translation>
-    </message>
-    <message>
-        <source>is not a settings file; its settings are left out</source>
-        <translation>不是设置文件；其中的设置已略过</translation>
-    </message>
-    <message>
         <source>cannot lock &quot;%1&quot;: there is no such key</source>
         <translation>无法锁定“%1”：没有这个键</translation>
     </message>
@@ -1315,6 +1423,44 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>The settings could not be written to %1.</source>
         <translation>无法将设置写入 %1。</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a folder, not a settings file; its settings are left out</source>
+        <translation>无法读取：这是文件夹，不是设置文件；其中的设置已略过</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a pipe or a device, not a plain file; its settings are left out</source>
+        <translation>无法读取：这是管道或设备，不是普通文件；其中的设置已略过</translation>
+    </message>
+    <message>
+        <source>cannot be read: at more than %1 MB it is too big for a settings file; its settings are left out</source>
+        <translation>无法读取：超过 %1 MB，作为设置文件太大了；其中的设置已略过</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a link to a file that is not there; its settings are left out</source>
+        <translation>无法读取：这是指向一个不存在的文件的链接；其中的设置已略过</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1); its settings are left out</source>
+        <translation>无法读取（%1）；其中的设置已略过</translation>
+    </message>
+    <message>
+        <source>%1 is set more than once</source>
+        <translation>%1 被设置了不止一次</translation>
+    </message>
+    <message>
+        <source>the value is longer than %1 characters</source>
+        <translation>值超过了 %1 个字符</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more like these</source>
+        <translation>
+            <numerusform>另外还有 %n 个类似的问题</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1: it is not a plain settings file. The change holds until the program ends.</source>
+        <translation>无法将设置写入 %1：它不是普通的设置文件。此更改在程序退出前有效。</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,14 @@ for context in ET.parse(sys.argv[1]).getroot().iter("context"):
     for message in context.iter("message"):
         translation = message.find("translation")
         kind = translation.get("type", "")
-        if kind or not (translation.text or "").strip():
+        # A %n message holds its words in one form per plural the language
+        # has; every form must be there, none left empty.
+        if message.get("numerus") == "yes":
+            forms = [(f.text or "").strip() for f in translation.iter("numerusform")]
+            done = bool(forms) and all(forms)
+        else:
+            done = bool((translation.text or "").strip())
+        if kind or not done:
             print(f"  {kind or 'empty'}: {name}: {message.findtext('source')!r}")
 PY
 )
