@@ -1152,12 +1152,20 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <translation>في وضع ملء الشاشة، منع اختصارات لوحة المفاتيح الخاصة بسطح المكتب من الخروج منه</translation>
     </message>
     <message>
-        <source>Choose: %1</source>
-        <translation>اختيار: %1</translation>
+        <source>Choose the folder for saved pictures</source>
+        <translation>اختيار مجلد الرسوم المحفوظة</translation>
     </message>
     <message>
-        <source>Usual folder: %1</source>
-        <translation>المجلد المعتاد: %1</translation>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>استخدام المجلد المعتاد للرسوم المحفوظة</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved animations</source>
+        <translation>اختيار مجلد الرسوم المتحركة المحفوظة</translation>
+    </message>
+    <message>
+        <source>Use the folder for saved pictures for animations too</source>
+        <translation>استخدام مجلد الرسوم المحفوظة للرسوم المتحركة أيضًا</translation>
     </message>
 </context>
 <context>

@@ -1144,12 +1144,20 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
         <translation>Im Vollbild die Tastenkürzel des Desktops sperren, mit denen man es verlassen könnte</translation>
     </message>
     <message>
-        <source>Choose: %1</source>
-        <translation>Auswählen: %1</translation>
+        <source>Choose the folder for saved pictures</source>
+        <translation>Ordner für gespeicherte Bilder auswählen</translation>
     </message>
     <message>
-        <source>Usual folder: %1</source>
-        <translation>Üblicher Ordner: %1</translation>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>Den üblichen Ordner für gespeicherte Bilder verwenden</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved animations</source>
+        <translation>Ordner für gespeicherte Animationen auswählen</translation>
+    </message>
+    <message>
+        <source>Use the folder for saved pictures for animations too</source>
+        <translation>Den Ordner für gespeicherte Bilder auch für Animationen verwenden</translation>
     </message>
 </context>
 <context>

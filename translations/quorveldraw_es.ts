@@ -1144,12 +1144,20 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
         <translation>En pantalla completa, impedir que los atajos de teclado del escritorio salgan de ella</translation>
     </message>
     <message>
-        <source>Choose: %1</source>
-        <translation>Elegir: %1</translation>
+        <source>Choose the folder for saved pictures</source>
+        <translation>Elige la carpeta para los dibujos guardados</translation>
     </message>
     <message>
-        <source>Usual folder: %1</source>
-        <translation>Carpeta habitual: %1</translation>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>Usar la carpeta habitual para los dibujos guardados</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved animations</source>
+        <translation>Elige la carpeta para las animaciones guardadas</translation>
+    </message>
+    <message>
+        <source>Use the folder for saved pictures for animations too</source>
+        <translation>Usar también para las animaciones la carpeta de los dibujos guardados</translation>
     </message>
 </context>
 <context>

@@ -1144,12 +1144,20 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
         <translation>En plein écran, empêcher les raccourcis clavier du bureau d&apos;en sortir</translation>
     </message>
     <message>
-        <source>Choose: %1</source>
-        <translation>Choisir : %1</translation>
+        <source>Choose the folder for saved pictures</source>
+        <translation>Choisir le dossier des dessins enregistrés</translation>
     </message>
     <message>
-        <source>Usual folder: %1</source>
-        <translation>Dossier habituel : %1</translation>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>Utiliser le dossier habituel pour les dessins enregistrés</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved animations</source>
+        <translation>Choisir le dossier des animations enregistrées</translation>
+    </message>
+    <message>
+        <source>Use the folder for saved pictures for animations too</source>
+        <translation>Utiliser aussi le dossier des dessins enregistrés pour les animations</translation>
     </message>
 </context>
 <context>

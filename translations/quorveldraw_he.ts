@@ -1144,12 +1144,20 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <translation>במסך מלא, למנוע מקיצורי המקשים של שולחן העבודה לצאת ממנו</translation>
     </message>
     <message>
-        <source>Choose: %1</source>
-        <translation>בחירה: %1</translation>
+        <source>Choose the folder for saved pictures</source>
+        <translation>בחירת התיקייה לציורים שנשמרו</translation>
     </message>
     <message>
-        <source>Usual folder: %1</source>
-        <translation>התיקייה הרגילה: %1</translation>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>להשתמש בתיקייה הרגילה לציורים שנשמרו</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved animations</source>
+        <translation>בחירת התיקייה לאנימציות שנשמרו</translation>
+    </message>
+    <message>
+        <source>Use the folder for saved pictures for animations too</source>
+        <translation>להשתמש בתיקייה לציורים שנשמרו גם לאנימציות</translation>
     </message>
 </context>
 <context>

@@ -1144,12 +1144,20 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
         <translation>A schermo intero, impedisci alle scorciatoie da tastiera del desktop di uscirne</translation>
     </message>
     <message>
-        <source>Choose: %1</source>
-        <translation>Scegli: %1</translation>
+        <source>Choose the folder for saved pictures</source>
+        <translation>Scegli la cartella per i disegni salvati</translation>
     </message>
     <message>
-        <source>Usual folder: %1</source>
-        <translation>Cartella solita: %1</translation>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>Usa la cartella solita per i disegni salvati</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved animations</source>
+        <translation>Scegli la cartella per le animazioni salvate</translation>
+    </message>
+    <message>
+        <source>Use the folder for saved pictures for animations too</source>
+        <translation>Usa la cartella dei disegni salvati anche per le animazioni</translation>
     </message>
 </context>
 <context>

@@ -1142,12 +1142,20 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <translation>全画面表示のとき、デスクトップのショートカットキーで全画面から出られないようにする</translation>
     </message>
     <message>
-        <source>Choose: %1</source>
-        <translation>選択：%1</translation>
+        <source>Choose the folder for saved pictures</source>
+        <translation>絵を保存するフォルダーを選ぶ</translation>
     </message>
     <message>
-        <source>Usual folder: %1</source>
-        <translation>いつものフォルダー：%1</translation>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>絵の保存にいつものフォルダーを使う</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved animations</source>
+        <translation>アニメを保存するフォルダーを選ぶ</translation>
+    </message>
+    <message>
+        <source>Use the folder for saved pictures for animations too</source>
+        <translation>アニメも絵を保存するフォルダーに保存する</translation>
     </message>
 </context>
 <context>

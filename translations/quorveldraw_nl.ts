@@ -1144,12 +1144,20 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
         <translation>In volledig scherm de sneltoetsen van het bureaublad blokkeren waarmee het scherm verlaten kan worden</translation>
     </message>
     <message>
-        <source>Choose: %1</source>
-        <translation>Kiezen: %1</translation>
+        <source>Choose the folder for saved pictures</source>
+        <translation>Kies de map voor opgeslagen tekeningen</translation>
     </message>
     <message>
-        <source>Usual folder: %1</source>
-        <translation>Gewone map: %1</translation>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>De gewone map gebruiken voor opgeslagen tekeningen</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved animations</source>
+        <translation>Kies de map voor opgeslagen animaties</translation>
+    </message>
+    <message>
+        <source>Use the folder for saved pictures for animations too</source>
+        <translation>De map voor opgeslagen tekeningen ook voor animaties gebruiken</translation>
     </message>
 </context>
 <context>

@@ -1146,12 +1146,20 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
         <translation>Na pełnym ekranie blokuj skróty klawiszowe pulpitu, które pozwalają go opuścić</translation>
     </message>
     <message>
-        <source>Choose: %1</source>
-        <translation>Wybierz: %1</translation>
+        <source>Choose the folder for saved pictures</source>
+        <translation>Wybierz folder na zapisane rysunki</translation>
     </message>
     <message>
-        <source>Usual folder: %1</source>
-        <translation>Zwykły folder: %1</translation>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>Użyj zwykłego folderu na zapisane rysunki</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved animations</source>
+        <translation>Wybierz folder na zapisane animacje</translation>
+    </message>
+    <message>
+        <source>Use the folder for saved pictures for animations too</source>
+        <translation>Użyj folderu na zapisane rysunki także dla animacji</translation>
     </message>
 </context>
 <context>

@@ -1144,12 +1144,20 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
         <translation>Em tela cheia, impedir que os atalhos de teclado da área de trabalho saiam dela</translation>
     </message>
     <message>
-        <source>Choose: %1</source>
-        <translation>Escolher: %1</translation>
+        <source>Choose the folder for saved pictures</source>
+        <translation>Escolher a pasta para os desenhos salvos</translation>
     </message>
     <message>
-        <source>Usual folder: %1</source>
-        <translation>Pasta de sempre: %1</translation>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>Usar a pasta de sempre para os desenhos salvos</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved animations</source>
+        <translation>Escolher a pasta para as animações salvas</translation>
+    </message>
+    <message>
+        <source>Use the folder for saved pictures for animations too</source>
+        <translation>Usar a pasta dos desenhos salvos também para as animações</translation>
     </message>
 </context>
 <context>

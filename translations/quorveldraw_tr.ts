@@ -1142,12 +1142,20 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
         <translation>Tam ekranda, masaüstünün kendi kısayol tuşlarıyla tam ekrandan çıkılmasını engelle</translation>
     </message>
     <message>
-        <source>Choose: %1</source>
-        <translation>Seç: %1</translation>
+        <source>Choose the folder for saved pictures</source>
+        <translation>Kaydedilen resimlerin klasörünü seç</translation>
     </message>
     <message>
-        <source>Usual folder: %1</source>
-        <translation>Her zamanki klasör: %1</translation>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>Kaydedilen resimler için her zamanki klasörü kullan</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved animations</source>
+        <translation>Kaydedilen animasyonların klasörünü seç</translation>
+    </message>
+    <message>
+        <source>Use the folder for saved pictures for animations too</source>
+        <translation>Animasyonlar için de kaydedilen resimlerin klasörünü kullan</translation>
     </message>
 </context>
 <context>

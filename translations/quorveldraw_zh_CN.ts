@@ -1142,12 +1142,20 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <translation>全屏时，不让桌面自带的快捷键退出全屏</translation>
     </message>
     <message>
-        <source>Choose: %1</source>
-        <translation>选择：%1</translation>
+        <source>Choose the folder for saved pictures</source>
+        <translation>选择保存图画的文件夹</translation>
     </message>
     <message>
-        <source>Usual folder: %1</source>
-        <translation>常用文件夹：%1</translation>
+        <source>Use the usual folder for saved pictures</source>
+        <translation>用常用文件夹保存图画</translation>
+    </message>
+    <message>
+        <source>Choose the folder for saved animations</source>
+        <translation>选择保存动画的文件夹</translation>
+    </message>
+    <message>
+        <source>Use the folder for saved pictures for animations too</source>
+        <translation>动画也保存在保存图画的文件夹里</translation>
     </message>
 </context>
 <context>
