@@ -108,6 +108,9 @@ GrownUpGate::GrownUpGate(const QString &why, QWidget *parent, GateQuestions *que
     layout->addWidget(answer_);
     layout->addWidget(wrong_);
     layout->addWidget(buttons);
+    // Wide enough for its title and both buttons whole in every language;
+    // the words wrap below that.
+    setMinimumWidth(std::max(380, fontMetrics().horizontalAdvance(windowTitle()) + 160));
     showQuestion();
     answer_->setFocus();
 }
