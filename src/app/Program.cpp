@@ -39,6 +39,10 @@ Program::Program(const settings::Values &commandLine)
     // Before anything is built that shows a text: the desktop's language,
     // unless a language is set.
     languages::install(settings.language());
+    // Read once more in that language, so that what was left out reaches a
+    // parent in Preferences in the words of the program, not of the log.
+    if (!problems.isEmpty())
+        settings = settings::Settings::read(settings::Settings::standardFiles(), commandLine, nullptr);
     applicationaccess::describe();
     parts_ = std::make_unique<Parts>();
     parts_->prompts.setParent(&parts_->window);
