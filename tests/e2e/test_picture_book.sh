@@ -18,6 +18,11 @@ start() { e2e_start_main "$1"; }
 swatch() { # left top, in twips from the panel's corner
     xdotool mousemove $((PX + ($1 + 127) / 15)) $((PY + ($2 + 127) / 15)) click 1
 }
+# A dot with the pen at the canvas's corner: a page of one colour alone is
+# no drawing and is never kept.
+dot() {
+    xdotool mousemove $((WX + 40)) $((WY + 40)) click 1
+}
 
 # A strip of the canvas as raw pixels, from screenshot $1.
 canvas_of() {
@@ -55,6 +60,7 @@ bring_back_newest 2
 
 # 3. Drawn just before "EXIT" and "OK", right away.
 swatch 120 720 # yellow
+dot
 sleep 0.2
 e2e_leave_by_exit_and_ok
 start 3
@@ -63,6 +69,7 @@ bring_back_newest 3
 
 # 4. Drawn just before the desktop ends the program.
 swatch 360 720 # green
+dot
 sleep 0.2
 kill -TERM "$E2E_APP_PID"
 e2e_exit_status "$E2E_APP_PID"
