@@ -18,7 +18,10 @@ while read -r f; do
     case $f in
     *.svg) cmp -s "$work/$f" "$assets/$f" || fail "$f is not what the generator draws" ;;
     *)
-        differ=$(compare -metric AE "$work/$f" "$assets/$f" null: 2>&1 || true)
+        # Pixel for pixel, up to the last step of rounding: the toolkit blends
+        # half-transparent edges through different processor instructions on
+        # different machines, and one level of one channel may differ.
+        differ=$(compare -metric AE -fuzz 0.5% "$work/$f" "$assets/$f" null: 2>&1 || true)
         [ "$differ" = 0 ] || fail "$f is not what the generator draws ($differ pixels differ)"
         ;;
     esac
