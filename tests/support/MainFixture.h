@@ -2,8 +2,10 @@
 // The real main window after start-up, with every outside service scripted.
 #include "Scripted.h"
 #include "app/Main.h"
+#include "keeping/PictureStore.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // The window with its services, for a test that must do something first
@@ -22,6 +24,19 @@ struct ScriptedWindow
         main.Load();
         QApplication::processEvents();
     }
+};
+
+// The same, its pictures kept in a folder of the test's own rather than the
+// user's: for the ways out and the settings that keep or remove pictures.
+struct KeepingWindow
+{
+    ScriptedRandom random;
+    ScriptedPrompts prompts;
+    ScriptedUrlOpener urlOpener;
+    ScriptedPrinter printer;
+    QTemporaryDir dir;
+    PictureStore store{dir.filePath(QStringLiteral("pictures")), QDateTime::currentDateTime()};
+    Main main{Services{random, prompts, urlOpener, printer, nullptr, nullptr, &store}};
 };
 
 class StartedMain : public ::testing::Test, protected ScriptedWindow

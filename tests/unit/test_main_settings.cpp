@@ -1,6 +1,7 @@
 // The main window as the settings have it: the ways out as leaving says, the
 // menus a parent switched off, the brush and size at start, keeping off and
 // on again, and when full screen holds the keyboard and pointer.
+#include "MainFixture.h"
 #include "MainParts.h"
 #include "Scripted.h"
 #include "app/Main.h"
@@ -37,15 +38,8 @@ bool promotionShown()
     return false;
 }
 
-struct Leave
+struct Leave : KeepingWindow
 {
-    ScriptedRandom random;
-    ScriptedPrompts prompts;
-    ScriptedUrlOpener urlOpener;
-    ScriptedPrinter printer;
-    QTemporaryDir dir;
-    PictureStore store{dir.filePath(QStringLiteral("pictures")), QDateTime::currentDateTime()};
-    Main main{Services{random, prompts, urlOpener, printer, nullptr, nullptr, &store}};
     QStringList asked;
 };
 

@@ -2,6 +2,7 @@
 // link leads out only where leaving is allowed, Preferences asks for a
 // grown-up once anything is set, a lower Picture Book limit removes nothing
 // until a grown-up says so, and prints wait the parent's delay.
+#include "MainFixture.h"
 #include "MainParts.h"
 #include "Scripted.h"
 #include "app/Main.h"
@@ -21,15 +22,8 @@ namespace {
 using settings::Settings;
 using settings::Values;
 
-struct Trust
+struct Trust : KeepingWindow
 {
-    ScriptedRandom random;
-    ScriptedPrompts prompts;
-    ScriptedUrlOpener urlOpener;
-    ScriptedPrinter printer;
-    QTemporaryDir dir;
-    PictureStore store{dir.filePath(QStringLiteral("pictures")), QDateTime::currentDateTime()};
-    Main main{Services{random, prompts, urlOpener, printer, nullptr, nullptr, &store}};
     QStringList gateAsked;
     bool gateSays = true;
 

@@ -2,6 +2,7 @@
 // the toolkit delivers as a quit to the application) ends the program with
 // the picture kept, whatever leaving says: nobody is asked, nothing is said,
 // no promotion screen shows.
+#include "MainFixture.h"
 #include "MainParts.h"
 #include "Scripted.h"
 #include "app/Main.h"
@@ -32,13 +33,10 @@ struct PromotionWatch : QObject
 TEST(SessionEnd, EndsTheProgramWithThePictureKeptWhateverLeavingSays)
 {
     for (const char *leaving : {"allowed", "never", "ask"}) {
-        ScriptedRandom random;
-        ScriptedPrompts prompts;
-        ScriptedUrlOpener urlOpener;
-        ScriptedPrinter printer;
-        QTemporaryDir dir;
-        PictureStore store{dir.filePath(QStringLiteral("pictures")), QDateTime::currentDateTime()};
-        Main main{Services{random, prompts, urlOpener, printer, nullptr, nullptr, &store}};
+        KeepingWindow w;
+        Main &main = w.main;
+        ScriptedPrompts &prompts = w.prompts;
+        PictureStore &store = w.store;
         QStringList problems;
         main.setSettings(settings::Settings::read({}, {{QStringLiteral("leaving"), QString::fromLatin1(leaving)}},
                                                   &problems));
@@ -99,13 +97,9 @@ struct RefuseClose : QObject
 // with leaving off still says no.
 TEST(SessionEnd, AQuitThatDoesNotEndTheProgramLeavesTheUsersCloseAsItWas)
 {
-    ScriptedRandom random;
-    ScriptedPrompts prompts;
-    ScriptedUrlOpener urlOpener;
-    ScriptedPrinter printer;
-    QTemporaryDir dir;
-    PictureStore store{dir.filePath(QStringLiteral("pictures")), QDateTime::currentDateTime()};
-    Main main{Services{random, prompts, urlOpener, printer, nullptr, nullptr, &store}};
+    KeepingWindow w;
+    Main &main = w.main;
+    ScriptedPrompts &prompts = w.prompts;
     QStringList problems;
     main.setSettings(settings::Settings::read({}, {{QStringLiteral("leaving"), QStringLiteral("never")}}, &problems));
     main.Load();
