@@ -57,11 +57,7 @@ before=$(kept_files | wc -l)
 [ "$before" -ge 3 ] || e2e_fail "only $before pictures were kept to start with"
 
 kept_start wheel
-e2e_geometry "$win"
-before_menu=$(e2e_mapped_windows)
-xdotool mousemove $((WX + 55)) $((WY + 10)) click 1
-e2e_poll 20 e2e_more_windows_than "$before_menu" || e2e_fail "the Edit menu did not open"
-xdotool key Up Return
+e2e_open_preferences
 e2e_wait_window Preferences >/dev/null
 where=""
 find_limit() { where=$(states where "Pictures in the Picture Book, at most") && [ -n "$where" ]; }

@@ -18,16 +18,6 @@ printf 'printing=false\nbookPictures=30\nlocked=printing, bookPictures\n' \
     >"$E2E_CONFIG_DIRS/QuorvelDraw/QuorvelDraw.conf"
 printf 'drawSize=huge\ncolour=pink\nprinting=true\n' >"$user_file"
 
-# Opens Edit > Preferences... by the keyboard: the last item of the menu.
-open_preferences() {
-    local before
-    e2e_geometry "$win"
-    before=$(e2e_mapped_windows)
-    xdotool mousemove $((WX + 55)) $((WY + 10)) click 1
-    e2e_poll 20 e2e_more_windows_than "$before" || e2e_fail "the Edit menu did not open"
-    xdotool key Up Return
-}
-
 # --- 1920x1080: the window as a screen reader finds it, and a change.
 E2E_SCREEN=1920x1080x24
 e2e_start_session_bus
@@ -51,7 +41,7 @@ answer_gate() {
     xdotool type --delay 30 "$GATE_ANSWER"
     xdotool key Return
 }
-open_preferences
+e2e_open_preferences
 answer_gate
 e2e_wait_window Preferences >/dev/null
 got=""
@@ -97,7 +87,7 @@ e2e_wait_main
 win=$E2E_WIN
 e2e_geometry "$win"
 [ "$WX,$WY,$WW,$WH" = "0,0,640,480" ] || e2e_fail "full screen was not kept for this run: ${WW}x${WH}+${WX}+${WY}"
-open_preferences
+e2e_open_preferences
 answer_gate
 e2e_wait_window Preferences >/dev/null
 prefs=$E2E_FOUND

@@ -44,6 +44,17 @@ e2e_menu() {
     xdotool key Return
 }
 
+# Opens Edit > Preferences... of main window $win by the keyboard: the last
+# item of the menu.
+e2e_open_preferences() {
+    local before
+    e2e_geometry "$win"
+    before=$(e2e_mapped_windows)
+    xdotool mousemove $((WX + 55)) $((WY + 10)) click 1
+    e2e_poll 20 e2e_more_windows_than "$before" || e2e_fail "the Edit menu did not open"
+    xdotool key Up Return
+}
+
 # Number of windows on the screen that are mapped, menus included.
 e2e_mapped_windows() {
     xdotool search --onlyvisible --class . 2>/dev/null | wc -l
