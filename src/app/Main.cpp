@@ -5,7 +5,7 @@
 #include "app/WindowCover.h"
 #include "drawing/Brushes.h"
 #include "keeping/Keeping.h"
-#include "keeping/PictureFiles.h"
+#include "widgets/QtPictureFiles.h"
 #include "platform/ExitSignals.h"
 #include "platform/LoadedSpeech.h"
 #include "platform/Screen.h"

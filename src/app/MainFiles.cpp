@@ -1,8 +1,8 @@
 #include "app/Main.h"
 
 #include "keeping/Keeping.h"
-#include "keeping/PictureFiles.h"
-#include "keeping/PictureFlow.h"
+#include "files/PictureFiles.h"
+#include "files/OpenSave.h"
 #include "replay/Recorder.h"
 #include "tools/StepNames.h"
 #include "widgets/PictureBook.h"

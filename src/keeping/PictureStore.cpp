@@ -1,7 +1,7 @@
 #include "keeping/PictureStore.h"
 
-#include "keeping/AtomicFile.h"
-#include "keeping/FastPng.h"
+#include "platform/AtomicFile.h"
+#include "codec/FastPng.h"
 #include "keeping/Thumbnails.h"
 
 #include <QCoreApplication>

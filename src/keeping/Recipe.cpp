@@ -1,6 +1,6 @@
 #include "keeping/Recipe.h"
 
-#include "keeping/FastPng.h"
+#include "codec/FastPng.h"
 #include "platform/SafeOpen.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 #include "keeping/Thumbnails.h"
 
-#include "keeping/AtomicFile.h"
-#include "keeping/FastPng.h"
-#include "keeping/PictureReader.h"
+#include "platform/AtomicFile.h"
+#include "codec/FastPng.h"
+#include "codec/PictureReader.h"
 #include "platform/SafeOpen.h"
 
 #include <QCoreApplication>

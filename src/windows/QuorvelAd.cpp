@@ -1,7 +1,7 @@
 #include "windows/QuorvelAd.h"
 #include "platform/Fonts.h"
 
-#include "keeping/PictureFile.h"
+#include "files/ScaledReader.h"
 #include "platform/Screen.h"
 #include "windows/Maker.h"
 
@@ -249,7 +249,7 @@ void QuorvelAd::readPicture()
     const QSize shown = (QSizeF(Image1->size()) * dpr).toSize();
     picture_ = std::make_shared<QImage>();
     reader_ = QThread::create([path = picturePath_, shown, out = picture_] {
-        *out = picture::readScaled(path, shown);
+        *out = scaledreader::readScaled(path, shown);
     });
     connect(reader_, &QThread::finished, this, &QuorvelAd::showPicture);
     reader_->start();

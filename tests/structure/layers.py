@@ -3,10 +3,14 @@
 
 Each room of src/ has a rank; a file includes only its own room or rooms of a
 lower rank, so dependencies point one way:
-    app -> windows, widgets, tools, replay -> drawing, keeping -> picture, settings -> platform -> Qt
-Besides that, no two files include each other, nothing in picture/ or drawing/
-includes a widget (our own or the toolkit's), and the picture model grants no
-friend: the history reaches the surface through its public face only.
+    app -> windows, widgets, tools, replay -> drawing, keeping, files
+        -> picture, settings, codec -> platform -> Qt
+Besides that, no two files include each other; nothing in picture/,
+drawing/, keeping/, files/ or codec/ includes a widget (our own or the
+toolkit's), so the picture, kept pictures and picture files work without a
+window and whatever they must show goes through a seam the widgets fill; and
+the picture model grants no friend: the history reaches the surface through
+its public face only.
 
 Usage: layers.py SRC_DIR   (prints every breach; exit status 1 if any)
 """
@@ -18,8 +22,10 @@ RANK = {
     "platform": 0,
     "picture": 1,
     "settings": 1,
+    "codec": 1,
     "keeping": 2,
     "drawing": 2,
+    "files": 2,
     "tools": 3,
     "widgets": 3,
     "windows": 3,
@@ -27,9 +33,10 @@ RANK = {
     "app": 4,
 }
 # Rooms of the same rank that must not lean on each other.
-APART = {frozenset({"keeping", "drawing"})}
+APART = {frozenset({"keeping", "drawing"}), frozenset({"keeping", "files"}), frozenset({"drawing", "files"})}
 MODEL_ROOMS = ("picture", "drawing")
-WIDGET_HEADER = re.compile(r"<(QtWidgets/.*|Q(Widget|Dialog|MainWindow|Label|PushButton|ScrollBar|Frame|Menu|MenuBar|"
+WIDGET_FREE_ROOMS = MODEL_ROOMS + ("keeping", "files", "codec")
+WIDGET_HEADER = re.compile(r"<(QtWidgets(/.*)?|Q(\w*Widget|\w*Dialog|MainWindow|Label|PushButton|ScrollBar|Frame|Menu|MenuBar|"
                            r"MessageBox|Application|AbstractButton|LineEdit|\w*Layout|ToolTip|StyleOption|Style))>")
 OWN_INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/([^"]+)"')
 ANY_INCLUDE = re.compile(r"^\s*#\s*include\s+(<[^>]+>)")
@@ -58,11 +65,11 @@ def main(src: pathlib.Path) -> int:
                     breaches.append(f"{name}:{number}: {room}/ includes {target}, from a room above it")
                 elif target_room != room and frozenset({room, target_room}) in APART:
                     breaches.append(f"{name}:{number}: {room}/ includes {target}; the two rooms stand apart")
-                if room in MODEL_ROOMS and target_room == "widgets":
-                    breaches.append(f"{name}:{number}: the model includes the widget {target}")
+                if room in WIDGET_FREE_ROOMS and target_room == "widgets":
+                    breaches.append(f"{name}:{number}: {room}/ includes the widget {target}")
             system = ANY_INCLUDE.match(line)
-            if system and room in MODEL_ROOMS and WIDGET_HEADER.match(system.group(1)):
-                breaches.append(f"{name}:{number}: the model includes the widget header {system.group(1)}")
+            if system and room in WIDGET_FREE_ROOMS and WIDGET_HEADER.match(system.group(1)):
+                breaches.append(f"{name}:{number}: {room}/ includes the widget header {system.group(1)}")
             if room == "picture" and re.search(r"\bfriend\b", line) and not line.lstrip().startswith("//"):
                 breaches.append(f"{name}:{number}: the picture model grants a friend")
     # Two files that include each other, as header pairs or through a .cpp.

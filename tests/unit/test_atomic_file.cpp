@@ -1,6 +1,6 @@
 // Whole-file writes: either every new byte is there, or the old file is
 // exactly as it was and the caller hears why.
-#include "keeping/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "FileSizeLimit.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // What a keep takes and writes: the copy of the canvas made a slice at a
 // time, the fast PNG, the thumbnails beside the pictures, and a keep that a
 // newer one overtakes.
-#include "keeping/FastPng.h"
+#include "codec/FastPng.h"
 #include "keeping/PictureStore.h"
 #include "keeping/Thumbnails.h"
 #include "picture/SnapshotCopy.h"

@@ -2,8 +2,8 @@
 // device, a huge file, or a small one made to keep a decoder busy for
 // minutes or to be shown half made up, is refused with a reason, promptly;
 // a stopped read gives up; ordinary pictures come through whole.
-#include "keeping/PictureFiles.h"
-#include "keeping/PictureReader.h"
+#include "widgets/QtPictureFiles.h"
+#include "codec/PictureReader.h"
 
 #include <QApplication>
 #include <QBuffer>

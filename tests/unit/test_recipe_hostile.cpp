@@ -7,7 +7,7 @@
 #include "BrushFixture.h"
 #include "Scripted.h"
 #include "drawing/Offset.h"
-#include "keeping/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "keeping/PictureStore.h"
 #include "keeping/Recipe.h"
 #include "replay/Replayer.h"

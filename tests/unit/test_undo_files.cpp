@@ -6,7 +6,8 @@
 #include "app/Main.h"
 #include "drawing/Brushes.h"
 #include "tools/PanelDesign.h"
-#include "keeping/PictureFlow.h"
+#include "files/OpenSave.h"
+#include "widgets/QtPictureFiles.h"
 #include "FileSizeLimit.h"
 
 #include <QApplication>

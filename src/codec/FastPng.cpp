@@ -1,4 +1,4 @@
-#include "keeping/FastPng.h"
+#include "codec/FastPng.h"
 
 #include <QtEndian>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "keeping/PictureChecks.h"
+#include "codec/PictureChecks.h"
 
 #include <QCoreApplication>
 #include <zlib.h>

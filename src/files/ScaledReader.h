@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QString>
 
-namespace picture {
+namespace scaledreader {
 
 // The picture at path, decoded and stretched to size (in device pixels).
 // A null image when the path is not a regular file (a FIFO, a device or a
@@ -15,4 +15,4 @@ namespace picture {
 // shows what it shows without a picture.
 QImage readScaled(const QString &path, const QSize &size);
 
-} // namespace picture
+} // namespace scaledreader

@@ -1,6 +1,6 @@
-#include "keeping/PictureReader.h"
+#include "codec/PictureReader.h"
 
-#include "keeping/PictureChecks.h"
+#include "codec/PictureChecks.h"
 #include "platform/SafeOpen.h"
 
 #include <QCoreApplication>

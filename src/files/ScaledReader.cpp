@@ -1,13 +1,13 @@
-#include "keeping/PictureFile.h"
+#include "files/ScaledReader.h"
 
-#include "keeping/PictureChecks.h"
+#include "codec/PictureChecks.h"
 #include "platform/SafeOpen.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QImageReader>
 
-namespace picture {
+namespace scaledreader {
 namespace {
 
 // Far more than any background picture needs; more is not worth reading.
@@ -43,4 +43,4 @@ QImage readScaled(const QString &path, const QSize &size)
     return image;
 }
 
-} // namespace picture
+} // namespace scaledreader

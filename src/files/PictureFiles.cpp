@@ -1,14 +1,12 @@
-#include "keeping/PictureFiles.h"
+#include "files/PictureFiles.h"
 
-#include "keeping/AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 #include <QCoreApplication>
-#include <QApplication>
 #include <QBuffer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QProgressDialog>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -50,7 +48,7 @@ QString writableKindsNotice(const QString &path)
         .arg(asked);
 }
 
-bool QtPictureFiles::save(const QImage &picture, const QString &path, QString *why)
+bool BoundedPictureFiles::save(const QImage &picture, const QString &path, QString *why)
 {
     if (picture.isNull())
         return fail(why, QCoreApplication::translate("Files", "There is no picture to save."), false);
@@ -89,7 +87,7 @@ bool QtPictureFiles::save(const QImage &picture, const QString &path, QString *w
 
 // One read, shared by the thread doing it and the dialog waiting for it; the
 // thread may outlive the wait when the user stops it.
-struct QtPictureFiles::Read
+struct BoundedPictureFiles::Read
 {
     QString path;
     picturereader::Stop stop;
@@ -98,13 +96,14 @@ struct QtPictureFiles::Read
     std::atomic<bool> done{false};
 };
 
-QtPictureFiles::QtPictureFiles(const picturereader::Limits &limits)
-    : limits_(limits)
+BoundedPictureFiles::BoundedPictureFiles(std::unique_ptr<ReadWait> wait, const picturereader::Limits &limits)
+    : wait_(std::move(wait))
+    , limits_(limits)
     , readers_(std::make_unique<QThreadPool>())
 {
 }
 
-QtPictureFiles::~QtPictureFiles()
+BoundedPictureFiles::~BoundedPictureFiles()
 {
     for (const std::weak_ptr<Read> &r : reads_) {
         if (const std::shared_ptr<Read> read = r.lock())
@@ -113,7 +112,7 @@ QtPictureFiles::~QtPictureFiles()
     readers_->waitForDone();
 }
 
-std::optional<QImage> QtPictureFiles::load(const QString &path, QString *why)
+std::optional<QImage> BoundedPictureFiles::load(const QString &path, QString *why)
 {
     std::erase_if(reads_, [](const std::weak_ptr<Read> &r) { return r.expired(); });
     const auto read = std::make_shared<Read>();
@@ -134,7 +133,7 @@ std::optional<QImage> QtPictureFiles::load(const QString &path, QString *why)
     return read->outcome.picture;
 }
 
-bool QtPictureFiles::waitFor(Read &read, const QString &path)
+bool BoundedPictureFiles::waitFor(Read &read, const QString &path)
 {
     QEventLoop loop;
     QTimer poll;
@@ -153,27 +152,10 @@ bool QtPictureFiles::waitFor(Read &read, const QString &path)
     moment.start(kQuietWaitMs);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     moment.stop();
+    poll.stop();
     if (read.done)
         return true;
 
-    QProgressDialog progress(QCoreApplication::translate("Files", "Opening \"%1\"...").arg(QFileInfo(path).fileName()),
-                             QCoreApplication::translate("Files", "Cancel"), 0, 1000, QApplication::activeWindow());
-    progress.setWindowTitle(QCoreApplication::translate("Files", "Opening Picture"));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    progress.setMinimumDuration(0);
-    progress.setMinimumWidth(progress.fontMetrics().averageCharWidth() * 48); // the title shows whole
-    QObject::connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
-    QObject::connect(&progress, &QDialog::rejected, &loop, &QEventLoop::quit);
-    QObject::connect(&poll, &QTimer::timeout, &progress, [&] {
-        if (progress.wasCanceled())
-            loop.quit();
-        else
-            progress.setValue(read.progress.permille());
-    });
-    progress.show();
-    if (!read.done && !progress.wasCanceled())
-        loop.exec();
-    return read.done;
+    return wait_->showUntil(QFileInfo(path).fileName(), [&read] { return read.done.load(); },
+                            [&read] { return read.progress.permille(); });
 }

@@ -1,6 +1,6 @@
 // The promotion screen's background is whatever file lies beside the program:
 // only a plain file that decodes whole is shown, always at the size asked for.
-#include "keeping/PictureFile.h"
+#include "files/ScaledReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +12,7 @@
 
 namespace {
 
-class PictureFile : public ::testing::Test
+class ScaledReader : public ::testing::Test
 {
 protected:
     QTemporaryDir dir;
@@ -50,19 +50,19 @@ protected:
     }
 };
 
-TEST_F(PictureFile, AWholePictureComesAtTheShownSizeWhateverItsOwn)
+TEST_F(ScaledReader, AWholePictureComesAtTheShownSizeWhateverItsOwn)
 {
     for (QSize own : {QSize(800, 600), QSize(5700, 5700), QSize(300, 900)}) {
         SCOPED_TRACE(testing::Message() << own.width() << " x " << own.height());
-        const QImage image = picture::readScaled(writePicture("picture.jpg", own, "JPEG"), shown);
+        const QImage image = scaledreader::readScaled(writePicture("picture.jpg", own, "JPEG"), shown);
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), shown);
     }
     // Whatever the name says, the content decides how it is read.
-    EXPECT_EQ(picture::readScaled(writePicture("really-a.png", {640, 480}, "PNG"), shown).size(), shown);
+    EXPECT_EQ(scaledreader::readScaled(writePicture("really-a.png", {640, 480}, "PNG"), shown).size(), shown);
 }
 
-TEST_F(PictureFile, WhatCannotBeShownWholeGivesNoPicture)
+TEST_F(ScaledReader, WhatCannotBeShownWholeGivesNoPicture)
 {
     const QByteArray jpeg = bytesOf(writePicture("whole.jpg", {800, 600}, "JPEG"));
     const QByteArray png = bytesOf(writePicture("whole.png", {800, 600}, "PNG"));
@@ -87,29 +87,29 @@ TEST_F(PictureFile, WhatCannotBeShownWholeGivesNoPicture)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_TRUE(picture::readScaled(c.file, shown).isNull());
+        EXPECT_TRUE(scaledreader::readScaled(c.file, shown).isNull());
     }
 }
 
 // A picture too large to unpack whole within the decoder's memory limit is
 // still shown: it is never unpacked whole. The limit is lowered here so the
 // test needs no huge file.
-TEST_F(PictureFile, APictureOverTheDecodeLimitWholeIsShownScaled)
+TEST_F(ScaledReader, APictureOverTheDecodeLimitWholeIsShownScaled)
 {
     const QString file = writePicture("big.jpg", {3000, 2000}, "JPEG"); // 24 MB unpacked
     const int limit = QImageReader::allocationLimit();
     QImageReader::setAllocationLimit(16);
     EXPECT_TRUE(QImage(file).isNull()) << "the whole picture should be over the lowered limit";
-    const QImage image = picture::readScaled(file, shown);
+    const QImage image = scaledreader::readScaled(file, shown);
     QImageReader::setAllocationLimit(limit);
     EXPECT_EQ(image.size(), shown);
 }
 
-TEST_F(PictureFile, TrailingZeroPaddingAfterTheEndOfAJpegIsStillWhole)
+TEST_F(ScaledReader, TrailingZeroPaddingAfterTheEndOfAJpegIsStillWhole)
 {
     const QByteArray jpeg = bytesOf(writePicture("whole.jpg", {800, 600}, "JPEG"));
     const QString padded = writeBytes("padded.jpg", jpeg + QByteArray(100, '\0'));
-    EXPECT_EQ(picture::readScaled(padded, shown).size(), shown);
+    EXPECT_EQ(scaledreader::readScaled(padded, shown).size(), shown);
 }
 
 } // namespace

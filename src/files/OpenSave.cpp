@@ -1,4 +1,4 @@
-#include "keeping/PictureFlow.h"
+#include "files/OpenSave.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

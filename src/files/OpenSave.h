@@ -3,7 +3,7 @@
 // for a name, read or write the file and tell the user plainly when that
 // failed and why.
 #include "platform/FileDialogs.h"
-#include "keeping/PictureFiles.h"
+#include "files/PictureFiles.h"
 #include "platform/Prompts.h"
 
 #include <QDateTime>
