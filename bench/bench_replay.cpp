@@ -8,7 +8,7 @@
 //   animation_bytes_minute_spray_vs_png       the moving picture Save
 //       Animation makes of that minute, over the kept PNG
 #include "drawing/Brushes.h"
-#include "keeping/FastPng.h"
+#include "codec/FastPng.h"
 #include "keeping/Recipe.h"
 #include "picture/Picture.h"
 #include "replay/Recorder.h"
