@@ -9,31 +9,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <algorithm>
-#include <cerrno>
 #include <set>
 #include <sys/resource.h>
-#include <tuple>
 #include <unistd.h>
 
 namespace {
-const char *const kTimeFormat = "yyyy-MM-dd HH-mm-ss.zzz";
-// Two programs may take the same number at the same moment; the loser takes
-// the next one, and after this many tries something else is wrong.
-constexpr int kNameTries = 1000;
-
 QString plainReason(const QString &toolkitReason)
 {
     return toolkitReason.isEmpty() ? QCoreApplication::translate("Files", "the file could not be written")
                                    : toolkitReason;
-}
-
-bool newerFirst(const PictureStore::Entry &a, const PictureStore::Entry &b)
-{
-    return std::tie(a.sequence, a.drawn) > std::tie(b.sequence, b.drawn);
 }
 } // namespace
 
@@ -42,20 +28,14 @@ PictureStore::PictureStore(QString folder, const QDateTime &runStart)
     , runStart_(runStart)
 {
     // Say at once, not after the first drawing, whether anything can be kept.
-    if (folder_.isEmpty()) {
-        problem_ = whyNoDefaultFolder();
-    } else if (!QDir().mkpath(folder_)) {
-        problem_ =
-            QCoreApplication::translate("Files", "the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder_));
-    } else {
-        QTemporaryFile probe(QDir(folder_).filePath(QStringLiteral(".probe-XXXXXX")));
+    if (folder_.path().isEmpty()) {
+        problem_ = PictureFolder::whyNoDefault();
+    } else if (problem_ = folder_.make(); problem_.isEmpty()) {
+        QTemporaryFile probe(QDir(folder_.path()).filePath(QStringLiteral(".probe-XXXXXX")));
         if (!probe.open())
             problem_ = QCoreApplication::translate("Files", "the folder %1 cannot be written to (%2)")
-                           .arg(QDir::toNativeSeparators(folder_), plainReason(probe.errorString()));
-        // What an earlier run left half-written when it was killed: nobody
-        // will ever finish it, and it takes room from the book.
-        for (const QFileInfo &part : partFiles())
-            atomicfile::removeIfLeftover(part.filePath());
+                           .arg(QDir::toNativeSeparators(folder_.path()), plainReason(probe.errorString()));
+        folder_.removeLeftovers();
     }
     worker_ = std::thread([this] { run(); });
 }
@@ -68,41 +48,6 @@ PictureStore::~PictureStore()
     }
     wake_.notify_all();
     worker_.join();
-}
-
-QString PictureStore::defaultFolder()
-{
-    if (!whyNoDefaultFolder().isEmpty())
-        return {};
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!QDir::isAbsolutePath(data))
-        return {};
-    return QDir(data).filePath(QStringLiteral("pictures"));
-}
-
-QString PictureStore::whyNoDefaultFolder()
-{
-    const QString home = QFile::decodeName(qgetenv("HOME"));
-    if (home.isEmpty())
-        return QCoreApplication::translate("Files", "there is no home folder to keep them in (HOME is not set)");
-    if (!QDir::isAbsolutePath(home))
-        return QCoreApplication::translate("Files",
-                                           "there is no home folder to keep them in (HOME is \"%1\", not a full path)")
-            .arg(home);
-    return {};
-}
-
-std::optional<PictureStore::Name> PictureStore::nameOf(const QString &fileName)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}\\.\\d{3})(?: (\\d{1,15}))?\\.png$"));
-    const QRegularExpressionMatch m = pattern.match(fileName);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QDateTime when = QDateTime::fromString(m.captured(1), QLatin1String(kTimeFormat));
-    if (!when.isValid())
-        return std::nullopt;
-    return Name{when, m.captured(2).isEmpty() ? -1 : m.captured(2).toLongLong()};
 }
 
 bool PictureStore::isBlank(const QImage &picture)
@@ -131,12 +76,6 @@ bool PictureStore::holdsDrawing(int sheet) const
     std::lock_guard lock(mutex_);
     const auto it = sheets_.find(sheet);
     return it != sheets_.end() && it->second.drawn;
-}
-
-QString PictureStore::recipeOf(const QString &picturePath)
-{
-    const QFileInfo info(picturePath);
-    return info.dir().filePath(QStringLiteral("recipes/") + info.completeBaseName() + QStringLiteral(".recipe"));
 }
 
 bool PictureStore::accept(int sheet, const QImage &picture, bool blank, recipe::Recording recipe)
@@ -255,7 +194,7 @@ void PictureStore::run()
 
 bool PictureStore::write(int sheet, const QImage &picture, const recipe::Recording &recipe)
 {
-    if (folder_.isEmpty())
+    if (folder_.path().isEmpty())
         return false;
     // The whole picture is encoded before the file is touched, so nothing
     // half-made ever takes a kept picture's name.
@@ -265,16 +204,16 @@ bool PictureStore::write(int sheet, const QImage &picture, const recipe::Recordi
             QCoreApplication::translate("Files", "the picture could not be written (it could not be compressed)"));
         return false;
     }
-    if (!QDir().mkpath(folder_)) {
-        setProblem(QCoreApplication::translate("Files", "the folder %1 cannot be made")
-                       .arg(QDir::toNativeSeparators(folder_)));
+    if (const QString why = folder_.make(); !why.isEmpty()) {
+        setProblem(why);
         return false;
     }
     QString path = fileOf(sheet);
     QString why;
     if (path.isEmpty()) {
-        path = createFile(bytes, &why);
+        path = folder_.create(createdAny_ ? QDateTime::currentDateTime() : runStart_, bytes, &why);
         if (!path.isEmpty()) {
+            createdAny_ = true;
             std::lock_guard lock(mutex_);
             sheets_[sheet].path = path;
         }
@@ -318,36 +257,6 @@ void PictureStore::writeRecipe(const QString &picturePath, const recipe::Recordi
         QFile::remove(path);
 }
 
-// A new file under a name nothing holds yet, numbered after every kept
-// picture in the folder (another run's too), so the order of writing can be
-// read back whatever the clock said.
-QString PictureStore::createFile(const QByteArray &bytes, QString *why)
-{
-    const QDateTime when = createdAny_ ? QDateTime::currentDateTime() : runStart_;
-    const QString stamp = when.toString(QLatin1String(kTimeFormat));
-    for (int attempt = 0; attempt < kNameTries; ++attempt) {
-        qint64 sequence = lastSequence_ + 1;
-        const QStringList names =
-            QDir(folder_).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-        for (const QString &name : names)
-            if (const std::optional<Name> n = nameOf(name))
-                sequence = std::max(sequence, n->sequence + 1);
-        const QString path = QDir(folder_).filePath(QStringLiteral("%1 %2.png").arg(stamp).arg(sequence));
-        const atomicfile::Result r = atomicfile::write(path, bytes, atomicfile::Mode::CreateNew);
-        lastSequence_ = sequence;
-        if (r) {
-            createdAny_ = true;
-            return path;
-        }
-        if (r.error != EEXIST) {
-            *why = r.reason;
-            return {};
-        }
-    }
-    *why = QCoreApplication::translate("Files", "no free name was found");
-    return {};
-}
-
 void PictureStore::setProblem(const QString &why)
 {
     std::lock_guard lock(mutex_);
@@ -366,25 +275,6 @@ QString PictureStore::whyNot() const
     return problem_;
 }
 
-std::vector<PictureStore::Entry> PictureStore::pictures() const
-{
-    std::vector<Entry> entries;
-    if (folder_.isEmpty())
-        return entries;
-    // Plain files only: a link, a FIFO or a folder with one of our names is
-    // not ours to show or to remove.
-    const QFileInfoList files =
-        QDir(folder_).entryInfoList({QStringLiteral("*.png")}, QDir::Files | QDir::NoSymLinks);
-    for (const QFileInfo &info : files) {
-        if (info.isSymLink() || !info.isFile())
-            continue;
-        if (const std::optional<Name> n = nameOf(info.fileName()))
-            entries.push_back({info.filePath(), n->drawn, n->sequence, info.size()});
-    }
-    std::sort(entries.begin(), entries.end(), newerFirst);
-    return entries;
-}
-
 void PictureStore::setLimits(int maxPictures, qint64 maxBytes)
 {
     maxPictures_ = maxPictures;
@@ -400,51 +290,5 @@ void PictureStore::prune()
             if (!s.path.isEmpty())
                 own.insert(QFileInfo(s.path).fileName());
     }
-    int count = 0;
-    // Half-written files take room from the book while they exist.
-    qint64 bytes = 0;
-    for (const QFileInfo &part : partFiles())
-        bytes += part.size();
-    bool full = false; // from the first one that does not fit, all older go
-    for (const Entry &e : pictures()) {
-        const bool mine = own.count(QFileInfo(e.path).fileName()) > 0;
-        full = full || count >= maxPictures_ || bytes + e.bytes > maxBytes_;
-        if (mine || !full) {
-            ++count;
-            bytes += e.bytes;
-            continue;
-        }
-        if (QFile::remove(e.path)) {
-            thumbnails::remove(e.path);
-            QFile::remove(recipeOf(e.path));
-        }
-    }
-    pruneRecipes();
-}
-
-QFileInfoList PictureStore::partFiles() const
-{
-    QFileInfoList parts;
-    if (folder_.isEmpty())
-        return parts;
-    for (const char *sub : {".", "recipes", "thumbnails"}) {
-        const QDir dir(QDir(folder_).filePath(QLatin1String(sub)));
-        for (const QFileInfo &info : dir.entryInfoList({QStringLiteral(".*.part")},
-                                                       QDir::Files | QDir::Hidden | QDir::NoSymLinks))
-            if (atomicfile::isPartName(info.fileName()))
-                parts.push_back(info);
-    }
-    return parts;
-}
-
-void PictureStore::pruneRecipes()
-{
-    const QDir recipes(QDir(folder_).filePath(QStringLiteral("recipes")));
-    const QFileInfoList files = recipes.entryInfoList({QStringLiteral("*.recipe")}, QDir::Files | QDir::NoSymLinks);
-    for (const QFileInfo &info : files) {
-        const QString picture = QDir(folder_).filePath(info.completeBaseName() + QStringLiteral(".png"));
-        // Only names this store gives: anything else there is not ours.
-        if (nameOf(QFileInfo(picture).fileName()) && !QFileInfo::exists(picture))
-            QFile::remove(info.filePath());
-    }
+    folder_.prune(own, maxPictures_, maxBytes_);
 }

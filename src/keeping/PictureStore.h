@@ -5,12 +5,11 @@
 // wiped. Writing happens on a thread of its own from a copy of the picture,
 // so drawing never waits for it; every write lands whole or not at all, so a
 // crash, a power cut or a full disk leaves the last good picture in place.
-// Only files this store named are ever removed, never through a link:
-// pictures the user saved somewhere are theirs.
+// What the folder holds and how its files are named is PictureFolder's.
+#include "keeping/PictureFolder.h"
 #include "keeping/Recipe.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QImage>
 #include <QString>
 #include <atomic>
@@ -27,22 +26,8 @@ public:
     static constexpr int kMaxPictures = 60;
     static constexpr qint64 kMaxBytes = qint64(300) * 1000 * 1000;
 
-    // What a kept picture's file name says: when it was begun, by the clock
-    // of the day, and its place in the order of writing, which holds when
-    // that clock was set back. Names from before the numbering have none
-    // (-1) and count as older than any numbered one.
-    struct Name
-    {
-        QDateTime drawn;
-        qint64 sequence = -1;
-    };
-    struct Entry
-    {
-        QString path;
-        QDateTime drawn;
-        qint64 sequence = -1;
-        qint64 bytes = 0;
-    };
+    using Name = PictureFolder::Name;
+    using Entry = PictureFolder::Entry;
 
     // folder: where the pictures live (made on the first write); empty when
     // there is nowhere to keep them. runStart names the run's first file.
@@ -51,22 +36,16 @@ public:
     PictureStore(const PictureStore &) = delete;
     PictureStore &operator=(const PictureStore &) = delete;
 
-    // The usual place: the user's data folder for this program, pictures/.
-    // Empty when HOME is not set or not a full path: the toolkit would then
-    // fall back to the root of the file system.
-    static QString defaultFolder();
-    // Why defaultFolder() is empty, in words for a parent.
-    static QString whyNoDefaultFolder();
-    // Where the recipe of a kept picture lives (in recipes/, under the
-    // picture's name). It goes wherever the picture goes: it is written
-    // after it, replaced with it and removed with it.
-    static QString recipeOf(const QString &picturePath);
-    // Whether a file name is one this store gave, and what it says.
-    static std::optional<Name> nameOf(const QString &fileName);
+    // The folder's own answers, under the names the rest of the program
+    // has always asked the store by (see PictureFolder).
+    static QString defaultFolder() { return PictureFolder::defaultPath(); }
+    static QString whyNoDefaultFolder() { return PictureFolder::whyNoDefault(); }
+    static QString recipeOf(const QString &picturePath) { return PictureFolder::recipeOf(picturePath); }
+    static std::optional<Name> nameOf(const QString &fileName) { return PictureFolder::nameOf(fileName); }
     // One colour all over: nothing drawn on it.
     static bool isBlank(const QImage &picture);
 
-    QString folder() const { return folder_; }
+    QString folder() const { return folder_.path(); }
     // The file a sheet is kept in; empty until it is first written.
     QString fileOf(int sheet) const;
     // Whether a picture with something drawn on it was handed over for the
@@ -101,14 +80,12 @@ public:
     bool canKeep() const;
     QString whyNot() const;
 
-    // The kept pictures (plain files with names this store gives, never
-    // links), newest first in the order they were written.
-    std::vector<Entry> pictures() const;
+    // The kept pictures, newest first (see PictureFolder::pictures).
+    std::vector<Entry> pictures() const { return folder_.pictures(); }
     // Removes the oldest kept pictures beyond the limits (kMaxPictures and
     // kMaxBytes unless set), whichever comes first; never one of this run's
-    // own. Their thumbnails go with them. Half-written files count toward
-    // the bytes while they exist (the ones no writer holds are removed when
-    // the store is made).
+    // own (see PictureFolder::prune). Half-written files no writer holds
+    // are removed when the store is made.
     void prune();
     // A parent's own limits for the book, from the next write on.
     void setLimits(int maxPictures, qint64 maxBytes);
@@ -131,16 +108,10 @@ private:
     bool writeNext(std::unique_lock<std::mutex> &lock, int *sheetWritten);
     bool write(int sheet, const QImage &picture, const recipe::Recording &recipe);
     void writeRecipe(const QString &picturePath, const recipe::Recording &recipe, std::uint32_t pictureChecksum);
-    // Hidden files half-written by a keep (see atomicfile::isPartName) in
-    // the folder, recipes/ and thumbnails/.
-    QFileInfoList partFiles() const;
-    // Recipes whose picture is gone (removed by hand, say) go too.
-    void pruneRecipes();
-    QString createFile(const QByteArray &bytes, QString *why);
     void run();
     void setProblem(const QString &why);
 
-    QString folder_;
+    PictureFolder folder_;
     QDateTime runStart_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
@@ -149,7 +120,6 @@ private:
     std::map<int, recipe::Recording> waitingRecipes_; // beside waiting_
     // Touched only by whoever writes (busy_ keeps that to one at a time).
     bool createdAny_ = false;
-    qint64 lastSequence_ = 0;
     bool busy_ = false;
     int overtaken_ = 0;
     bool stopping_ = false;

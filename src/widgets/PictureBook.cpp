@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -85,9 +84,10 @@ PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QStrin
     , pictures_(std::move(pictures))
     , watch_(std::move(watch))
 {
-    // A recipe is small to look for; read only once "Watch" is pressed.
+    // The listing says which pictures have a recipe; one is read only once
+    // "Watch" is pressed.
     for (const PictureStore::Entry &e : pictures_)
-        watchable_.push_back(watch_ && QFileInfo(PictureStore::recipeOf(e.path)).isFile());
+        watchable_.push_back(watch_ && e.watchable);
     setWindowTitle(QCoreApplication::translate("Book", "Picture Book"));
     setObjectName(QStringLiteral("PictureBook"));
     const QRect area = workAreaFor(parent ? parent : this);
