@@ -3,6 +3,7 @@
 #include "app/Menus.h"
 #include "app/SpeechToggle.h"
 #include "app/WindowCover.h"
+#include "drawing/BrushCatalogue.h"
 #include "drawing/Brushes.h"
 #include "keeping/Keeping.h"
 #include "widgets/QtPictureFiles.h"
@@ -233,21 +234,14 @@ void Main::setSettings(settings::Settings settings)
 void Main::applyStartSettings()
 {
     // Chosen as a click on its button would choose it: framed, in the
-    // button's unit. The pen is the start as designed, colour dialog and all
-    // left out.
-    static const struct {
-        const char *word;
-        bool stamp;
-        std::int16_t index; // of the effect button or the stamp
-    } starts[] = {
-        {"bubbles", false, 0},   {"blocks", false, 1}, {"thickBurst", false, 2}, {"thinBurst", false, 3},
-        {"triangles", false, 4}, {"spray", false, 5},  {"rainbowRings", false, 6}, {"eraser", false, 7},
-        {"hoops", false, 9},     {"smiley", true, 0},  {"star", true, 1},          {"heart", true, 2},
-    };
-    const QString chosen = settings_.startEffect();
-    for (const auto &s : starts)
-        if (chosen == QLatin1String(s.word))
-            (s.stamp ? panel_->PicUfo[std::size_t(s.index)] : panel_->EffectButton[std::size_t(s.index)])->click();
+    // button's unit. A button that asks for a colour first is not pressed:
+    // that is the pen, the start as designed, colour dialog and all left out.
+    const QByteArray chosen = settings_.startEffect().toLatin1();
+    const Brush *brush = brushOfWord(std::string_view(chosen.constData(), std::size_t(chosen.size())));
+    if (!brush || brush->asksColour)
+        return;
+    const auto index = std::size_t(brush->button.index);
+    (brush->button.kind == PanelButton::Stamp ? panel_->PicUfo[index] : panel_->EffectButton[index])->click();
 }
 
 void Main::applySettings()

@@ -1,7 +1,10 @@
 #include "drawing/Brushes.h"
 
+#include "drawing/BrushCatalogue.h"
 #include "drawing/Figures.h"
 #include "drawing/Ticks.h"
+
+#include <iterator>
 
 namespace {
 
@@ -19,32 +22,44 @@ constexpr Action arm(int ms) { return {nullptr, ms}; }
 
 struct Mode
 {
-    const char *label;
+    DrawModes mode;
     Action press;
     Action move;
     Figure tick; // nothing for the modes that do not animate
 };
 
-// One row per DrawMode, 1..13.
-const Mode kModes[] = {
-    {"Bubbles", draw(figures::disc), arm(10), ticks::bubbles},
-    {"Blocks", draw(figures::square), arm(10), ticks::blocks},
-    {"ThickBurst", arm(10), arm(10), ticks::thickBurst},
-    {"ThinBurst", arm(1), arm(1), ticks::thinBurst},
-    {"Triangles", arm(10), arm(10), ticks::triangles},
-    {"Stamp", draw(figures::stamp), arm(30), ticks::stamp},
-    {"Stamp", draw(figures::stamp), arm(30), ticks::stamp},
-    {"Stamp", draw(figures::stamp), arm(30), ticks::stamp},
-    {"Spray", arm(1), arm(1), ticks::spray},
-    {"RainbowRings", draw(figures::rings), draw(figures::ringsShown), nullptr},
-    {"Eraser", draw(figures::eraseSquare), draw(figures::eraseSquare), nullptr},
-    {"Pen", draw(figures::dot), draw(figures::dot), nullptr},
-    {"Hoops", draw(figures::hoop), arm(10), ticks::hoops},
+// How each brush of the catalogue draws, one row per DrawMode in its order,
+// so that a mode finds its row by number.
+constexpr Mode kModes[] = {
+    {Bubbles, draw(figures::disc), arm(10), ticks::bubbles},
+    {Blocks, draw(figures::square), arm(10), ticks::blocks},
+    {ThickBurst, arm(10), arm(10), ticks::thickBurst},
+    {ThinBurst, arm(1), arm(1), ticks::thinBurst},
+    {Triangles, arm(10), arm(10), ticks::triangles},
+    {Stamp0, draw(figures::stamp), arm(30), ticks::stamp},
+    {Stamp1, draw(figures::stamp), arm(30), ticks::stamp},
+    {Stamp2, draw(figures::stamp), arm(30), ticks::stamp},
+    {Spray, arm(1), arm(1), ticks::spray},
+    {RainbowRings, draw(figures::rings), draw(figures::ringsShown), nullptr},
+    {Eraser, draw(figures::eraseSquare), draw(figures::eraseSquare), nullptr},
+    {Pen, draw(figures::dot), draw(figures::dot), nullptr},
+    {Hoops, draw(figures::hoop), arm(10), ticks::hoops},
 };
+
+constexpr bool everyBrushDrawsInItsRow()
+{
+    if (std::size(kModes) != kBrushes.size())
+        return false;
+    for (std::size_t i = 0; i < std::size(kModes); ++i)
+        if (kModes[i].mode != DrawModes(i + 1) || !brushOfMode(kModes[i].mode))
+            return false;
+    return true;
+}
+static_assert(everyBrushDrawsInItsRow(), "one row for each brush of the catalogue, by mode");
 
 const Mode *modeOf(std::int16_t drawMode)
 {
-    if (drawMode < 1 || drawMode > 13)
+    if (drawMode < 1 || std::size_t(drawMode) > std::size(kModes))
         return nullptr;
     return &kModes[drawMode - 1];
 }

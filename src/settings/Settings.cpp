@@ -1,6 +1,7 @@
 #include "settings/Settings.h"
 
 #include "platform/SafeOpen.h"
+#include "settings/BrushWords.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -298,8 +299,7 @@ const std::vector<Key> &keys()
         {kLanguage, Kind::Language, ""},
         {kSpeakNames, Kind::Flag, "false"},
         {kDrawSize, Kind::Number, "25", "", 1, 200},
-        {kStartEffect, Kind::Choice, "pen",
-         "pen|bubbles|blocks|thickBurst|thinBurst|triangles|hoops|spray|rainbowRings|eraser|smiley|star|heart"},
+        {kStartEffect, Kind::Choice, kDefaultBrushWord, kBrushChoices},
         {kWebLinks, Kind::Flag, "true", "", 0, 0, "false"},
         {kExportFolder, Kind::Folder, ""},
         {kFoldersOutside, Kind::Flag, "true", "", 0, 0, "false"},

@@ -1,5 +1,6 @@
 #include "tools/PanelHandlers.h"
 
+#include "drawing/BrushCatalogue.h"
 #include "tools/PanelDesign.h"
 
 #include <QCoreApplication>
@@ -30,26 +31,33 @@ void Command3_Click(PanelContext &ctx)
     ctx.surface.Cls();
 }
 
+// Every button the panel shows chooses a brush, and every brush has its button.
+static_assert(brush_checks::buttonsOf(PanelButton::Effect) == kEffectButtons.size());
+static_assert(brush_checks::buttonsOf(PanelButton::Stamp) == kStampButtons.size());
+
 bool EffectButton_Click(PanelContext &ctx, std::int16_t index)
 {
-    if (index == 8) {
+    const Brush *brush = brushOfButton({PanelButton::Effect, index});
+    if (!brush)
+        return false;
+    if (brush->asksColour) {
         // Cancelling the dialog keeps the previous brush, colour and unit.
         const auto chosen = ctx.prompts.pickColor(colourDialogTitle());
         if (!chosen)
             return false;
         ctx.state.DrawColor = fromQColor(*chosen);
     }
-    std::int16_t i = index;
-    if (i > 4)
-        i = std::int16_t(i + 3); // buttons 5..9 choose modes 9..13
-    ctx.state.DrawMode = std::int16_t(i + 1);
+    ctx.state.DrawMode = brush->mode;
     ctx.surface.setScaleMode(DrawingSurface::Twips);
     return true;
 }
 
 void PicUfo_Click(PanelContext &ctx, std::int16_t index)
 {
-    ctx.state.DrawMode = std::int16_t(index + Stamp0);
+    const Brush *brush = brushOfButton({PanelButton::Stamp, index});
+    if (!brush)
+        return;
+    ctx.state.DrawMode = brush->mode;
     ctx.surface.setScaleMode(DrawingSurface::Pixels);
 }
 

@@ -24,7 +24,8 @@ QString sizeCaption(std::int16_t scrollValue);
 
 void Command1_Click(PanelContext &ctx, std::int16_t index);     // a swatch
 void Command3_Click(PanelContext &ctx);                         // "Clear"
-// An effect; false when nothing was chosen (the colour dialog was cancelled).
+// An effect; false when nothing was chosen (the colour dialog was cancelled,
+// or no effect button has that index).
 bool EffectButton_Click(PanelContext &ctx, std::int16_t index);
 void PicUfo_Click(PanelContext &ctx, std::int16_t index);       // a stamp
 void HScroll1_Change(PanelContext &ctx, std::int16_t value);    // draw size

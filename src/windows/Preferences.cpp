@@ -1,5 +1,7 @@
 #include "windows/Preferences.h"
 
+#include "drawing/BrushCatalogue.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -145,20 +147,10 @@ Preferences::Preferences(Settings &settings, std::function<void()> changed, cons
 
     QGroupBox *start = group(tr("At start"), this);
     form(start)->addRow(tr("Draw size:"), number(kDrawSize, tr("Draw size at start"), QString()));
-    form(start)->addRow(tr("Brush:"), choice(kStartEffect, tr("Brush at start"),
-                                             {{tr("Pen"), "pen"},
-                                              {tr("Bubbles"), "bubbles"},
-                                              {tr("Blocks"), "blocks"},
-                                              {tr("Thick lines"), "thickBurst"},
-                                              {tr("Thin lines"), "thinBurst"},
-                                              {tr("Triangles"), "triangles"},
-                                              {tr("Hoops"), "hoops"},
-                                              {tr("Spray"), "spray"},
-                                              {tr("Rainbow rings"), "rainbowRings"},
-                                              {tr("Eraser"), "eraser"},
-                                              {tr("Smiley stamp"), "smiley"},
-                                              {tr("Star stamp"), "star"},
-                                              {tr("Heart stamp"), "heart"}}));
+    QList<std::pair<QString, QString>> brushes;
+    for (const Brush &brush : kBrushes)
+        brushes.append({tr(brush.label), QString::fromLatin1(brush.word.data(), qsizetype(brush.word.size()))});
+    form(start)->addRow(tr("Brush:"), choice(kStartEffect, tr("Brush at start"), brushes));
     layout->addWidget(start);
 
     QGroupBox *speech = group(tr("Language and speech"), this);

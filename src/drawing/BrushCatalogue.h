@@ -1,0 +1,135 @@
+#pragma once
+// Every brush a child can draw with, one row each: the mode it puts the
+// canvas in, the word a settings file uses for it, the panel button that
+// chooses it, what the Edit menu calls a press with it ("Undo Bubbles") and
+// what a grown-up reads for it in Preferences. Everything else that names a
+// brush reads it from here, so a new brush is one new row (and its drawing in
+// Brushes.cpp, which is checked against this table as it compiles).
+#include "drawing/DrawingState.h"
+#include "settings/BrushWords.h"
+
+#include <QtGlobal>
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// A button of the tool panel: an effect button or a stamp, by its index among
+// its kind.
+struct PanelButton
+{
+    enum Kind : std::uint8_t { Effect, Stamp };
+    Kind kind;
+    std::int16_t index;
+
+    friend constexpr bool operator==(PanelButton, PanelButton) = default;
+};
+
+struct Brush
+{
+    DrawModes mode;
+    std::string_view word; // in the settings file
+    PanelButton button;
+    // The button asks for a colour before the brush is chosen; a cancel
+    // keeps the brush there was.
+    bool asksColour;
+    const char *stepName; // English source text of the "Steps" context
+    const char *label;    // English source text of the "Preferences" context
+};
+
+// In the order Preferences lists them, the settings' default first.
+inline constexpr std::array<Brush, 13> kBrushes = {{
+    {Pen, "pen", {PanelButton::Effect, 8}, true, QT_TRANSLATE_NOOP("Steps", "Pen"),
+     QT_TRANSLATE_NOOP("Preferences", "Pen")},
+    {Bubbles, "bubbles", {PanelButton::Effect, 0}, false, QT_TRANSLATE_NOOP("Steps", "Bubbles"),
+     QT_TRANSLATE_NOOP("Preferences", "Bubbles")},
+    {Blocks, "blocks", {PanelButton::Effect, 1}, false, QT_TRANSLATE_NOOP("Steps", "Blocks"),
+     QT_TRANSLATE_NOOP("Preferences", "Blocks")},
+    {ThickBurst, "thickBurst", {PanelButton::Effect, 2}, false, QT_TRANSLATE_NOOP("Steps", "Thick Lines"),
+     QT_TRANSLATE_NOOP("Preferences", "Thick lines")},
+    {ThinBurst, "thinBurst", {PanelButton::Effect, 3}, false, QT_TRANSLATE_NOOP("Steps", "Thin Lines"),
+     QT_TRANSLATE_NOOP("Preferences", "Thin lines")},
+    {Triangles, "triangles", {PanelButton::Effect, 4}, false, QT_TRANSLATE_NOOP("Steps", "Triangles"),
+     QT_TRANSLATE_NOOP("Preferences", "Triangles")},
+    {Hoops, "hoops", {PanelButton::Effect, 9}, false, QT_TRANSLATE_NOOP("Steps", "Hoops"),
+     QT_TRANSLATE_NOOP("Preferences", "Hoops")},
+    {Spray, "spray", {PanelButton::Effect, 5}, false, QT_TRANSLATE_NOOP("Steps", "Spray"),
+     QT_TRANSLATE_NOOP("Preferences", "Spray")},
+    {RainbowRings, "rainbowRings", {PanelButton::Effect, 6}, false, QT_TRANSLATE_NOOP("Steps", "Rainbow Rings"),
+     QT_TRANSLATE_NOOP("Preferences", "Rainbow rings")},
+    {Eraser, "eraser", {PanelButton::Effect, 7}, false, QT_TRANSLATE_NOOP("Steps", "Eraser"),
+     QT_TRANSLATE_NOOP("Preferences", "Eraser")},
+    {Stamp0, "smiley", {PanelButton::Stamp, 0}, false, QT_TRANSLATE_NOOP("Steps", "Smiley Stamp"),
+     QT_TRANSLATE_NOOP("Preferences", "Smiley stamp")},
+    {Stamp1, "star", {PanelButton::Stamp, 1}, false, QT_TRANSLATE_NOOP("Steps", "Star Stamp"),
+     QT_TRANSLATE_NOOP("Preferences", "Star stamp")},
+    {Stamp2, "heart", {PanelButton::Stamp, 2}, false, QT_TRANSLATE_NOOP("Steps", "Heart Stamp"),
+     QT_TRANSLATE_NOOP("Preferences", "Heart stamp")},
+}};
+
+// The brush of a mode, a settings word (as the settings spell it) or a
+// panel button; none where nothing is.
+constexpr const Brush *brushOfMode(std::int16_t mode)
+{
+    for (const Brush &brush : kBrushes)
+        if (brush.mode == mode)
+            return &brush;
+    return nullptr;
+}
+
+constexpr const Brush *brushOfWord(std::string_view word)
+{
+    for (const Brush &brush : kBrushes)
+        if (brush.word == word)
+            return &brush;
+    return nullptr;
+}
+
+constexpr const Brush *brushOfButton(PanelButton button)
+{
+    for (const Brush &brush : kBrushes)
+        if (brush.button == button)
+            return &brush;
+    return nullptr;
+}
+
+namespace brush_checks {
+// How many of the panel's buttons of a kind choose a brush; they are the
+// buttons 0 to that count less one.
+constexpr std::size_t buttonsOf(PanelButton::Kind kind)
+{
+    std::size_t count = 0;
+    for (const Brush &brush : kBrushes)
+        count += brush.button.kind == kind ? 1 : 0;
+    return count;
+}
+
+constexpr bool wordsAreTheSettings()
+{
+    if (kBrushes.size() != settings::kBrushWords.size())
+        return false;
+    for (std::size_t i = 0; i < kBrushes.size(); ++i)
+        if (kBrushes[i].word != settings::kBrushWords[i])
+            return false;
+    return true;
+}
+
+constexpr bool oneRowEach()
+{
+    for (std::int16_t mode = Bubbles; mode <= Hoops; ++mode)
+        if (!brushOfMode(mode))
+            return false;
+    for (const Brush &brush : kBrushes) {
+        if (brushOfMode(brush.mode) != &brush || brushOfWord(brush.word) != &brush ||
+            brushOfButton(brush.button) != &brush)
+            return false;
+        if (brush.button.index < 0 || std::size_t(brush.button.index) >= buttonsOf(brush.button.kind))
+            return false;
+    }
+    return true;
+}
+} // namespace brush_checks
+
+static_assert(brush_checks::wordsAreTheSettings(), "a brush's word is the settings' word in the same place");
+static_assert(brush_checks::oneRowEach(),
+              "one row for each mode, and no mode, word or button twice; the buttons of a kind are numbered from 0");
