@@ -95,10 +95,10 @@ Main::Main(Services services, QWidget *parent)
     wireCanvas();
     wirePanel();
 
-    new Menus(*this, picture().history(),
-              {[this] { mnuOpen_Click(); }, [this] { mnuSave_Click(); }, [this] { mnuPictureBook_Click(); },
-               [this] { mnuPrint_Click(); }, [this] { mnuExit_Click(); }, [this] { mnuUndo_Click(); },
-               [this] { mnuRedo_Click(); }, [this] { mnuAbout_Click(); }, [this] { mnuPreferences_Click(); }});
+    menus_ = new Menus(*this, picture().history(),
+                       {[this] { mnuOpen_Click(); }, [this] { mnuSave_Click(); }, [this] { mnuPictureBook_Click(); },
+                        [this] { mnuPrint_Click(); }, [this] { mnuExit_Click(); }, [this] { mnuUndo_Click(); },
+                        [this] { mnuRedo_Click(); }, [this] { mnuAbout_Click(); }, [this] { mnuPreferences_Click(); }});
     if (!services_.speech) {
         ownSpeech_ = std::make_unique<LoadedSpeech>();
         services_.speech = ownSpeech_.get();
@@ -212,11 +212,7 @@ void Main::applyStartSettings()
 
 void Main::applySettings()
 {
-    for (const char *name : {"mnuOpen", "mnuSave"})
-        if (QAction *a = findChild<QAction *>(QString::fromLatin1(name)))
-            a->setEnabled(settings_.openAndSave());
-    if (QAction *print = findChild<QAction *>(QStringLiteral("mnuPrint")))
-        print->setEnabled(settings_.printing());
+    menus_->follow(settings_);
     if (qtDialogs_) {
         qtDialogs_->setPicturesFolder(settings_.picturesFolder());
         qtDialogs_->setExportFolder(settings_.exportFolder());

@@ -21,6 +21,7 @@
 #include <memory>
 
 class CanvasWidget;
+class Menus;
 class PanelLayout;
 class PictureFiles;
 class PictureStore;
@@ -130,6 +131,7 @@ private:
     CanvasWidget *canvas_ = nullptr;
     ToolPanel *panel_ = nullptr;
     std::unique_ptr<PanelLayout> layout_;
+    Menus *menus_ = nullptr;
     WindowCover *cover_ = nullptr;
     QuorvelAd *promotion_ = nullptr;
     std::unique_ptr<Speech> ownSpeech_;
