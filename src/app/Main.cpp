@@ -10,7 +10,6 @@
 #include "platform/ExitSignals.h"
 #include "platform/LoadedSpeech.h"
 #include "platform/Screen.h"
-#include "replay/Recorder.h"
 #include "tools/PanelLayout.h"
 #include "tools/StepNames.h"
 #include "tools/ToolPanel.h"
@@ -57,7 +56,6 @@ Main::Main(Services services, QWidget *parent)
     : QMainWindow(parent)
     , services_(services)
     , stamps_(loadStamps())
-    , timer_(10)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("QuorvelDraw"));
@@ -69,8 +67,10 @@ Main::Main(Services services, QWidget *parent)
     const double tpp = screen::twipsPerPixel();
     const QSize designClient(int(kDesignClientWidth / tpp), int(kDesignClientHeight / tpp));
     const QSize screenPixels = (screen::sizeInTwips() / tpp).toSize();
-    picture_ = std::make_unique<Picture>(designClient, screenPixels.expandedTo(designClient), tpp,
-                                         screen::devicePixelRatio());
+    session_ = std::make_unique<DrawingSession>(
+        DrawingSession::Sheet{designClient, screenPixels.expandedTo(designClient), tpp, screen::devicePixelRatio()},
+        services_.random, stamps_,
+        DrawingSession::Panel{services_.prompts, [this](const QString &text) { panel_->setSizeCaption(text); }});
     if (!services_.fileDialogs) {
         auto dialogs = std::make_unique<QtFileDialogs>(this);
         qtDialogs_ = dialogs.get();
@@ -82,7 +82,7 @@ Main::Main(Services services, QWidget *parent)
         services_.pictureFiles = ownFiles_.get();
     }
 
-    canvas_ = new CanvasWidget(picture_->surface(), this);
+    canvas_ = new CanvasWidget(picture().surface(), this);
     canvas_->setObjectName(QStringLiteral("canvas"));
     // Named for screen readers; taking the focus first at start-up keeps
     // focus marks off the panel until Tab goes there.
@@ -92,19 +92,14 @@ Main::Main(Services services, QWidget *parent)
     setCentralWidget(canvas_);
 
     panel_ = new ToolPanel(tpp, stamps_.picture, canvas_);
-    layout_ = std::make_unique<PanelLayout>(*panel_, *canvas_, picture_->surface());
-    brushes_ = std::make_unique<BrushContext>(
-        BrushContext{picture_->surface(), state_, timer_, services_.random, stamps_});
-    panelContext_ = std::make_unique<PanelContext>(PanelContext{
-        picture_->surface(), state_, services_.prompts, [this](const QString &text) { panel_->setSizeCaption(text); }});
-    recorder_ = std::make_unique<Recorder>(*picture_, state_, services_.random);
+    layout_ = std::make_unique<PanelLayout>(*panel_, *canvas_, picture().surface());
     wireCanvas();
     wirePanel();
 
-    new Menus(*this, picture_->history(),
-              {[this] { mnuOpen_Click(); }, [this] { mnuSave_Click(); }, [this] { mnuPictureBook_Click(); },
-               [this] { mnuPrint_Click(); }, [this] { mnuExit_Click(); }, [this] { mnuUndo_Click(); },
-               [this] { mnuRedo_Click(); }, [this] { mnuAbout_Click(); }, [this] { mnuPreferences_Click(); }});
+    menus_ = new Menus(*this, picture().history(),
+                       {[this] { mnuOpen_Click(); }, [this] { mnuSave_Click(); }, [this] { mnuPictureBook_Click(); },
+                        [this] { mnuPrint_Click(); }, [this] { mnuExit_Click(); }, [this] { mnuUndo_Click(); },
+                        [this] { mnuRedo_Click(); }, [this] { mnuAbout_Click(); }, [this] { mnuPreferences_Click(); }});
     if (!services_.speech) {
         ownSpeech_ = std::make_unique<LoadedSpeech>();
         services_.speech = ownSpeech_.get();
@@ -122,63 +117,28 @@ Main::Main(Services services, QWidget *parent)
 Main::~Main()
 {
     delete speechToggle_;
-    // The recorder goes before the picture and its keeper.
-    if (keeping_)
-        keeping_->setRecipes(nullptr);
 }
 
-// A left press on the canvas begins an undo step named by the effect it
-// draws with; the drawing handlers do the rest.
+// What the user does on the canvas and the panel goes to the session, which
+// begins each step, lets the handler draw and records it.
 void Main::wireCanvas()
 {
-    canvas_->onMouseDown([this](std::int16_t b, std::int16_t s, float x, float y) {
-        if (b == LeftButton)
-            picture_->beginStep(pressStepName(state_.DrawMode));
-        recorder_->press(b, x, y);
-        MouseDown(*brushes_, b, s, x, y);
-    });
-    canvas_->onMouseMove([this](std::int16_t b, std::int16_t s, float x, float y) {
-        recorder_->move(b, x, y);
-        MouseMove(*brushes_, b, s, x, y);
-    });
+    canvas_->onMouseDown([this](std::int16_t b, std::int16_t s, float x, float y) { session_->press(b, s, x, y); });
+    canvas_->onMouseMove([this](std::int16_t b, std::int16_t s, float x, float y) { session_->move(b, s, x, y); });
     canvas_->onResized([this] {
         layout_->layOut();
-        recorder_->resized();
-    });
-    timer_.onTick([this] {
-        recorder_->tick();
-        CircleTimer_Timer(*brushes_);
+        session_->resized();
     });
 }
 
-// A swatch and "Clear" each begin a step that replaces the whole picture.
 void Main::wirePanel()
 {
     panel_->setEvents({
-        [this](std::int16_t i) {
-            picture_->beginWipe(kSwatchStep);
-            Command1_Click(*panelContext_, i);
-            recorder_->backChosen();
-        },
-        [this] {
-            picture_->beginWipe(kClearStep);
-            Command3_Click(*panelContext_);
-            recorder_->cleared();
-        },
-        [this](std::int16_t i) {
-            const bool chosen = EffectButton_Click(*panelContext_, i);
-            if (chosen)
-                recorder_->brushChosen();
-            return chosen;
-        },
-        [this](std::int16_t i) {
-            PicUfo_Click(*panelContext_, i);
-            recorder_->brushChosen();
-        },
-        [this](std::int16_t v) {
-            HScroll1_Change(*panelContext_, v);
-            recorder_->sizeChosen();
-        },
+        [this](std::int16_t i) { session_->swatch(i); },
+        [this] { session_->clear(); },
+        [this](std::int16_t i) { return session_->chooseEffect(i); },
+        [this](std::int16_t i) { session_->chooseStamp(i); },
+        [this](std::int16_t v) { session_->chooseSize(v); },
         [this] { Command2_Click(); },
     });
 }
@@ -194,19 +154,19 @@ void Main::Load()
     }
 
     // The scroll bar holds at most 200, so ten times it always fits 16 bits.
-    state_.DrawSize = std::int32_t(std::int16_t(panel_->HScroll1->value() * 10));
+    session_->state().DrawSize = std::int32_t(std::int16_t(panel_->HScroll1->value() * 10));
 
     // A unit in which the canvas spans the screen's size in twips.
     const QSizeF screenTwips = screen::sizeInTwips();
-    picture_->surface().setScaleHeight(float(screenTwips.height()));
-    picture_->surface().setScaleWidth(float(screenTwips.width()));
+    picture().surface().setScaleHeight(float(screenTwips.height()));
+    picture().surface().setScaleWidth(float(screenTwips.width()));
 
     cover_->setFullScreen(settings_.fullScreen());
     cover_->start();
     layout_->atStartUp(screen::sizeInTwips().height());
 
-    state_.DrawMode = Pen;
-    state_.DrawColor = 0;
+    session_->state().DrawMode = Pen;
+    session_->state().DrawColor = 0;
     applyStartSettings();
     // From here on what the canvas shows is the child's picture.
     startKeeping();
@@ -246,19 +206,15 @@ void Main::applyStartSettings()
 
 void Main::applySettings()
 {
-    for (const char *name : {"mnuOpen", "mnuSave"})
-        if (QAction *a = findChild<QAction *>(QString::fromLatin1(name)))
-            a->setEnabled(settings_.openAndSave());
-    if (QAction *print = findChild<QAction *>(QStringLiteral("mnuPrint")))
-        print->setEnabled(settings_.printing());
+    menus_->follow(settings_);
     if (qtDialogs_) {
         qtDialogs_->setPicturesFolder(settings_.picturesFolder());
         qtDialogs_->setExportFolder(settings_.exportFolder());
         qtDialogs_->setFoldersOutside(settings_.foldersOutside());
     }
-    if (keeping_) {
-        keeping_->setKeepingOn(settings_.keepPictures());
-        keeping_->store().setLimits(settings_.bookPictures(), settings_.bookBytes());
+    if (Keeping *keeping = session_->keeping()) {
+        keeping->setKeepingOn(settings_.keepPictures());
+        keeping->store().setLimits(settings_.bookPictures(), settings_.bookBytes());
     }
     // Full screen holds the keyboard and pointer when asked to, and always
     // when an administrator locked it: a lock the desktop's keys undo is none.
@@ -274,11 +230,7 @@ void Main::setCoverGraceMs(int ms)
 
 void Main::startKeeping()
 {
-    auto keeping = std::make_unique<Keeping>(*picture_, services_.pictureStore);
-    keeping_ = keeping.get();
-    picture_->setKeeper(std::move(keeping));
-    recorder_->start();
-    keeping_->setRecipes(recorder_.get());
+    session_->startKeeping(services_.pictureStore);
     // The ways out that do not pass through the window: "OK" of the
     // promotion screen ends the event loop, a desktop that logs out asks to
     // save (and then tells the program to end) or sends a signal.
@@ -290,5 +242,5 @@ void Main::startKeeping()
 
 void Main::keepPictureNow()
 {
-    picture_->keepNow();
+    picture().keepNow();
 }

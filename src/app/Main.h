@@ -1,16 +1,17 @@
 #pragma once
 // The main window: the canvas with the tool panel on its right edge and the
-// menus. It composes the picture, the panel, the menus, the keeping and the
-// window's cover of the screen, each an object of its own, wires what the
-// user does to the handlers, and runs the start-up sequence and the way out.
+// menus. It composes the drawing session (the picture, its handlers, its
+// recording and keeping), the panel, the menus and the window's cover of the
+// screen, each an object of its own, hands what the user does to the
+// session, and runs the start-up sequence and the way out.
 #include "drawing/BrushContext.h"
 #include "picture/Picture.h"
+#include "replay/DrawingSession.h"
 #include "platform/FileDialogs.h"
 #include "platform/PicturePrinter.h"
 #include "platform/Prompts.h"
 #include "platform/Random.h"
 #include "platform/Speech.h"
-#include "platform/Timer.h"
 #include "platform/UrlOpener.h"
 #include "settings/Settings.h"
 #include "tools/PanelHandlers.h"
@@ -20,14 +21,13 @@
 #include <memory>
 
 class CanvasWidget;
-class Keeping;
+class Menus;
 class PanelLayout;
 class PictureFiles;
 class PictureStore;
 class QtFileDialogs;
 class QuorvelAd;
 class SpeechToggle;
-class Recorder;
 class ToolPanel;
 class WindowCover;
 
@@ -93,9 +93,9 @@ public:
     // What the handlers work on: the picture, and the contexts the brush and
     // panel handlers receive (the drawing state, the effect timer, the random
     // source and the stamps among them).
-    Picture &picture() { return *picture_; }
-    BrushContext &brushes() { return *brushes_; }
-    PanelContext &panelContext() { return *panelContext_; }
+    Picture &picture() { return session_->picture(); }
+    BrushContext &brushes() { return session_->brushes(); }
+    PanelContext &panelContext() { return session_->panelContext(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -104,8 +104,6 @@ private:
     void wireCanvas();
     void wirePanel();
     void startKeeping();
-    // Puts a picture from a file on the canvas as one step that can be undone.
-    void putPictureOnCanvas(const QImage &picture, const char *stepName);
     // Replays how a kept picture was drawn, in a window over `over`.
     void watchPicture(const QString &picturePath, QWidget *over);
     // Whether the user or the program closes the window; only the user's
@@ -125,19 +123,15 @@ private:
     bool mayLowerBookLimit(const QString &key, const QString &value, bool grownUpPresent);
 
     Services services_;
-    DrawingState state_;
     StampImages stamps_;
-    Timer timer_;
-    std::unique_ptr<Picture> picture_;
-    Keeping *keeping_ = nullptr; // the picture's keeper, once keeping starts
+    // The picture and everything that draws on it, records and keeps it.
+    std::unique_ptr<DrawingSession> session_;
     std::unique_ptr<FileDialogs> ownDialogs_;
     std::unique_ptr<PictureFiles> ownFiles_;
     CanvasWidget *canvas_ = nullptr;
     ToolPanel *panel_ = nullptr;
     std::unique_ptr<PanelLayout> layout_;
-    std::unique_ptr<BrushContext> brushes_;
-    std::unique_ptr<PanelContext> panelContext_;
-    std::unique_ptr<Recorder> recorder_; // how each sheet is drawn, for the Picture Book to replay
+    Menus *menus_ = nullptr;
     WindowCover *cover_ = nullptr;
     QuorvelAd *promotion_ = nullptr;
     std::unique_ptr<Speech> ownSpeech_;

@@ -90,7 +90,8 @@ void Main::mnuPreferences_Click()
 bool Main::mayLowerBookLimit(const QString &key, const QString &value, bool grownUpPresent)
 {
     const bool pictures = key == QLatin1String(settings::kBookPictures);
-    if (!keeping_ || (!pictures && key != QLatin1String(settings::kBookMegabytes)))
+    Keeping *keeping = session_->keeping();
+    if (!keeping || (!pictures && key != QLatin1String(settings::kBookMegabytes)))
         return true;
     const int most = pictures ? value.toInt() : settings_.bookPictures();
     const qint64 mostBytes = pictures ? settings_.bookBytes() : value.toLongLong() * 1000 * 1000;
@@ -100,7 +101,7 @@ bool Main::mayLowerBookLimit(const QString &key, const QString &value, bool grow
     int removed = 0;
     qint64 bytes = 0;
     bool full = false;
-    for (const PictureStore::Entry &e : keeping_->store().pictures()) {
+    for (const PictureStore::Entry &e : keeping->store().pictures()) {
         full = full || count >= most || bytes + e.bytes > mostBytes;
         if (full) {
             ++removed;
@@ -125,7 +126,7 @@ void Main::Command2_Click()
     if (!mayLeave())
         return;
     // The program goes on under the promotion screen, but its end is near.
-    picture_->keepSoon();
+    picture().keepSoon();
     showPromotion();
 }
 

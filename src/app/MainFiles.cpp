@@ -1,9 +1,8 @@
 #include "app/Main.h"
 
-#include "keeping/Keeping.h"
-#include "files/PictureFiles.h"
 #include "files/OpenSave.h"
-#include "replay/Recorder.h"
+#include "files/PictureFiles.h"
+#include "keeping/Keeping.h"
 #include "tools/StepNames.h"
 #include "widgets/PictureBook.h"
 #include "windows/ReplayWindow.h"
@@ -14,16 +13,12 @@
 
 void Main::mnuUndo_Click()
 {
-    // As a buttonless move would: nothing keeps drawing onto the picture that
-    // comes back.
-    timer_.setEnabled(false);
-    recorder_->undone(picture_->undo());
+    session_->undo();
 }
 
 void Main::mnuRedo_Click()
 {
-    timer_.setEnabled(false);
-    recorder_->redone(picture_->redo());
+    session_->redo();
 }
 
 void Main::mnuSave_Click()
@@ -31,7 +26,7 @@ void Main::mnuSave_Click()
     if (!settings_.openAndSave())
         return;
     // The picture as it is when the user asks, whatever draws meanwhile.
-    savePicture({services_.prompts, *services_.fileDialogs, *services_.pictureFiles}, picture_->snapshot(),
+    savePicture({services_.prompts, *services_.fileDialogs, *services_.pictureFiles}, picture().snapshot(),
                 QDateTime::currentDateTime());
 }
 
@@ -42,14 +37,14 @@ void Main::mnuOpen_Click()
     const std::optional<QImage> picture =
         openPicture({services_.prompts, *services_.fileDialogs, *services_.pictureFiles});
     if (picture)
-        putPictureOnCanvas(*picture, kOpenStep);
+        session_->putPicture(*picture, kOpenStep);
 }
 
 void Main::mnuPictureBook_Click()
 {
-    if (!keeping_)
+    if (!session_->keeping())
         return;
-    PictureStore &store = keeping_->store();
+    PictureStore &store = session_->keeping()->store();
     QWidget *over = this;
     PictureBook book(store.pictures(), store.canKeep() ? QString() : store.whyNot(), this,
                      [this, &over](const QString &path) { watchPicture(path, over); });
@@ -68,15 +63,7 @@ void Main::mnuPictureBook_Click()
                                  QStringLiteral("\n\n") + why);
         return;
     }
-    putPictureOnCanvas(*picture, kBookStep);
-}
-
-void Main::putPictureOnCanvas(const QImage &picture, const char *stepName)
-{
-    // A new picture is not drawn over by a brush still animating.
-    timer_.setEnabled(false);
-    picture_->putPicture(picture, stepName);
-    recorder_->picturePut();
+    session_->putPicture(*picture, kBookStep);
 }
 
 void Main::watchPicture(const QString &picturePath, QWidget *over)

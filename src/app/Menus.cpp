@@ -1,6 +1,7 @@
 #include "app/Menus.h"
 
 #include "picture/History.h"
+#include "settings/Settings.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -13,10 +14,10 @@ Menus::Menus(QMainWindow &window, History &history, Handlers handlers)
     , history_(history)
 {
     QMenu *file = window.menuBar()->addMenu(tr("File"));
-    QAction *open = add(file, "mnuOpen", tr("Open Picture..."), std::move(handlers.open));
-    QAction *save = add(file, "mnuSave", tr("Save Picture..."), std::move(handlers.save));
+    open_ = add(file, "mnuOpen", tr("Open Picture..."), std::move(handlers.open));
+    save_ = add(file, "mnuSave", tr("Save Picture..."), std::move(handlers.save));
     add(file, "mnuPictureBook", tr("Picture Book..."), std::move(handlers.pictureBook));
-    add(file, "mnuPrint", tr("Print"), std::move(handlers.print));
+    print_ = add(file, "mnuPrint", tr("Print"), std::move(handlers.print));
     add(file, "mnuExit", tr("Exit"), std::move(handlers.exit));
     QMenu *edit = window.menuBar()->addMenu(tr("Edit"));
     undo_ = add(edit, "mnuUndo", tr("Undo"), std::move(handlers.undo));
@@ -33,8 +34,8 @@ Menus::Menus(QMainWindow &window, History &history, Handlers handlers)
     // The toggle's tooltip says why it is greyed, where it is.
     help->setToolTipsVisible(true);
     // The older items keep no shortcuts; the new ones take the desktop's own.
-    open->setShortcut(QKeySequence::Open);
-    save->setShortcut(QKeySequence::Save);
+    open_->setShortcut(QKeySequence::Open);
+    save_->setShortcut(QKeySequence::Save);
     undo_->setShortcut(QKeySequence::Undo);
     // Ctrl+Y redoes too, as in most programs a family knows, beside the
     // desktop's own key.
@@ -44,6 +45,13 @@ Menus::Menus(QMainWindow &window, History &history, Handlers handlers)
     redo_->setShortcuts(redoKeys);
     history_.onChanged([this] { updateEdit(); });
     updateEdit();
+}
+
+void Menus::follow(const settings::Settings &settings)
+{
+    open_->setEnabled(settings.openAndSave());
+    save_->setEnabled(settings.openAndSave());
+    print_->setEnabled(settings.printing());
 }
 
 QAction *Menus::add(QMenu *menu, const char *objectName, const QString &text, std::function<void()> handler)

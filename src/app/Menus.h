@@ -6,6 +6,9 @@
 #include <functional>
 
 class History;
+namespace settings {
+class Settings;
+}
 class QAction;
 class QMainWindow;
 
@@ -24,6 +27,9 @@ public:
     // wires.
     Menus(QMainWindow &window, History &history, Handlers handlers);
 
+    // Open, Save and Print as a grown-up allows them: greyed when not.
+    void follow(const settings::Settings &settings);
+
 private:
     QAction *add(class QMenu *menu, const char *objectName, const QString &text, std::function<void()> handler);
     void updateEdit();
@@ -31,4 +37,7 @@ private:
     History &history_;
     QAction *undo_ = nullptr;
     QAction *redo_ = nullptr;
+    QAction *open_ = nullptr;
+    QAction *save_ = nullptr;
+    QAction *print_ = nullptr;
 };

@@ -224,7 +224,7 @@ std::uint32_t checksum(const QByteArray &body)
     return crcOf(body.constData(), std::size_t(body.size()));
 }
 
-const QByteArray &Picture::png() const
+const QByteArray &PlacedImage::png() const
 {
     std::call_once(once_, [this] { png_ = fastpng::encode(image_); });
     return png_;

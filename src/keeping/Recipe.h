@@ -90,10 +90,10 @@ struct State
 
 // A picture put on the canvas, as the canvas showed it then. Encoded once,
 // by whoever writes the recipe first, however many times it is written.
-class Picture
+class PlacedImage
 {
 public:
-    explicit Picture(QImage image)
+    explicit PlacedImage(QImage image)
         : image_(std::move(image))
     {
     }
@@ -111,7 +111,7 @@ private:
 struct Recording
 {
     QByteArray events;
-    std::vector<std::shared_ptr<const Picture>> pictures;
+    std::vector<std::shared_ptr<const PlacedImage>> pictures;
     double twipsPerPixel = 15;
     double devicePixelRatio = 1;
     bool empty() const { return events.isEmpty(); }

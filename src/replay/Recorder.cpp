@@ -1,5 +1,7 @@
 #include "replay/Recorder.h"
 
+#include "replay/SegmentState.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -30,27 +32,7 @@ void Recorder::start()
 
 recipe::State Recorder::stateNow()
 {
-    const DrawingSurface &s = picture_.surface();
-    recipe::State r;
-    r.drawMode = state_.DrawMode;
-    r.drawColor = state_.DrawColor;
-    r.drawSize = state_.DrawSize;
-    r.lastX = state_.LastX;
-    r.lastY = state_.LastY;
-    r.client = s.clientSize();
-    r.image = s.imageRect().size();
-    r.scaleMode = s.ScaleMode();
-    r.userWidth = float(s.userScale().width());
-    r.userHeight = float(s.userScale().height());
-    r.drawWidth = s.DrawWidth;
-    r.fillStyle = s.FillStyle;
-    r.fillColor = s.FillColor;
-    r.currentX = s.CurrentX;
-    r.currentY = s.CurrentY;
-    r.smooth = s.Smooth;
-    r.backColor = s.BackColor();
-    r.randomSeed = random_.reseed().value_or(0);
-    return r;
+    return segmentstate::capture(picture_.surface(), state_, random_);
 }
 
 std::uint32_t Recorder::sinceLast(Sheet &s)
@@ -138,7 +120,7 @@ void Recorder::picturePut()
         return;
     // The canvas as the picture left it: put back at 1:1 on a replay, so
     // however the picture was scaled to fit, the pixels are the same.
-    s->pictures.push_back(std::make_shared<const recipe::Picture>(picture_.snapshot()));
+    s->pictures.push_back(std::make_shared<const recipe::PlacedImage>(picture_.snapshot()));
     s->writer.value(recipe::OpPut, std::uint32_t(s->pictures.size() - 1), sinceLast(*s));
 }
 

@@ -55,7 +55,7 @@ private:
     struct Sheet
     {
         recipe::Writer writer;
-        std::vector<std::shared_ptr<const recipe::Picture>> pictures;
+        std::vector<std::shared_ptr<const recipe::PlacedImage>> pictures;
         qint64 lastMs = 0;
         bool replayable = true;
     };

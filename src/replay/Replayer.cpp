@@ -3,6 +3,7 @@
 #include "drawing/Brushes.h"
 #include "keeping/PictureStore.h"
 #include "platform/SafeOpen.h"
+#include "replay/SegmentState.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -108,84 +109,52 @@ Replayer::~Replayer() = default;
 
 void Replayer::beginSegment(const recipe::State &s)
 {
-    if (!picture_) {
-        picture_ = std::make_unique<Picture>(s.client, s.image, recipe_.twipsPerPixel, recipe_.devicePixelRatio);
-        timer_ = std::make_unique<Timer>(10);
-        ctx_ = std::make_unique<BrushContext>(BrushContext{picture_->surface(), state_, *timer_, random_, stamps_});
+    if (!session_) {
+        session_ = std::make_unique<DrawingSession>(
+            DrawingSession::Sheet{s.client, s.image, recipe_.twipsPerPixel, recipe_.devicePixelRatio}, random_, stamps_);
         // Plain paper of the sheet's colour: whatever came before is wiped by
         // the sheet's first event.
-        if (s.backColor != picture_->surface().BackColor())
-            picture_->surface().setBackColor(s.backColor);
+        DrawingSurface &surface = session_->picture().surface();
+        if (s.backColor != surface.BackColor())
+            surface.setBackColor(s.backColor);
     }
-    DrawingSurface &surface = picture_->surface();
-    surface.setClientSize(s.client);
-    if (s.userWidth > 0 && s.userHeight > 0) {
-        surface.setScaleWidth(s.userWidth);
-        surface.setScaleHeight(s.userHeight);
-    }
-    surface.setScaleMode(s.scaleMode);
-    surface.DrawWidth = s.drawWidth;
-    surface.FillStyle = s.fillStyle;
-    surface.FillColor = s.fillColor;
-    surface.CurrentX = s.currentX;
-    surface.CurrentY = s.currentY;
-    surface.Smooth = s.smooth;
-    state_.DrawMode = s.drawMode;
-    state_.DrawColor = s.drawColor;
-    state_.DrawSize = s.drawSize;
-    state_.LastX = s.lastX;
-    state_.LastY = s.lastY;
-    random_.seed(s.randomSeed);
+    segmentstate::restore(s, session_->picture().surface(), session_->state(), random_);
 }
 
 void Replayer::apply(const recipe::Event &e)
 {
     using namespace recipe;
+    DrawingSession *session = session_.get();
     switch (e.op) {
     case OpSegment: beginSegment(recipe_.segments[e.value]); break;
     case OpTicks: break; // run by runTicksUntil
-    case OpPress:
-        if (e.buttons == LeftButton)
-            picture_->beginStep(nullptr);
-        MouseDown(*ctx_, e.buttons, 0, e.x, e.y);
-        break;
-    case OpMove: MouseMove(*ctx_, e.buttons, 0, e.x, e.y); break;
-    case OpBrush:
-        state_.DrawMode = std::int16_t(e.a);
-        state_.DrawColor = e.value;
-        picture_->surface().setScaleMode(e.b);
-        break;
-    case OpSize: state_.DrawSize = std::int32_t(e.value); break;
-    case OpBack:
-        picture_->beginWipe(nullptr);
-        picture_->surface().setBackColor(e.value);
-        picture_->surface().Refresh();
-        break;
-    case OpClear:
-        picture_->beginWipe(nullptr);
-        picture_->surface().Cls();
-        break;
-    case OpUndo: picture_->undo(); break;
-    case OpRedo: picture_->redo(); break;
+    case OpPress: session->press(e.buttons, 0, e.x, e.y); break;
+    case OpMove: session->move(e.buttons, 0, e.x, e.y); break;
+    case OpBrush: session->brush(std::int16_t(e.a), e.value, e.b); break;
+    case OpSize: session->size(std::int32_t(e.value)); break;
+    case OpBack: session->back(e.value); break;
+    case OpClear: session->clear(); break;
+    case OpUndo: session->undo(); break;
+    case OpRedo: session->redo(); break;
     case OpPut: {
         // Decoded only now, and let go once on the canvas: a recipe holding
         // many big pictures never holds more than one of them decoded.
         const std::optional<QImage> put = recipe::decodePicture(recipe_.pictures[e.value], &failure_);
         if (put)
-            picture_->putPicture(*put, nullptr);
+            session->putPicture(*put, nullptr);
         break;
     }
-    case OpClient: picture_->surface().setClientSize(QSize(e.a, e.b)); break;
+    case OpClient: session->picture().surface().setClientSize(QSize(e.a, e.b)); break;
     }
     // Ticks come from the recipe, never from a clock: the timer the
     // brushes arm is never left running.
-    if (timer_)
-        timer_->setEnabled(false);
+    if (session_)
+        session_->timer().setEnabled(false);
 }
 
 std::uint64_t Replayer::canvasWork() const
 {
-    const DrawingSurface &s = picture_->surface();
+    const DrawingSurface &s = session_->picture().surface();
     const QSize image = s.imageRect().size().expandedTo(s.clientSize());
     const double dpr = s.devicePixelRatio();
     return std::uint64_t(std::ceil(image.width() * dpr) * std::ceil(image.height() * dpr));
@@ -196,13 +165,13 @@ std::uint64_t Replayer::canvasWork() const
 // dots their length. Generous rather than exact; never more than the canvas.
 std::uint64_t Replayer::figureWork() const
 {
-    const DrawingSurface &s = picture_->surface();
+    const DrawingSurface &s = session_->picture().surface();
     const double dpr = s.devicePixelRatio();
-    const double n = state_.DrawSize;
+    const double n = session_->state().DrawSize;
     const double px = std::max(s.pixelsPerUnitX(), s.pixelsPerUnitY()) * dpr;
     const double stamp = 2.0 * 64 * 64 * dpr * dpr;
     double pixels = 0;
-    switch (state_.DrawMode) {
+    switch (session_->state().DrawMode) {
     case Bubbles:
     case RainbowRings: pixels = std::pow(2 * n * px + 4, 2); break;
     case Blocks:
@@ -266,7 +235,7 @@ void Replayer::runTicksUntil(std::int64_t ms, std::uint64_t &budget)
             heldBack_ = true;
             return;
         }
-        CircleTimer_Timer(*ctx_);
+        session_->tick();
     }
 }
 
@@ -304,11 +273,11 @@ void Replayer::advanceTo(std::int64_t ms, std::uint64_t mostWork)
 
 QImage Replayer::frame() const
 {
-    return picture_->snapshot();
+    return session_->picture().snapshot();
 }
 
 QSize Replayer::frameSize() const
 {
-    const DrawingSurface &s = picture_->surface();
+    const DrawingSurface &s = session_->picture().surface();
     return (QSizeF(s.clientSize()) * s.devicePixelRatio()).toSize().boundedTo(s.imageRect().size() * s.devicePixelRatio());
 }

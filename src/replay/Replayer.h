@@ -14,9 +14,8 @@
 // Cancel and the signals that end the program are answered between slices.
 #include "drawing/BrushContext.h"
 #include "keeping/Recipe.h"
-#include "picture/Picture.h"
 #include "platform/Random.h"
-#include "platform/Timer.h"
+#include "replay/DrawingSession.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -109,9 +108,8 @@ private:
     QString failure_;
 
     const StampImages &stamps_;
-    std::unique_ptr<Picture> picture_;
-    DrawingState state_;
     ClockRandom random_;
-    std::unique_ptr<Timer> timer_;
-    std::unique_ptr<BrushContext> ctx_;
+    // Made by the first segment, which knows the canvas: the same steps the
+    // child's drawing took, nothing recorded and nothing kept.
+    std::unique_ptr<DrawingSession> session_;
 };
