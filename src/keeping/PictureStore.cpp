@@ -3,6 +3,7 @@
 #include "keeping/AtomicFile.h"
 #include "keeping/FastPng.h"
 #include "keeping/Thumbnails.h"
+#include "picture/OneColour.h"
 
 #include <QCoreApplication>
 #include <QBuffer>
@@ -105,19 +106,7 @@ std::optional<PictureStore::Name> PictureStore::nameOf(const QString &fileName)
     return Name{when, m.captured(2).isEmpty() ? -1 : m.captured(2).toLongLong()};
 }
 
-bool PictureStore::isBlank(const QImage &picture)
-{
-    if (picture.isNull())
-        return true;
-    const QImage rgb = picture.depth() == 32 ? picture : picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb colour = reinterpret_cast<const QRgb *>(rgb.constScanLine(0))[0];
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        if (!std::all_of(row, row + rgb.width(), [colour](QRgb p) { return p == colour; }))
-            return false;
-    }
-    return true;
-}
+bool PictureStore::isBlank(const QImage &picture) { return isOneColour(picture); }
 
 QString PictureStore::fileOf(int sheet) const
 {

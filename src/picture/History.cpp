@@ -1,6 +1,7 @@
 #include "picture/History.h"
 
 #include "picture/DrawingSurface.h"
+#include "picture/OneColour.h"
 
 #include <algorithm>
 #include <cstring>
@@ -155,24 +156,13 @@ void History::fitGrid()
                 marks_[std::size_t(t.ty) * std::size_t(cols) + std::size_t(t.tx)] = generation_;
 }
 
-bool History::uniform(const QImage &image, const QRect &rect, QRgb &colour)
-{
-    colour = reinterpret_cast<const QRgb *>(image.constScanLine(rect.top()))[rect.left()];
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y)) + rect.left();
-        if (!std::all_of(row, row + rect.width(), [colour](QRgb p) { return p == colour; }))
-            return false;
-    }
-    return true;
-}
-
 History::Tile History::capture(const QImage &image, int tx, int ty, const QRect &rect)
 {
     Tile tile;
     tile.tx = tx;
     tile.ty = ty;
     tile.rect = rect;
-    if (uniform(image, rect, tile.colour))
+    if (isOneColour(image, rect, &tile.colour))
         return tile;
     tile.pixels = takeSlot(pool_);
     QRgb *out = tile.pixels.get();
@@ -346,7 +336,7 @@ QRect History::swapTiles(QImage &image, Step &step)
         QRgb colourNow = 0;
         if (!tile.pixels)
             replaceTile(image, step, tile, capture(image, tile.tx, tile.ty, tile.rect));
-        else if (!uniform(image, tile.rect, colourNow))
+        else if (!isOneColour(image, tile.rect, &colourNow))
             tradePixels(image, tile);
         else
             replaceTile(image, step, tile, Tile{tile.tx, tile.ty, tile.rect, colourNow, PixelSlot()});

@@ -92,7 +92,6 @@ private:
         const char *name = nullptr; // a literal: nothing on the heap
     };
 
-    static bool uniform(const QImage &image, const QRect &rect, QRgb &colour);
     Tile capture(const QImage &image, int tx, int ty, const QRect &rect);
     void swapWithCanvas(Step &step);
     QRect swapTiles(QImage &image, Step &step);
