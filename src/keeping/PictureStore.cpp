@@ -1,8 +1,9 @@
 #include "keeping/PictureStore.h"
 
-#include "platform/AtomicFile.h"
 #include "codec/FastPng.h"
 #include "keeping/Thumbnails.h"
+#include "picture/OneColour.h"
+#include "platform/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QBuffer>
@@ -52,16 +53,7 @@ PictureStore::~PictureStore()
 
 bool PictureStore::isBlank(const QImage &picture)
 {
-    if (picture.isNull())
-        return true;
-    const QImage rgb = picture.depth() == 32 ? picture : picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb colour = reinterpret_cast<const QRgb *>(rgb.constScanLine(0))[0];
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        if (!std::all_of(row, row + rgb.width(), [colour](QRgb p) { return p == colour; }))
-            return false;
-    }
-    return true;
+    return isOneColour(picture);
 }
 
 QString PictureStore::fileOf(int sheet) const

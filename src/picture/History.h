@@ -10,13 +10,11 @@
 //
 // The budget is what the steps really cost the process, not what they hold.
 // Everything the history keeps (the pixels, the tile lists, the steps
-// themselves) lives in memory it maps from the system itself, never on the
-// shared heap: there, a long-lived record left between large short-lived
-// blocks (say a copy of the canvas being saved) splits the space they leave,
-// so the allocator grows and keeps the rest. Each step is counted as
-// allocated, spare room and rounding included.
+// themselves) lives in a pool of its own (picture/SlotPool.h), off the shared
+// heap. Each step is counted as allocated, spare room and rounding included.
 #include "picture/Colour.h"
 #include "picture/DrawingSurface.h"
+#include "picture/SlotPool.h"
 
 #include <QRect>
 #include <QRgb>
@@ -24,14 +22,13 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <memory>
-#include <type_traits>
 #include <vector>
 
 class History final : public SurfaceWatcher
 {
 public:
     static constexpr int kTile = 64; // device pixels a side
+    static_assert(std::size_t(kTile) * kTile * sizeof(QRgb) == SlotPool::kSlotBytes, "a kept tile fills one slot");
     static constexpr std::size_t kDefaultBudget = std::size_t(64) << 20;
 
     // Attaches itself to the surface for as long as it lives.
@@ -76,83 +73,12 @@ public:
     void imageGrew() override;
 
 private:
-    // Memory for all the history holds, mapped from the system in blocks of
-    // 1 MiB: whole-tile slots for kept pixels, and small records (steps, tile
-    // lists) carved out of slots of their own, a size class to a slot. A
-    // record too big for a class has a mapping of its own. Blocks nobody
-    // uses any more are kept for what comes next only while all the blocks
-    // together stay within the budget (so that undo and redo of a big step
-    // do not map and fault in fresh memory each way); beyond it they go back.
-    class SlotPool
-    {
-    public:
-        static constexpr std::size_t kSlotBytes = std::size_t(kTile) * kTile * sizeof(QRgb);
-        static constexpr int kSlotsPerBlock = 64;
-        static constexpr std::size_t kBlockBytes = kSlotBytes * kSlotsPerBlock;
-
-        explicit SlotPool(std::size_t keepBytes);
-        ~SlotPool();
-        SlotPool(const SlotPool &) = delete;
-        SlotPool &operator=(const SlotPool &) = delete;
-
-        // Each throws std::bad_alloc when the system has no more.
-        QRgb *take();
-        void give(QRgb *slot);
-        void *allocate(std::size_t bytes);
-        void deallocate(void *p, std::size_t bytes);
-        // What a record of that many bytes really takes.
-        static std::size_t cost(std::size_t bytes);
-
-    private:
-        struct Block
-        {
-            char *base = nullptr; // kSlotBytes-aligned
-            std::uint64_t free = ~std::uint64_t(0); // bit i: slot i is free
-        };
-        struct Slab; // the head of a slot cut into records of one class
-        static constexpr int kClasses = 6; // 64, 128, ... 2048 bytes
-        static int classOf(std::size_t bytes);
-
-        std::vector<Block> blocks_; // by address
-        std::size_t hint_ = 0;      // no block before this one has a free slot
-        std::size_t keep_;          // empty blocks stay while all blocks take no more
-        Slab *partial_[kClasses] = {}; // slabs with a record free, by class
-    };
-    struct SlotReturn
-    {
-        SlotPool *pool; // value-initialised, so null, in an empty Slot
-        void operator()(QRgb *slot) const { pool->give(slot); }
-    };
-    using Slot = std::unique_ptr<QRgb[], SlotReturn>;
-
-    // Puts a container's storage in the pool; it goes along when the
-    // container is moved, so a step keeps its pool wherever it is.
-    template <typename T> struct InPool
-    {
-        using value_type = T;
-        using propagate_on_container_move_assignment = std::true_type;
-        using propagate_on_container_swap = std::true_type;
-        SlotPool *pool;
-        explicit InPool(SlotPool *p)
-            : pool(p)
-        {
-        }
-        template <typename U>
-        InPool(const InPool<U> &other)
-            : pool(other.pool)
-        {
-        }
-        T *allocate(std::size_t n) { return static_cast<T *>(pool->allocate(n * sizeof(T))); }
-        void deallocate(T *p, std::size_t n) { pool->deallocate(p, n * sizeof(T)); }
-        template <typename U> bool operator==(const InPool<U> &other) const { return pool == other.pool; }
-    };
-
     struct Tile
     {
         int tx = 0, ty = 0;
         QRect rect;      // device pixels, within the image
         QRgb colour = 0; // the whole tile, when pixels is empty
-        Slot pixels;     // row by row, rect.width() a row
+        PixelSlot pixels; // row by row, rect.width() a row
         std::size_t cost() const;
     };
     // Tiles and steps live in the pool's mapped memory, which a leak
@@ -166,7 +92,6 @@ private:
         const char *name = nullptr; // a literal: nothing on the heap
     };
 
-    static bool uniform(const QImage &image, const QRect &rect, QRgb &colour);
     Tile capture(const QImage &image, int tx, int ty, const QRect &rect);
     void swapWithCanvas(Step &step);
     QRect swapTiles(QImage &image, Step &step);

@@ -1,6 +1,6 @@
 #include "picture/Picture.h"
 
-#include <algorithm>
+#include "picture/OneColour.h"
 
 Picture::Picture(QSize clientSize, QSize imageSize, double twipsPerPixel, qreal devicePixelRatio,
                  std::size_t historyBudget)
@@ -90,17 +90,7 @@ bool Picture::isBlank() const
 {
     if (surface_.isBlank())
         return true;
-    const QImage &image = surface_.image();
-    const QRect area = visibleDevicePixels();
-    if (area.isEmpty())
-        return true;
-    const QRgb colour = image.pixel(area.topLeft());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y)) + area.left();
-        if (!std::all_of(row, row + area.width(), [colour](QRgb p) { return p == colour; }))
-            return false;
-    }
-    return true;
+    return isOneColour(surface_.image(), visibleDevicePixels());
 }
 
 void Picture::beginSnapshot()

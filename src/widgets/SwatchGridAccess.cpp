@@ -1,7 +1,7 @@
 #include "widgets/SwatchGridAccess.h"
 
 #include "widgets/AccessibleItemList.h"
-#include "widgets/ColourDialog.h"
+#include "widgets/SwatchGrid.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -93,18 +93,4 @@ void swatchgridaccess::install()
         return true;
     }();
     Q_UNUSED(installed);
-}
-
-void swatchgridaccess::announceCurrent(SwatchGrid *grid)
-{
-    if (!QAccessible::isActive() || grid->current() < 0)
-        return;
-    QAccessibleEvent selection(grid, QAccessible::SelectionAdd);
-    selection.setChild(grid->current());
-    QAccessible::updateAccessibility(&selection);
-    if (grid->hasFocus()) {
-        QAccessibleEvent focus(grid, QAccessible::Focus);
-        focus.setChild(grid->current());
-        QAccessible::updateAccessibility(&focus);
-    }
 }

@@ -408,6 +408,22 @@ e2e_find_panel() {
     PW=$((WX + WW - PX))
 }
 
+# A short drag with the left button from ($1, $2): the pointer rests there,
+# presses, moves five pixels down and right one at a time, and lets go, slowly
+# enough for the program to see every move. It ends at ($1 + 5, $2 + 5).
+e2e_drag() {
+    local x=$1 y=$2 step
+    xdotool mousemove "$x" "$y"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.1
+    for step in 1 2 3 4 5; do
+        xdotool mousemove $((x + step)) $((y + step))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+}
+
 # Waits until the program's main window takes input, then finds its panel:
 # sets win, WX WY WW WH and PX PY PW PH; screenshot start-$1.
 e2e_ready_main() {

@@ -127,15 +127,7 @@ CX=$WX
 CY=$PY
 px=$((CX + 300))
 py=$((CY + 250))
-xdotool mousemove "$px" "$py"
-sleep 0.2
-xdotool mousedown 1
-sleep 0.1
-for step in 1 2 3 4 5; do
-    xdotool mousemove $((px + step)) $((py + step))
-    sleep 0.05
-done
-xdotool mouseup 1
+e2e_drag "$px" "$py"
 # Discs of radius about 17 pixels within 17 pixels of the pointer, in many colours.
 bubbles_drawn() {
     local c shot

@@ -51,7 +51,7 @@ vm_hwm() { awk '/^VmHWM:/ { print $2 }' "/proc/$E2E_APP_PID/status"; }
 
 # Opens $2 and expects a notice saying $3; $1 names the case.
 refused() {
-    local what=$1 file=$2 reason=$3 start ms text
+    local what=$1 file=$2 reason=$3 start ms
     xdotool mousemove $((WX + 300)) $((WY + 400)) key ctrl+o
     e2e_answer_dialog "Open Picture" "$file"
     start=$(date +%s%N)
@@ -63,12 +63,7 @@ refused() {
     ms=$((($(date +%s%N) - start) / 1000000))
     [ "$(count_windows QuorvelDraw)" -ge 2 ] || e2e_fail "$what: no notice after $ms ms"
     echo "$what: notice after $ms ms"
-    text=$(e2e_poll 15 e2e_notice_text) || e2e_fail "$what: the notice cannot be read"
-    echo "$what: $text" >>"$E2E_SHOTS/notices.txt"
-    grep -q "The picture could not be opened." <<<"$text" || e2e_fail "$what: the notice says '$text'"
-    grep -qi "$reason" <<<"$text" || e2e_fail "$what: the notice does not say why: '$text'"
-    xdotool key Return
-    e2e_poll 15 e2e_count_windows_is QuorvelDraw 1 || e2e_fail "$what: the notice did not close"
+    e2e_expect_notice "$what" "The picture could not be opened." "$reason"
 }
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -96,10 +91,7 @@ e2e_shot progress >/dev/null
 e2e_poll 15 xdotool windowfocus --sync "$progress" >/dev/null 2>&1 || true
 xdotool key Escape
 e2e_poll 15 e2e_count_windows_at_least QuorvelDraw 2 || e2e_fail "Cancel gave no notice"
-text=$(e2e_poll 15 e2e_notice_text) || e2e_fail "the notice after Cancel cannot be read"
-grep -q "stopped" <<<"$text" || e2e_fail "the notice after Cancel says '$text'"
-xdotool key Return
-e2e_poll 15 e2e_count_windows_is QuorvelDraw 1 || e2e_fail "the notice after Cancel did not close"
+e2e_expect_notice "after Cancel" "stopped"
 [ -z "$(e2e_windows "Opening Picture")" ] || e2e_fail "the progress dialog stayed"
 
 # --- A real picture still opens, in the top-left corner. ---

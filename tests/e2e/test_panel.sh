@@ -44,15 +44,7 @@ e2e_poll 20 whole_canvas swatch-light-blue "$bg" ||
 e2e_click $((PX + (120 + 210) / 15)) $((PY + (1320 + 165) / 15))
 px=$((CX + 300))
 py=$((CY + 250))
-xdotool mousemove "$px" "$py"
-sleep 0.2
-xdotool mousedown 1
-sleep 0.1
-for step in 1 2 3 4 5; do
-    xdotool mousemove $((px + step)) $((py + step))
-    sleep 0.05
-done
-xdotool mouseup 1
+e2e_drag "$px" "$py"
 px=$((px + 5))
 py=$((py + 5))
 # The discs (radius about 17 pixels) scatter up to 17 pixels from the pointer.

@@ -37,23 +37,17 @@ at_least() { [ "$(count_windows "$1")" -ge "$2" ]; }
 
 # Saves over old.png on the full disk; the notice must give the reason.
 save_over_old() {
-    local what=$1 text
+    local what=$1
     xdotool mousemove $((WX + 300)) $((WY + 400)) key ctrl+s
     e2e_answer_dialog "Save Picture" "$disk/old.png"
     # "old.png already exists. Do you want to replace it?": Yes.
     e2e_poll 15 at_least "Save Picture" 2 || e2e_fail "$what: no question about replacing old.png"
     xdotool key alt+y
     e2e_poll 15 at_least QuorvelDraw 2 || e2e_fail "$what: no notice that the save failed"
-    text=$(e2e_poll 15 e2e_notice_text) || e2e_fail "$what: the notice cannot be read"
-    echo "$what: $text" >>"$E2E_SHOTS/notices.txt"
-    e2e_shot "notice-${what// /-}" >/dev/null
-    grep -q "The picture could not be saved." <<<"$text" || e2e_fail "$what: the notice says '$text'"
-    grep -q "No space left on device" <<<"$text" || e2e_fail "$what: the notice gives no reason: '$text'"
+    e2e_expect_notice "$what" "The picture could not be saved." "No space left on device"
     cmp -s "$disk/old.png" "$work/old.png" || e2e_fail "$what: old.png was changed"
     [ "$(ls -A "$disk" | sort | tr '\n' ' ')" = "filler old.png " ] ||
         e2e_fail "$what: left on the disk: $(ls -A "$disk")"
-    xdotool key Return
-    e2e_poll 15 e2e_count_windows_is QuorvelDraw 1 || e2e_fail "$what: the notice did not close"
 }
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

@@ -58,15 +58,7 @@ sleep 0.3
 bx=300
 by=$((WY + 250))
 drag_bubbles() {
-    xdotool mousemove "$bx" "$by"
-    sleep 0.2
-    xdotool mousedown 1
-    sleep 0.1
-    for step in 1 2 3 4 5; do
-        xdotool mousemove $((bx + step)) $((by + step))
-        sleep 0.05
-    done
-    xdotool mouseup 1
+    e2e_drag "$bx" "$by"
     # On with no button held: the bubbles stop. The pointer, which the
     # compositor draws into the output, moves out of the way of the checks.
     sleep 0.1

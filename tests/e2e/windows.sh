@@ -118,6 +118,24 @@ e2e_notice_text() {
     [ -n "$text" ] && echo "$text"
 }
 
+# Reads the notice the program shows, notes its words in notices.txt and a
+# screenshot, fails unless it says each of the phrases after $1 (in any case:
+# a reason may begin a sentence or sit inside one), then closes it with
+# Return and waits until only the main window is left. $1 names the case in
+# whatever fails.
+e2e_expect_notice() {
+    local what=$1 text phrase
+    shift
+    text=$(e2e_poll 15 e2e_notice_text) || e2e_fail "$what: the notice cannot be read"
+    echo "$what: $text" >>"$E2E_SHOTS/notices.txt"
+    e2e_shot "notice-${what//[^A-Za-z0-9]/-}" >/dev/null
+    for phrase in "$@"; do
+        grep -qiF -- "$phrase" <<<"$text" || e2e_fail "$what: the notice does not say '$phrase': '$text'"
+    done
+    xdotool key Return
+    e2e_poll 15 e2e_count_windows_is QuorvelDraw 1 || e2e_fail "$what: the notice did not close"
+}
+
 # The grown-up's gate's question as a screen reader reads it ("17 times 6"),
 # into GATE_QUESTION, and its answer into GATE_ANSWER; false while no gate
 # is open or its question cannot be read yet.

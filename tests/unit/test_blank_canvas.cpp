@@ -2,6 +2,7 @@
 // small, and nothing about the picture may show the difference.
 #include "widgets/CanvasWidget.h"
 #include "picture/DrawingSurface.h"
+#include "picture/OneColour.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,56 @@ TEST(BlankCanvas, TheWidgetShowsTheBackgroundBeforeAndTheFigureAfterTheFirstDraw
     const QImage after = w.grab().toImage();
     EXPECT_EQ(after.pixelColor(60, 45), QColor(0, 0xC0, 0));
     EXPECT_EQ(after.pixelColor(10, 10), QColor(Qt::white));
+}
+
+// The one scan the history (tiles kept as a colour) and keeping (pages with
+// nothing drawn) both trust: every edge of the area counts, nothing beyond it.
+TEST(OneColour, LooksAtEveryPixelOfTheAreaAndNoneOutsideIt)
+{
+    const QRgb white = qRgb(255, 255, 255), red = qRgb(255, 0, 0);
+    struct Case
+    {
+        const char *what;
+        QPoint odd; // the one pixel painted red; outside the image for none
+        QRect area;
+        bool one;
+    };
+    const Case cases[] = {
+        {"untouched", QPoint(-1, -1), QRect(0, 0, 70, 50), true},
+        {"the first pixel", QPoint(0, 0), QRect(0, 0, 70, 50), false},
+        {"the last pixel", QPoint(69, 49), QRect(0, 0, 70, 50), false},
+        {"the last column of an inner area", QPoint(39, 20), QRect(10, 10, 30, 20), false},
+        {"the last row of an inner area", QPoint(10, 29), QRect(10, 10, 30, 20), false},
+        {"just past the inner area", QPoint(40, 30), QRect(10, 10, 30, 20), true},
+        {"an empty area", QPoint(0, 0), QRect(0, 0, 0, 50), true},
+    };
+    for (const Case &c : cases) {
+        QImage image(70, 50, QImage::Format_RGB32);
+        image.fill(white);
+        if (image.rect().contains(c.odd))
+            image.setPixel(c.odd, red);
+        QRgb colour = 1;
+        EXPECT_EQ(isOneColour(image, c.area, &colour), c.one) << c.what;
+        EXPECT_EQ(colour, c.area.isEmpty() ? QRgb(1) : c.one ? white : QRgb(1))
+            << c.what << ": the colour is given only when there is one";
+    }
+}
+
+TEST(OneColour, AWholePictureOfAnyFormat)
+{
+    EXPECT_TRUE(isOneColour(QImage())) << "a null picture has nothing drawn on it";
+
+    QImage indexed(20, 10, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 0, 255), qRgb(0, 0, 254)});
+    indexed.fill(0);
+    EXPECT_TRUE(isOneColour(indexed));
+    indexed.setPixel(19, 9, 1);
+    EXPECT_FALSE(isOneColour(indexed)) << "colours a step apart are two colours";
+
+    QImage clear(20, 10, QImage::Format_ARGB32);
+    clear.fill(qRgba(10, 20, 30, 255));
+    clear.setPixel(5, 5, qRgba(10, 20, 30, 254));
+    EXPECT_FALSE(isOneColour(clear)) << "alpha counts";
 }
 
 } // namespace
