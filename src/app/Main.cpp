@@ -170,6 +170,10 @@ void Main::Load()
     applyStartSettings();
     // From here on what the canvas shows is the child's picture.
     startKeeping();
+    // The menus and keeping follow the settings themselves from here on.
+    menus_->follow(settings_);
+    if (Keeping *keeping = session_->keeping())
+        keeping->follow(settings_);
     applySettings();
     // In the interface's language: the first the desktop asks for
     // (LANGUAGE before LANG), as the translations choose theirs.
@@ -206,15 +210,10 @@ void Main::applyStartSettings()
 
 void Main::applySettings()
 {
-    menus_->follow(settings_);
     if (qtDialogs_) {
         qtDialogs_->setPicturesFolder(settings_.picturesFolder());
         qtDialogs_->setExportFolder(settings_.exportFolder());
         qtDialogs_->setFoldersOutside(settings_.foldersOutside());
-    }
-    if (Keeping *keeping = session_->keeping()) {
-        keeping->setKeepingOn(settings_.keepPictures());
-        keeping->store().setLimits(settings_.bookPictures(), settings_.bookBytes());
     }
     // Full screen holds the keyboard and pointer when asked to, and always
     // when an administrator locked it: a lock the desktop's keys undo is none.

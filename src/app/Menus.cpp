@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 Menus::Menus(QMainWindow &window, History &history, Handlers handlers)
     : QObject(&window)
@@ -47,11 +48,20 @@ Menus::Menus(QMainWindow &window, History &history, Handlers handlers)
     updateEdit();
 }
 
-void Menus::follow(const settings::Settings &settings)
+void Menus::follow(settings::Settings &settings)
 {
-    open_->setEnabled(settings.openAndSave());
-    save_->setEnabled(settings.openAndSave());
-    print_->setEnabled(settings.printing());
+    const auto apply = [self = QPointer<Menus>(this), &settings] {
+        if (!self)
+            return; // the window went before its settings
+        self->open_->setEnabled(settings.openAndSave());
+        self->save_->setEnabled(settings.openAndSave());
+        self->print_->setEnabled(settings.printing());
+    };
+    apply();
+    settings.onChange([apply](const QString &name) {
+        if (name == QLatin1String(settings::kOpenAndSave) || name == QLatin1String(settings::kPrinting))
+            apply();
+    });
 }
 
 QAction *Menus::add(QMenu *menu, const char *objectName, const QString &text, std::function<void()> handler)

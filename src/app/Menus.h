@@ -27,8 +27,9 @@ public:
     // wires.
     Menus(QMainWindow &window, History &history, Handlers handlers);
 
-    // Open, Save and Print as a grown-up allows them: greyed when not.
-    void follow(const settings::Settings &settings);
+    // Open, Save and Print as a grown-up allows them, now and after every
+    // change: greyed when not. The settings outlive the menus.
+    void follow(settings::Settings &settings);
 
 private:
     QAction *add(class QMenu *menu, const char *objectName, const QString &text, std::function<void()> handler);

@@ -1,5 +1,7 @@
 #include "keeping/Keeping.h"
 
+#include <QPointer>
+
 #include <QDateTime>
 #include <algorithm>
 
@@ -135,4 +137,20 @@ bool Keeping::aboutToWipe()
 void Keeping::nothingNew()
 {
     schedule_.taken();
+}
+
+void Keeping::follow(settings::Settings &settings)
+{
+    const auto apply = [self = QPointer<Keeping>(this), &settings] {
+        if (!self)
+            return; // the picture went before its settings
+        self->setKeepingOn(settings.keepPictures());
+        self->store().setLimits(settings.bookPictures(), settings.bookBytes());
+    };
+    apply();
+    settings.onChange([apply](const QString &name) {
+        if (name == QLatin1String(settings::kKeepPictures) || name == QLatin1String(settings::kBookPictures) ||
+            name == QLatin1String(settings::kBookMegabytes))
+            apply();
+    });
 }

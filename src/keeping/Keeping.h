@@ -9,6 +9,7 @@
 #include "keeping/PictureStore.h"
 #include "picture/Picture.h"
 #include "picture/PictureKeeper.h"
+#include "settings/Settings.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -30,6 +31,9 @@ public:
     // picture as it stands is kept at the next change.
     void setKeepingOn(bool on);
     bool keepingOn() const { return on_; }
+    // Keeping on or off and the book's limits as a parent set them, now and
+    // after every change.
+    void follow(settings::Settings &settings);
     // Who records how each sheet was drawn: its recipe is kept with it.
     void setRecipes(recipe::Source *source) { recipes_ = source; }
 

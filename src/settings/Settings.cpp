@@ -508,8 +508,19 @@ bool Settings::change(const QString &name, const QString &value, QString *why)
     user_.insert(name, *checked.value);
     commandLine_.remove(name);
     unreadable_.remove(name);
+    // In force from here, written or not: whatever follows the key follows.
+    const QString notWritten = write(name, *checked.value);
+    for (const Listener &listener : listeners_)
+        listener(name);
+    if (!notWritten.isEmpty())
+        return fail(notWritten);
+    return true;
+}
+
+QString Settings::write(const QString &name, const QString &value)
+{
     if (files_.user.isEmpty())
-        return fail(translated(QT_TRANSLATE_NOOP("Settings", "There is no home folder to keep settings in.")));
+        return translated(QT_TRANSLATE_NOOP("Settings", "There is no home folder to keep settings in."));
     // The file is read back before it is written: a pipe or a device in its
     // place would hold the program for good, so only a plain file (or none)
     // is written.
@@ -518,17 +529,17 @@ bool Settings::change(const QString &name, const QString &value, QString *why)
         const safeopen::Refusal refusal = safeopen::tryOpenRegularFile(files_.user, existing, kMostFileBytes);
         if (refusal != safeopen::Refusal::None &&
             (refusal != safeopen::Refusal::Missing || QFileInfo(files_.user).isSymLink()))
-            return fail(translated(QT_TRANSLATE_NOOP("Settings", "The settings could not be written to %1: it is not a "
-                                                                 "plain settings file. The change holds until the "
-                                                                 "program ends."))
-                            .arg(files_.user));
+            return translated(QT_TRANSLATE_NOOP("Settings", "The settings could not be written to %1: it is not a "
+                                                            "plain settings file. The change holds until the "
+                                                            "program ends."))
+                .arg(files_.user);
     }
     QSettings file(files_.user, QSettings::IniFormat);
-    file.setValue(name, *checked.value);
+    file.setValue(name, value);
     file.sync();
     if (file.status() != QSettings::NoError)
-        return fail(translated(QT_TRANSLATE_NOOP("Settings", "The settings could not be written to %1.")).arg(files_.user));
-    return true;
+        return translated(QT_TRANSLATE_NOOP("Settings", "The settings could not be written to %1.")).arg(files_.user);
+    return {};
 }
 
 } // namespace settings

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -158,8 +159,15 @@ public:
     // takes, or the file cannot be written (the change then holds for this
     // run only).
     bool change(const QString &name, const QString &value, QString *why);
+    // Called with the key's name after every change that holds (written to
+    // the file or not): a part of the program that follows a key listens
+    // here rather than waiting to be told.
+    using Listener = std::function<void(const QString &name)>;
+    void onChange(Listener listener) { listeners_.push_back(std::move(listener)); }
 
 private:
+    // Writes one key to the user's file; empty when written, else why not.
+    QString write(const QString &name, const QString &value);
     bool flag(const char *name) const;
     int number(const char *name) const;
 
@@ -170,6 +178,7 @@ private:
     QSet<QString> locked_;
     QMap<QString, QString> unreadable_;
     QStringList problems_;
+    std::vector<Listener> listeners_;
 };
 
 } // namespace settings

@@ -11,6 +11,7 @@
 #include "windows/Preferences.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -161,6 +162,33 @@ TEST(MainTrust, APrintWaitsTheParentsDelay)
         EXPECT_EQ(t.prompts.notices.filter(QStringLiteral("can be printed in 60 seconds")).size(), waits ? 1 : 0)
             << qPrintable(t.prompts.notices.join(u'|'));
     }
+}
+
+TEST(MainTrust, MenusAndKeepingFollowAChangeWithoutBeingTold)
+{
+    Trust t;
+    QString why;
+    const struct {
+        const char *key;
+        const char *value;
+        std::function<bool(Trust &)> holds;
+    } cases[] = {
+        {"printing", "false", [](Trust &t) { return !menuItem(t.main, "mnuPrint")->isEnabled(); }},
+        {"openAndSave", "false",
+         [](Trust &t) { return !menuItem(t.main, "mnuOpen")->isEnabled() && !menuItem(t.main, "mnuSave")->isEnabled(); }},
+        {"printing", "true", [](Trust &t) { return menuItem(t.main, "mnuPrint")->isEnabled(); }},
+    };
+    for (const auto &c : cases) {
+        t.main.settings().change(QString::fromLatin1(c.key), QString::fromLatin1(c.value), &why);
+        EXPECT_TRUE(c.holds(t)) << c.key << "=" << c.value;
+    }
+    // Keeping switched off by the change alone: what is drawn is not kept.
+    t.main.settings().change(QStringLiteral("keepPictures"), QStringLiteral("false"), &why);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(40, 30), canvasOf(t.main).mapToGlobal(QPointF(40, 30)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&canvasOf(t.main), &press);
+    t.main.keepPictureNow();
+    EXPECT_TRUE(t.store.pictures().empty());
 }
 
 } // namespace
