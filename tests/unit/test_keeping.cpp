@@ -378,3 +378,31 @@ TEST(PictureStore, WithoutARealHomeNothingIsKeptAnywhereAndTheReasonIsGiven)
 }
 
 } // namespace
+
+// The book offers "Watch" only for a picture whose recipe is there to read:
+// a plain file beside it in recipes/, not a folder of that name, not one
+// left from a picture that is gone.
+TEST(PictureStore, APictureCanBeWatchedOnlyWithItsRecipeBesideIt)
+{
+    QTemporaryDir dir;
+    PictureStore store(dir.filePath("pictures"), at(30));
+    for (int sheet = 0; sheet < 3; ++sheet)
+        ASSERT_TRUE(store.keepNow(sheet, drawing(0xFF0000FF + sheet)));
+    QDir().mkpath(store.folder() + "/recipes");
+    auto recipeOf = [&store](int sheet) { return PictureStore::recipeOf(store.fileOf(sheet)); };
+    QFile recipe(recipeOf(0));
+    ASSERT_TRUE(recipe.open(QIODevice::WriteOnly));
+    recipe.close();
+    QDir().mkpath(recipeOf(1)); // a folder where the recipe would be
+    QFile orphan(store.folder() + "/recipes/2020-01-01 00-00-00.000 9.recipe");
+    ASSERT_TRUE(orphan.open(QIODevice::WriteOnly));
+    orphan.close();
+
+    std::map<QString, bool> watchable;
+    for (const PictureStore::Entry &e : store.pictures())
+        watchable[e.path] = e.watchable;
+    ASSERT_EQ(watchable.size(), 3u);
+    EXPECT_TRUE(watchable[store.fileOf(0)]);
+    EXPECT_FALSE(watchable[store.fileOf(1)]);
+    EXPECT_FALSE(watchable[store.fileOf(2)]);
+}
