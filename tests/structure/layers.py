@@ -72,10 +72,16 @@ def main(src: pathlib.Path) -> int:
                 breaches.append(f"{name}:{number}: {room}/ includes the widget header {system.group(1)}")
             if room == "picture" and re.search(r"\bfriend\b", line) and not line.lstrip().startswith("//"):
                 breaches.append(f"{name}:{number}: the picture model grants a friend")
-    # Two files that include each other, as header pairs or through a .cpp.
+    # Two files that include each other, as header pairs or through a .cpp:
+    # a header and its .cpp are one unit, so a .cpp that includes another
+    # unit's header whose .cpp includes this unit's header is a cycle too.
+    units = {}
     for a, targets in edges.items():
+        unit = a.rsplit(".", 1)[0]
+        units.setdefault(unit, set()).update(t.rsplit(".", 1)[0] for t in targets)
+    for a, targets in units.items():
         for b in targets:
-            if a in edges.get(b, set()) and a < b:
+            if b != a and a in units.get(b, set()) and a < b:
                 breaches.append(f"{a} and {b} include each other")
     for breach in breaches:
         print(breach)
