@@ -2,12 +2,15 @@
 # A hostile recipe beside a kept picture: a few hundred bytes asking for as
 # many of the heaviest ticks as a recipe may hold. Watch opens it and the
 # replay crawls through it in slices; the program still answers, and
-# SIGTERM ends it within five seconds, by the signal.
+# SIGTERM ends it within five seconds, by the signal. A recipe far over the
+# size any drawing's can have is refused by Watch with the reason, unread.
 source "$(dirname "$0")/lib.sh" "$1" "$2"
 source "$(dirname "$0")/windows.sh"
 source "$(dirname "$0")/kept.sh"
 
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 kept_private_home
+e2e_start_session_bus
 e2e_start_display
 
 # 1. A picture kept with its recipe.
@@ -77,4 +80,17 @@ done
 e2e_gone "$E2E_APP_PID" || e2e_fail "the program did not end within 5 s of SIGTERM while watching a heavy recipe"
 e2e_exit_status "$E2E_APP_PID"
 [ "$E2E_STATUS" -eq 143 ] || e2e_fail "after SIGTERM the status is $E2E_STATUS, not 143"
+
+# 5. The recipe now 300 MB of nothing (a sparse file, over the reader's cap):
+# Watch says why and reads none of it.
+rm -f "$recipe"
+truncate -s 300M "$recipe"
+kept_start 3
+e2e_menu File 3
+e2e_wait_window "Picture Book" >/dev/null
+sleep 1
+xdotool key alt+w
+e2e_expect_notice "a recipe over the cap" "far too big"
+e2e_no_window "Watch It Again" || e2e_fail "the replay window opened on a recipe over the cap"
+kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended on a recipe over the cap"
 echo "PASS"
