@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/ExitPolicy.h"
 #include "app/Menus.h"
 #include "app/SpeechToggle.h"
 #include "app/WindowCover.h"
@@ -14,8 +15,6 @@
 #include "tools/StepNames.h"
 #include "tools/ToolPanel.h"
 #include "widgets/CanvasWidget.h"
-#include "windows/GrownUpGate.h"
-#include "windows/QuorvelAd.h"
 
 #include <QAction>
 #include <QApplication>
@@ -106,7 +105,9 @@ Main::Main(Services services, QWidget *parent)
     }
     speechToggle_ = new SpeechToggle(*findChild<QAction *>(QStringLiteral("mnuSpeakNames")), *services_.speech, this);
     cover_ = new WindowCover(*this);
-    grownUp_ = [this](const QString &why) { return GrownUpGate::ask(why, this); };
+    exit_ = std::make_unique<ExitPolicy>(settings_, services_.prompts,
+                                         ExitPolicy::Window{*this, [this] { picture().keepSoon(); },
+                                                            [this] { keepPictureNow(); }});
     // The size the window returns to should a window manager let the user
     // take it out of its maximised state.
     resize(designClient.width(), designClient.height() + menuBar()->sizeHint().height());
@@ -223,6 +224,11 @@ void Main::applySettings()
     speechToggle_->follow(settings_.speakNames(), settings_.locked(QString::fromLatin1(settings::kSpeakNames)));
 }
 
+void Main::setGrownUpGate(std::function<bool(const QString &why)> gate)
+{
+    exit_->setGrownUpGate(std::move(gate));
+}
+
 void Main::setCoverGraceMs(int ms)
 {
     cover_->setGraceMs(ms);
@@ -236,7 +242,7 @@ void Main::startKeeping()
     // save (and then tells the program to end) or sends a signal.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { keepPictureNow(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { keepPictureNow(); });
-    endWithTheSession();
+    exit_->endWithTheSession();
     exitsignals::install(this, [this](int) { keepPictureNow(); });
 }
 

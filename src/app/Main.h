@@ -21,12 +21,12 @@
 #include <memory>
 
 class CanvasWidget;
+class ExitPolicy;
 class Menus;
 class PanelLayout;
 class PictureFiles;
 class PictureStore;
 class QtFileDialogs;
-class QuorvelAd;
 class SpeechToggle;
 class ToolPanel;
 class WindowCover;
@@ -79,7 +79,7 @@ public:
     settings::Settings &settings() { return settings_; }
     // How a grown-up is asked, `why` saying what for; true when one
     // answered. Tests answer for one.
-    void setGrownUpGate(std::function<bool(const QString &why)> gate) { grownUp_ = std::move(gate); }
+    void setGrownUpGate(std::function<bool(const QString &why)> gate);
     // Follows the settings wherever the running program can: after Load,
     // every change in the Preferences window calls it.
     void applySettings();
@@ -106,16 +106,6 @@ private:
     void startKeeping();
     // Replays how a kept picture was drawn, in a window over `over`.
     void watchPicture(const QString &picturePath, QWidget *over);
-    // Whether the user or the program closes the window; only the user's
-    // close asks for the promotion screen.
-    void QueryUnload(bool &cancel, int unloadMode);
-    // The program told to end (at logout, the session manager's final
-    // request) closes the window as the program's own close.
-    void endWithTheSession();
-    void showPromotion();
-    // Whether the user's way out (EXIT, File > Exit, the close box) may
-    // leave: always, after a grown-up's word, or never, saying so.
-    bool mayLeave();
     // The brush and size a parent chose for the start.
     void applyStartSettings();
     // Whether a new limit for the Picture Book may stand: one that would
@@ -133,12 +123,11 @@ private:
     std::unique_ptr<PanelLayout> layout_;
     Menus *menus_ = nullptr;
     WindowCover *cover_ = nullptr;
-    QuorvelAd *promotion_ = nullptr;
+    // Who may leave, and how; the grown-up's gate.
+    std::unique_ptr<ExitPolicy> exit_;
     std::unique_ptr<Speech> ownSpeech_;
     SpeechToggle *speechToggle_ = nullptr;
-    bool closingByProgram_ = false;
     settings::Settings settings_;
     QtFileDialogs *qtDialogs_ = nullptr; // the real dialogs, when they are ours
-    std::function<bool(const QString &)> grownUp_;
     QElapsedTimer lastPrint_; // when the last picture went to the printer
 };
