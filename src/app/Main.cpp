@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/DefaultServices.h"
 #include "app/ExitPolicy.h"
 #include "app/Menus.h"
 #include "app/SpeechToggle.h"
@@ -7,9 +8,7 @@
 #include "drawing/BrushCatalogue.h"
 #include "drawing/Brushes.h"
 #include "keeping/Keeping.h"
-#include "widgets/QtPictureFiles.h"
 #include "platform/ExitSignals.h"
-#include "platform/LoadedSpeech.h"
 #include "platform/Screen.h"
 #include "tools/PanelLayout.h"
 #include "tools/StepNames.h"
@@ -53,7 +52,8 @@ QIcon programIcon()
 
 Main::Main(Services services, QWidget *parent)
     : QMainWindow(parent)
-    , services_(services)
+    , defaults_(std::make_unique<DefaultServices>())
+    , services_(defaults_->fillIn(services))
     , stamps_(loadStamps())
 {
     setObjectName(QStringLiteral("Main"));
@@ -70,16 +70,9 @@ Main::Main(Services services, QWidget *parent)
         DrawingSession::Sheet{designClient, screenPixels.expandedTo(designClient), tpp, screen::devicePixelRatio()},
         services_.random, stamps_,
         DrawingSession::Panel{services_.prompts, [this](const QString &text) { panel_->setSizeCaption(text); }});
-    if (!services_.fileDialogs) {
-        auto dialogs = std::make_unique<QtFileDialogs>(this);
-        qtDialogs_ = dialogs.get();
-        ownDialogs_ = std::move(dialogs);
-        services_.fileDialogs = ownDialogs_.get();
-    }
-    if (!services_.pictureFiles) {
-        ownFiles_ = std::make_unique<QtPictureFiles>();
-        services_.pictureFiles = ownFiles_.get();
-    }
+    // The real dialogs open over this window.
+    if (services_.qtDialogs)
+        services_.qtDialogs->setParent(this);
 
     canvas_ = new CanvasWidget(picture().surface(), this);
     canvas_->setObjectName(QStringLiteral("canvas"));
@@ -99,10 +92,6 @@ Main::Main(Services services, QWidget *parent)
                        {[this] { mnuOpen_Click(); }, [this] { mnuSave_Click(); }, [this] { mnuPictureBook_Click(); },
                         [this] { mnuPrint_Click(); }, [this] { mnuExit_Click(); }, [this] { mnuUndo_Click(); },
                         [this] { mnuRedo_Click(); }, [this] { mnuAbout_Click(); }, [this] { mnuPreferences_Click(); }});
-    if (!services_.speech) {
-        ownSpeech_ = std::make_unique<LoadedSpeech>();
-        services_.speech = ownSpeech_.get();
-    }
     speechToggle_ = new SpeechToggle(*findChild<QAction *>(QStringLiteral("mnuSpeakNames")), *services_.speech, this);
     cover_ = new WindowCover(*this);
     exit_ = std::make_unique<ExitPolicy>(settings_, services_.prompts,
@@ -208,10 +197,10 @@ void Main::applyStartSettings()
 void Main::applySettings()
 {
     menus_->follow(settings_);
-    if (qtDialogs_) {
-        qtDialogs_->setPicturesFolder(settings_.picturesFolder());
-        qtDialogs_->setExportFolder(settings_.exportFolder());
-        qtDialogs_->setFoldersOutside(settings_.foldersOutside());
+    if (services_.qtDialogs) {
+        services_.qtDialogs->setPicturesFolder(settings_.picturesFolder());
+        services_.qtDialogs->setExportFolder(settings_.exportFolder());
+        services_.qtDialogs->setFoldersOutside(settings_.foldersOutside());
     }
     if (Keeping *keeping = session_->keeping()) {
         keeping->setKeepingOn(settings_.keepPictures());

@@ -21,6 +21,7 @@
 #include <memory>
 
 class CanvasWidget;
+class DefaultServices;
 class ExitPolicy;
 class Menus;
 class PanelLayout;
@@ -38,13 +39,17 @@ struct Services
     Prompts &prompts;
     UrlOpener &urlOpener;
     PicturePrinter &printer;
-    // Left out, the real file dialogs and picture files are used.
+    // Left out, the real file dialogs and picture files are used (see
+    // DefaultServices).
     FileDialogs *fileDialogs = nullptr;
     PictureFiles *pictureFiles = nullptr;
     // Left out, pictures are kept in the user's data folder.
     PictureStore *pictureStore = nullptr;
     // Left out, the speech module beside the program speaks, if it can.
     Speech *speech = nullptr;
+    // The real dialogs, when they are the ones above: their folders follow
+    // the settings.
+    QtFileDialogs *qtDialogs = nullptr;
 };
 
 class Main : public QMainWindow
@@ -112,12 +117,12 @@ private:
     // remove pictures asks a grown-up first.
     bool mayLowerBookLimit(const QString &key, const QString &value, bool grownUpPresent);
 
+    // What the services left out, made here: before the services.
+    std::unique_ptr<DefaultServices> defaults_;
     Services services_;
     StampImages stamps_;
     // The picture and everything that draws on it, records and keeps it.
     std::unique_ptr<DrawingSession> session_;
-    std::unique_ptr<FileDialogs> ownDialogs_;
-    std::unique_ptr<PictureFiles> ownFiles_;
     CanvasWidget *canvas_ = nullptr;
     ToolPanel *panel_ = nullptr;
     std::unique_ptr<PanelLayout> layout_;
@@ -125,9 +130,7 @@ private:
     WindowCover *cover_ = nullptr;
     // Who may leave, and how; the grown-up's gate.
     std::unique_ptr<ExitPolicy> exit_;
-    std::unique_ptr<Speech> ownSpeech_;
     SpeechToggle *speechToggle_ = nullptr;
     settings::Settings settings_;
-    QtFileDialogs *qtDialogs_ = nullptr; // the real dialogs, when they are ours
     QElapsedTimer lastPrint_; // when the last picture went to the printer
 };
