@@ -15,7 +15,6 @@
 #include "tools/ToolPanel.h"
 #include "widgets/CanvasWidget.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <QMenuBar>
@@ -92,7 +91,7 @@ Main::Main(Services services, QWidget *parent)
                        {[this] { mnuOpen_Click(); }, [this] { mnuSave_Click(); }, [this] { mnuPictureBook_Click(); },
                         [this] { mnuPrint_Click(); }, [this] { mnuExit_Click(); }, [this] { mnuUndo_Click(); },
                         [this] { mnuRedo_Click(); }, [this] { mnuAbout_Click(); }, [this] { mnuPreferences_Click(); }});
-    speechToggle_ = new SpeechToggle(*findChild<QAction *>(QStringLiteral("mnuSpeakNames")), *services_.speech, this);
+    speechToggle_ = new SpeechToggle(menus_->speakNames(), *services_.speech, this);
     cover_ = new WindowCover(*this);
     exit_ = std::make_unique<ExitPolicy>(settings_, services_.prompts,
                                          ExitPolicy::Window{*this, [this] { picture().keepSoon(); },
