@@ -1,23 +1,20 @@
 #include "app/Main.h"
 
+#include "app/DefaultServices.h"
+#include "app/ExitPolicy.h"
 #include "app/Menus.h"
 #include "app/SpeechToggle.h"
 #include "app/WindowCover.h"
 #include "drawing/BrushCatalogue.h"
 #include "drawing/Brushes.h"
 #include "keeping/Keeping.h"
-#include "widgets/QtPictureFiles.h"
 #include "platform/ExitSignals.h"
-#include "platform/LoadedSpeech.h"
 #include "platform/Screen.h"
 #include "tools/PanelLayout.h"
 #include "tools/StepNames.h"
 #include "tools/ToolPanel.h"
 #include "widgets/CanvasWidget.h"
-#include "windows/GrownUpGate.h"
-#include "windows/QuorvelAd.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <QMenuBar>
@@ -54,7 +51,8 @@ QIcon programIcon()
 
 Main::Main(Services services, QWidget *parent)
     : QMainWindow(parent)
-    , services_(services)
+    , defaults_(std::make_unique<DefaultServices>())
+    , services_(defaults_->fillIn(services))
     , stamps_(loadStamps())
 {
     setObjectName(QStringLiteral("Main"));
@@ -71,16 +69,9 @@ Main::Main(Services services, QWidget *parent)
         DrawingSession::Sheet{designClient, screenPixels.expandedTo(designClient), tpp, screen::devicePixelRatio()},
         services_.random, stamps_,
         DrawingSession::Panel{services_.prompts, [this](const QString &text) { panel_->setSizeCaption(text); }});
-    if (!services_.fileDialogs) {
-        auto dialogs = std::make_unique<QtFileDialogs>(this);
-        qtDialogs_ = dialogs.get();
-        ownDialogs_ = std::move(dialogs);
-        services_.fileDialogs = ownDialogs_.get();
-    }
-    if (!services_.pictureFiles) {
-        ownFiles_ = std::make_unique<QtPictureFiles>();
-        services_.pictureFiles = ownFiles_.get();
-    }
+    // The real dialogs open over this window.
+    if (services_.qtDialogs)
+        services_.qtDialogs->setParent(this);
 
     canvas_ = new CanvasWidget(picture().surface(), this);
     canvas_->setObjectName(QStringLiteral("canvas"));
@@ -100,13 +91,11 @@ Main::Main(Services services, QWidget *parent)
                        {[this] { mnuOpen_Click(); }, [this] { mnuSave_Click(); }, [this] { mnuPictureBook_Click(); },
                         [this] { mnuPrint_Click(); }, [this] { mnuExit_Click(); }, [this] { mnuUndo_Click(); },
                         [this] { mnuRedo_Click(); }, [this] { mnuAbout_Click(); }, [this] { mnuPreferences_Click(); }});
-    if (!services_.speech) {
-        ownSpeech_ = std::make_unique<LoadedSpeech>();
-        services_.speech = ownSpeech_.get();
-    }
-    speechToggle_ = new SpeechToggle(*findChild<QAction *>(QStringLiteral("mnuSpeakNames")), *services_.speech, this);
+    speechToggle_ = new SpeechToggle(menus_->speakNames(), *services_.speech, this);
     cover_ = new WindowCover(*this);
-    grownUp_ = [this](const QString &why) { return GrownUpGate::ask(why, this); };
+    exit_ = std::make_unique<ExitPolicy>(settings_, services_.prompts,
+                                         ExitPolicy::Window{*this, [this] { picture().keepSoon(); },
+                                                            [this] { keepPictureNow(); }});
     // The size the window returns to should a window manager let the user
     // take it out of its maximised state.
     resize(designClient.width(), designClient.height() + menuBar()->sizeHint().height());
@@ -210,16 +199,21 @@ void Main::applyStartSettings()
 
 void Main::applySettings()
 {
-    if (qtDialogs_) {
-        qtDialogs_->setPicturesFolder(settings_.picturesFolder());
-        qtDialogs_->setExportFolder(settings_.exportFolder());
-        qtDialogs_->setFoldersOutside(settings_.foldersOutside());
+    if (services_.qtDialogs) {
+        services_.qtDialogs->setPicturesFolder(settings_.picturesFolder());
+        services_.qtDialogs->setExportFolder(settings_.exportFolder());
+        services_.qtDialogs->setFoldersOutside(settings_.foldersOutside());
     }
     // Full screen holds the keyboard and pointer when asked to, and always
     // when an administrator locked it: a lock the desktop's keys undo is none.
     cover_->setHoldInput(settings_.grab() || settings_.locked(QString::fromLatin1(settings::kFullScreen)));
     cover_->setFullScreen(settings_.fullScreen());
     speechToggle_->follow(settings_.speakNames(), settings_.locked(QString::fromLatin1(settings::kSpeakNames)));
+}
+
+void Main::setGrownUpGate(std::function<bool(const QString &why)> gate)
+{
+    exit_->setGrownUpGate(std::move(gate));
 }
 
 void Main::setCoverGraceMs(int ms)
@@ -235,7 +229,7 @@ void Main::startKeeping()
     // save (and then tells the program to end) or sends a signal.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { keepPictureNow(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { keepPictureNow(); });
-    endWithTheSession();
+    exit_->endWithTheSession();
     exitsignals::install(this, [this](int) { keepPictureNow(); });
 }
 

@@ -21,12 +21,13 @@
 #include <memory>
 
 class CanvasWidget;
+class DefaultServices;
+class ExitPolicy;
 class Menus;
 class PanelLayout;
 class PictureFiles;
 class PictureStore;
 class QtFileDialogs;
-class QuorvelAd;
 class SpeechToggle;
 class ToolPanel;
 class WindowCover;
@@ -38,13 +39,17 @@ struct Services
     Prompts &prompts;
     UrlOpener &urlOpener;
     PicturePrinter &printer;
-    // Left out, the real file dialogs and picture files are used.
+    // Left out, the real file dialogs and picture files are used (see
+    // DefaultServices).
     FileDialogs *fileDialogs = nullptr;
     PictureFiles *pictureFiles = nullptr;
     // Left out, pictures are kept in the user's data folder.
     PictureStore *pictureStore = nullptr;
     // Left out, the speech module beside the program speaks, if it can.
     Speech *speech = nullptr;
+    // The real dialogs, when they are the ones above: their folders follow
+    // the settings.
+    QtFileDialogs *qtDialogs = nullptr;
 };
 
 class Main : public QMainWindow
@@ -79,7 +84,7 @@ public:
     settings::Settings &settings() { return settings_; }
     // How a grown-up is asked, `why` saying what for; true when one
     // answered. Tests answer for one.
-    void setGrownUpGate(std::function<bool(const QString &why)> gate) { grownUp_ = std::move(gate); }
+    void setGrownUpGate(std::function<bool(const QString &why)> gate);
     // Follows the settings wherever the running program can: after Load,
     // every change in the Preferences window calls it.
     void applySettings();
@@ -106,39 +111,26 @@ private:
     void startKeeping();
     // Replays how a kept picture was drawn, in a window over `over`.
     void watchPicture(const QString &picturePath, QWidget *over);
-    // Whether the user or the program closes the window; only the user's
-    // close asks for the promotion screen.
-    void QueryUnload(bool &cancel, int unloadMode);
-    // The program told to end (at logout, the session manager's final
-    // request) closes the window as the program's own close.
-    void endWithTheSession();
-    void showPromotion();
-    // Whether the user's way out (EXIT, File > Exit, the close box) may
-    // leave: always, after a grown-up's word, or never, saying so.
-    bool mayLeave();
     // The brush and size a parent chose for the start.
     void applyStartSettings();
     // Whether a new limit for the Picture Book may stand: one that would
     // remove pictures asks a grown-up first.
     bool mayLowerBookLimit(const QString &key, const QString &value, bool grownUpPresent);
 
+    // What the services left out, made here: before the services.
+    std::unique_ptr<DefaultServices> defaults_;
     Services services_;
     StampImages stamps_;
     // The picture and everything that draws on it, records and keeps it.
     std::unique_ptr<DrawingSession> session_;
-    std::unique_ptr<FileDialogs> ownDialogs_;
-    std::unique_ptr<PictureFiles> ownFiles_;
     CanvasWidget *canvas_ = nullptr;
     ToolPanel *panel_ = nullptr;
     std::unique_ptr<PanelLayout> layout_;
     Menus *menus_ = nullptr;
     WindowCover *cover_ = nullptr;
-    QuorvelAd *promotion_ = nullptr;
-    std::unique_ptr<Speech> ownSpeech_;
+    // Who may leave, and how; the grown-up's gate.
+    std::unique_ptr<ExitPolicy> exit_;
     SpeechToggle *speechToggle_ = nullptr;
-    bool closingByProgram_ = false;
     settings::Settings settings_;
-    QtFileDialogs *qtDialogs_ = nullptr; // the real dialogs, when they are ours
-    std::function<bool(const QString &)> grownUp_;
     QElapsedTimer lastPrint_; // when the last picture went to the printer
 };

@@ -29,9 +29,9 @@ Menus::Menus(QMainWindow &window, History &history, Handlers handlers)
     preferences->setMenuRole(QAction::PreferencesRole);
     QMenu *help = window.menuBar()->addMenu(tr("Help"));
     add(help, "mnuAbout", tr("About This Program"), std::move(handlers.about));
-    QAction *speakNames = help->addAction(tr("Speak Tool Names"));
-    speakNames->setObjectName(QStringLiteral("mnuSpeakNames"));
-    speakNames->setCheckable(true);
+    speakNames_ = help->addAction(tr("Speak Tool Names"));
+    speakNames_->setObjectName(QStringLiteral("mnuSpeakNames"));
+    speakNames_->setCheckable(true);
     // The toggle's tooltip says why it is greyed, where it is.
     help->setToolTipsVisible(true);
     // The older items keep no shortcuts; the new ones take the desktop's own.

@@ -23,13 +23,14 @@ public:
 
     // Builds the menus on the window's menu bar; the Edit menu follows the
     // history from now on.
-    // Help ends with "Speak Tool Names" (mnuSpeakNames), a toggle its owner
-    // wires.
+    // Help ends with "Speak Tool Names" (see speakNames).
     Menus(QMainWindow &window, History &history, Handlers handlers);
 
     // Open, Save and Print as a grown-up allows them, now and after every
     // change: greyed when not. The settings outlive the menus.
     void follow(settings::Settings &settings);
+    // Help > Speak Tool Names, a toggle its owner wires.
+    QAction &speakNames() { return *speakNames_; }
 
 private:
     QAction *add(class QMenu *menu, const char *objectName, const QString &text, std::function<void()> handler);
@@ -41,4 +42,5 @@ private:
     QAction *open_ = nullptr;
     QAction *save_ = nullptr;
     QAction *print_ = nullptr;
+    QAction *speakNames_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/ApplicationAccess.h"
+#include "app/DefaultServices.h"
 #include "app/Languages.h"
 #include "app/Main.h"
 #include "platform/Display.h"
@@ -18,7 +19,9 @@ struct Program::Parts
     QtPrompts prompts;
     QtUrlOpener urlOpener;
     LoadedPrinter printer;
-    Main window{Services{random, prompts, urlOpener, printer}};
+    // The real file dialogs, picture files and speech.
+    DefaultServices defaults;
+    Main window{defaults.fillIn(Services{random, prompts, urlOpener, printer})};
     // A display that goes away takes the program with it: the picture is
     // kept first. Made after the window, it goes before the window does.
     display::LostHook keepOnLoss{[this] { window.keepPictureNow(); }};

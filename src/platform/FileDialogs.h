@@ -43,6 +43,8 @@ public:
     enum class Purpose { Open, SavePicture, SaveAnimation };
 
     explicit QtFileDialogs(QWidget *parent = nullptr) : parent_(parent) {}
+    // The window the dialogs open over, once it exists.
+    void setParent(QWidget *parent) { parent_ = parent; }
     QString askSavePath(const QString &suggestedName) override;
     QString askOpenPath() override;
     QString askAnimationPath(const QString &suggestedName) override;
