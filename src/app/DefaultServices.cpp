@@ -1,6 +1,6 @@
 #include "app/DefaultServices.h"
 
-#include "app/Main.h"
+#include "app/Services.h"
 #include "platform/LoadedSpeech.h"
 #include "widgets/QtPictureFiles.h"
 

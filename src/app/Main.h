@@ -4,6 +4,7 @@
 // recording and keeping), the panel, the menus and the window's cover of the
 // screen, each an object of its own, hands what the user does to the
 // session, and runs the start-up sequence and the way out.
+#include "app/Services.h"
 #include "drawing/BrushContext.h"
 #include "picture/Picture.h"
 #include "replay/DrawingSession.h"
@@ -25,32 +26,10 @@ class DefaultServices;
 class ExitPolicy;
 class Menus;
 class PanelLayout;
-class PictureFiles;
-class PictureStore;
-class QtFileDialogs;
 class SpeechToggle;
 class ToolPanel;
 class WindowCover;
 
-// The outside world the main window talks to; tests hand in scripted ones.
-struct Services
-{
-    RandomSource &random;
-    Prompts &prompts;
-    UrlOpener &urlOpener;
-    PicturePrinter &printer;
-    // Left out, the real file dialogs and picture files are used (see
-    // DefaultServices).
-    FileDialogs *fileDialogs = nullptr;
-    PictureFiles *pictureFiles = nullptr;
-    // Left out, pictures are kept in the user's data folder.
-    PictureStore *pictureStore = nullptr;
-    // Left out, the speech module beside the program speaks, if it can.
-    Speech *speech = nullptr;
-    // The real dialogs, when they are the ones above: their folders follow
-    // the settings.
-    QtFileDialogs *qtDialogs = nullptr;
-};
 
 class Main : public QMainWindow
 {
