@@ -94,6 +94,16 @@ constexpr const Brush *brushOfButton(PanelButton button)
 }
 
 namespace brush_checks {
+// Whether a mode has its row, for the compile-time checks: by value, as the
+// sanitizer build's checks make no address a constant.
+constexpr bool hasMode(std::int16_t mode)
+{
+    for (const Brush &brush : kBrushes)
+        if (brush.mode == mode)
+            return true;
+    return false;
+}
+
 // How many of the panel's buttons of a kind choose a brush; they are the
 // buttons 0 to that count less one.
 constexpr std::size_t buttonsOf(PanelButton::Kind kind)
@@ -114,14 +124,25 @@ constexpr bool wordsAreTheSettings()
     return true;
 }
 
+// Counted rather than compared by address: the sanitizer build's checks
+// make an address no constant a compiler may compare.
 constexpr bool oneRowEach()
 {
-    for (std::int16_t mode = Bubbles; mode <= Hoops; ++mode)
-        if (!brushOfMode(mode))
+    for (std::int16_t mode = Bubbles; mode <= Hoops; ++mode) {
+        std::size_t rows = 0;
+        for (const Brush &brush : kBrushes)
+            rows += brush.mode == mode ? 1 : 0;
+        if (rows != 1)
             return false;
+    }
     for (const Brush &brush : kBrushes) {
-        if (brushOfMode(brush.mode) != &brush || brushOfWord(brush.word) != &brush ||
-            brushOfButton(brush.button) != &brush)
+        std::size_t words = 0;
+        std::size_t buttons = 0;
+        for (const Brush &other : kBrushes) {
+            words += other.word == brush.word ? 1 : 0;
+            buttons += other.button == brush.button ? 1 : 0;
+        }
+        if (words != 1 || buttons != 1)
             return false;
         if (brush.button.index < 0 || std::size_t(brush.button.index) >= buttonsOf(brush.button.kind))
             return false;

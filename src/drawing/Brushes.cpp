@@ -51,7 +51,7 @@ constexpr bool everyBrushDrawsInItsRow()
     if (std::size(kModes) != kBrushes.size())
         return false;
     for (std::size_t i = 0; i < std::size(kModes); ++i)
-        if (kModes[i].mode != DrawModes(i + 1) || !brushOfMode(kModes[i].mode))
+        if (kModes[i].mode != DrawModes(i + 1) || !brush_checks::hasMode(kModes[i].mode))
             return false;
     return true;
 }
