@@ -44,21 +44,7 @@ bool Main::mayLowerBookLimit(const QString &key, const QString &value, bool grow
         return true;
     const int most = pictures ? value.toInt() : settings_.bookPictures();
     const qint64 mostBytes = pictures ? settings_.bookBytes() : value.toLongLong() * 1000 * 1000;
-    // Counted as the store prunes: from the first picture that does not fit
-    // (newest first), every older one goes.
-    int count = 0;
-    int removed = 0;
-    qint64 bytes = 0;
-    bool full = false;
-    for (const PictureStore::Entry &e : keeping->store().pictures()) {
-        full = full || count >= most || bytes + e.bytes > mostBytes;
-        if (full) {
-            ++removed;
-        } else {
-            ++count;
-            bytes += e.bytes;
-        }
-    }
+    const int removed = keeping->store().wouldRemove(most, mostBytes);
     if (removed == 0)
         return true;
     // Never by a wheel turned or a key held by a child: a grown-up says so.

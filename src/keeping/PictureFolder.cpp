@@ -132,8 +132,10 @@ std::vector<PictureFolder::Entry> PictureFolder::pictures() const
     return entries;
 }
 
-void PictureFolder::prune(const std::set<QString> &keep, int maxPictures, qint64 maxBytes) const
+std::vector<PictureFolder::Entry> PictureFolder::beyond(const std::set<QString> &keep, int maxPictures,
+                                                       qint64 maxBytes) const
 {
+    std::vector<Entry> out;
     int count = 0;
     // Half-written files take room from the book while they exist.
     qint64 bytes = 0;
@@ -146,13 +148,20 @@ void PictureFolder::prune(const std::set<QString> &keep, int maxPictures, qint64
         if (kept || !full) {
             ++count;
             bytes += e.bytes;
-            continue;
+        } else {
+            out.push_back(e);
         }
+    }
+    return out;
+}
+
+void PictureFolder::prune(const std::set<QString> &keep, int maxPictures, qint64 maxBytes) const
+{
+    for (const Entry &e : beyond(keep, maxPictures, maxBytes))
         if (QFile::remove(e.path)) {
             thumbnails::remove(e.path);
             QFile::remove(recipeOf(e.path));
         }
-    }
     pruneRecipes();
 }
 

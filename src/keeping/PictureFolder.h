@@ -76,6 +76,8 @@ public:
     // thumbnails and recipes go with them, and recipes whose picture is
     // gone too. Half-written files count toward the bytes while they exist.
     void prune(const std::set<QString> &keep, int maxPictures, qint64 maxBytes) const;
+    // The pictures those limits would remove, oldest last; none of `keep`.
+    std::vector<Entry> beyond(const std::set<QString> &keep, int maxPictures, qint64 maxBytes) const;
 
 private:
     // Hidden files half-written by a keep (see atomicfile::isPartName) in

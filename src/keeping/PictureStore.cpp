@@ -273,14 +273,22 @@ void PictureStore::setLimits(int maxPictures, qint64 maxBytes)
     maxBytes_ = maxBytes;
 }
 
-void PictureStore::prune()
+std::set<QString> PictureStore::ownFiles() const
 {
     std::set<QString> own;
-    {
-        std::lock_guard lock(mutex_);
-        for (const auto &[sheet, s] : sheets_)
-            if (!s.path.isEmpty())
-                own.insert(QFileInfo(s.path).fileName());
-    }
-    folder_.prune(own, maxPictures_, maxBytes_);
+    std::lock_guard lock(mutex_);
+    for (const auto &[sheet, s] : sheets_)
+        if (!s.path.isEmpty())
+            own.insert(QFileInfo(s.path).fileName());
+    return own;
+}
+
+void PictureStore::prune()
+{
+    folder_.prune(ownFiles(), maxPictures_, maxBytes_);
+}
+
+int PictureStore::wouldRemove(int maxPictures, qint64 maxBytes) const
+{
+    return int(folder_.beyond(ownFiles(), maxPictures, maxBytes).size());
 }

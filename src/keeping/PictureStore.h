@@ -87,6 +87,8 @@ public:
     // own (see PictureFolder::prune). Half-written files no writer holds
     // are removed when the store is made.
     void prune();
+    // How many pictures prune() would remove under these limits.
+    int wouldRemove(int maxPictures, qint64 maxBytes) const;
     // A parent's own limits for the book, from the next write on.
     void setLimits(int maxPictures, qint64 maxBytes);
     // How many waiting pictures were let go for a newer one of the same sheet
@@ -94,6 +96,8 @@ public:
     int overtaken() const;
 
 private:
+    // The files of this run's own sheets, which are never pruned.
+    std::set<QString> ownFiles() const;
     struct Sheet
     {
         QString path;
