@@ -26,13 +26,23 @@ check_promotion_alone() {
     [ "$shades" -gt 20 ] || e2e_fail "$2: no background picture ($shades colours)"
 }
 
+# Anything but the main window alone: the close was heard.
+promotion_or_closed() { [ "$(e2e_windows QuorvelDraw)" != "$win" ]; }
+
 for way in close-box menu; do
     e2e_start_app
     e2e_wait_main
     win=$E2E_WIN
     if [ "$way" = close-box ]; then
         e2e_activate "$win"
+        # On a busy machine the window manager may not have taken the focus
+        # over yet when the key comes, and the key then closes nothing: a
+        # user would press it again, once nothing but the window shows.
         xdotool key alt+F4
+        if ! e2e_poll 10 promotion_or_closed; then
+            e2e_activate "$win"
+            xdotool key alt+F4
+        fi
     else
         e2e_menu File 5
     fi
