@@ -52,12 +52,15 @@ void SoundsToggle::told(const SoundStatus &status)
     const char *why = nullptr;
     switch (status.kind) {
     case SoundStatus::Kind::Ready:
+        //: Tooltip of Help > Sounds.
         why = QT_TRANSLATE_NOOP("SoundsToggle", "Plays a sound for each tool as it draws");
         break;
     case SoundStatus::Kind::NoModule:
+        //: Tooltip of Help > Sounds, greyed.
         why = QT_TRANSLATE_NOOP("SoundsToggle", "Not available: the program was installed without its sounds");
         break;
     case SoundStatus::Kind::NoSound:
+        //: Tooltip of Help > Sounds, greyed.
         why = QT_TRANSLATE_NOOP("SoundsToggle", "Not available: there is no sound device to play on");
         break;
     }

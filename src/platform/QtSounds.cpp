@@ -93,8 +93,10 @@ public:
         gain_ = loudness == Loudness::Soft ? kSoft : 1.0f;
         if (!stream_) {
             stream_ = sink_->start();
-            if (!stream_)
+            if (!stream_) {
+                voice_ = nullptr;
                 return;
+            }
             feeder_->start();
         }
         quietMs_ = 0;
