@@ -27,9 +27,9 @@
 namespace {
 constexpr int kDesignClientWidth = 7455; // twips, before the window opens maximised
 constexpr int kDesignClientHeight = 7095;
-// Speech and sounds are looked for this long after start-up, once the window is drawn:
-// loading it, and perhaps starting a speech service, never delays the first
-// picture.
+// Speech and sounds are looked for this long after start-up, once the
+// window is drawn: loading them, and perhaps starting a speech service,
+// never delays the first picture.
 constexpr int kSpeechAfterStartMs = 1500;
 
 StampImages loadStamps()
