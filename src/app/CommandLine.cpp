@@ -69,9 +69,10 @@ Outcome read(const QStringList &arguments)
                                   QStringLiteral("CODE"));
     const QCommandLineOption noExit(QStringLiteral("no-exit"),
                                     QStringLiteral("EXIT, File > Exit and the close box do not leave."));
+    const QCommandLineOption noSound(QStringLiteral("no-sound"), QStringLiteral("Play no sounds."));
     parser.addOption(help);
     parser.addOption(version);
-    parser.addOptions({fullScreen, grab, noPrint, lang, noExit});
+    parser.addOptions({fullScreen, grab, noPrint, noSound, lang, noExit});
     addToolkitOptions(parser);
 
     const QString name =
@@ -101,6 +102,8 @@ Outcome read(const QStringList &arguments)
             outcome.settings.insert(QString::fromLatin1(settings::kGrab), QStringLiteral("true"));
         if (parser.isSet(noPrint))
             outcome.settings.insert(QString::fromLatin1(settings::kPrinting), QStringLiteral("false"));
+        if (parser.isSet(noSound))
+            outcome.settings.insert(QString::fromLatin1(settings::kSounds), QStringLiteral("false"));
         if (parser.isSet(noExit))
             outcome.settings.insert(QString::fromLatin1(settings::kLeaving), QStringLiteral("never"));
         if (parser.isSet(lang))

@@ -1,6 +1,7 @@
 #include "app/DefaultServices.h"
 
 #include "app/Services.h"
+#include "platform/LoadedSounds.h"
 #include "platform/LoadedSpeech.h"
 #include "widgets/QtPictureFiles.h"
 
@@ -24,6 +25,10 @@ Services DefaultServices::fillIn(Services services)
     if (!services.speech) {
         speech_ = std::make_unique<LoadedSpeech>();
         services.speech = speech_.get();
+    }
+    if (!services.sounds) {
+        sounds_ = std::make_unique<LoadedSounds>();
+        services.sounds = sounds_.get();
     }
     return services;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The real file dialogs, picture files and speech, made here and nowhere
+// The real file dialogs, picture files, speech and sounds, made here and nowhere
 // else: the program hands them to its window, and a window made without
 // them (a test's, with only the outside world scripted) makes its own here.
 #include <memory>
 
+class LoadedSounds;
 class LoadedSpeech;
 class QtFileDialogs;
 class QtPictureFiles;
@@ -24,4 +25,5 @@ private:
     std::unique_ptr<QtFileDialogs> fileDialogs_;
     std::unique_ptr<QtPictureFiles> pictureFiles_;
     std::unique_ptr<LoadedSpeech> speech_;
+    std::unique_ptr<LoadedSounds> sounds_;
 };

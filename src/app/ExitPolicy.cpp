@@ -107,6 +107,8 @@ void ExitPolicy::showPromotion()
         QObject::connect(&window_.window, &QObject::destroyed, [ad = promotion_] { delete ad; });
     }
     promotion_->present();
+    if (window_.promoted)
+        window_.promoted();
 }
 
 void ExitPolicy::endWithTheSession()

@@ -25,6 +25,8 @@ public:
         QWidget &window;
         // Keeps the picture before long; keeps it now.
         std::function<void()> keepSoon, keepNow;
+        // The promotion screen came up (its sound); may be left out.
+        std::function<void()> promoted = {};
     };
 
     ExitPolicy(const settings::Settings &settings, Prompts &prompts, Window window);

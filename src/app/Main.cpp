@@ -3,11 +3,13 @@
 #include "app/DefaultServices.h"
 #include "app/ExitPolicy.h"
 #include "app/Menus.h"
+#include "app/SoundsToggle.h"
 #include "app/SpeechToggle.h"
 #include "app/WindowCover.h"
 #include "drawing/BrushCatalogue.h"
 #include "drawing/Brushes.h"
 #include "keeping/Keeping.h"
+#include "platform/DuckingSpeech.h"
 #include "platform/ExitSignals.h"
 #include "platform/Screen.h"
 #include "tools/PanelLayout.h"
@@ -25,9 +27,9 @@
 namespace {
 constexpr int kDesignClientWidth = 7455; // twips, before the window opens maximised
 constexpr int kDesignClientHeight = 7095;
-// Speech is looked for this long after start-up, once the window is drawn:
-// loading it, and perhaps starting a speech service, never delays the first
-// picture.
+// Speech and sounds are looked for this long after start-up, once the
+// window is drawn: loading them, and perhaps starting a speech service,
+// never delays the first picture.
 constexpr int kSpeechAfterStartMs = 1500;
 
 StampImages loadStamps()
@@ -91,21 +93,35 @@ Main::Main(Services services, QWidget *parent)
                        {[this] { mnuOpen_Click(); }, [this] { mnuSave_Click(); }, [this] { mnuPictureBook_Click(); },
                         [this] { mnuPrint_Click(); }, [this] { mnuExit_Click(); }, [this] { mnuUndo_Click(); },
                         [this] { mnuRedo_Click(); }, [this] { mnuAbout_Click(); }, [this] { mnuPreferences_Click(); }});
-    speechToggle_ = new SpeechToggle(menus_->speakNames(), *services_.speech, this);
+    // The drawing's sounds play through the program's; a spoken name
+    // quietens them.
+    session_->sounds().setSounds(services_.sounds);
+    duckingSpeech_ = std::make_unique<DuckingSpeech>(*services_.speech, *services_.sounds);
+    speechToggle_ = new SpeechToggle(menus_->speakNames(), *duckingSpeech_, this);
+    soundsToggle_ = new SoundsToggle(menus_->sounds(), *services_.sounds, session_->sounds(), this);
+    // The toggle's choice is one of the settings: kept where they are, and
+    // never over an administrator's lock.
+    soundsToggle_->setRemember([this](bool on) {
+        QString why;
+        settings_.change(QString::fromLatin1(settings::kSounds), on ? QStringLiteral("true") : QStringLiteral("false"),
+                         &why);
+    });
     cover_ = new WindowCover(*this);
     exit_ = std::make_unique<ExitPolicy>(settings_, services_.prompts,
                                          ExitPolicy::Window{*this, [this] { picture().keepSoon(); },
-                                                            [this] { keepPictureNow(); }});
+                                                            [this] { keepPictureNow(); },
+                                                            [this] { session_->sounds().play(Sound::Fanfare); }});
     // The size the window returns to should a window manager let the user
     // take it out of its maximised state.
     resize(designClient.width(), designClient.height() + menuBar()->sizeHint().height());
 }
 
-// The toggle listens to the whole program through the speech it was given:
-// it goes before the speech does.
+// The toggles listen to the whole program through the speech and sounds
+// they were given: they go before those do.
 Main::~Main()
 {
     delete speechToggle_;
+    delete soundsToggle_;
 }
 
 // What the user does on the canvas and the panel goes to the session, which
@@ -169,6 +185,7 @@ void Main::Load()
     QTimer::singleShot(kSpeechAfterStartMs, this, [this] {
         const QLocale ui;
         speechToggle_->start(QLocale(ui.uiLanguages().value(0, ui.name())));
+        soundsToggle_->start();
     });
 }
 
@@ -209,6 +226,7 @@ void Main::applySettings()
     cover_->setHoldInput(settings_.grab() || settings_.locked(QString::fromLatin1(settings::kFullScreen)));
     cover_->setFullScreen(settings_.fullScreen());
     speechToggle_->follow(settings_.speakNames(), settings_.locked(QString::fromLatin1(settings::kSpeakNames)));
+    soundsToggle_->follow(settings_.sounds(), settings_.locked(QString::fromLatin1(settings::kSounds)));
 }
 
 void Main::setGrownUpGate(std::function<bool(const QString &why)> gate)

@@ -26,6 +26,8 @@ class DefaultServices;
 class ExitPolicy;
 class Menus;
 class PanelLayout;
+class DuckingSpeech;
+class SoundsToggle;
 class SpeechToggle;
 class ToolPanel;
 class WindowCover;
@@ -109,7 +111,10 @@ private:
     WindowCover *cover_ = nullptr;
     // Who may leave, and how; the grown-up's gate.
     std::unique_ptr<ExitPolicy> exit_;
+    // Speech that quietens the sounds while it speaks.
+    std::unique_ptr<DuckingSpeech> duckingSpeech_;
     SpeechToggle *speechToggle_ = nullptr;
+    SoundsToggle *soundsToggle_ = nullptr;
     settings::Settings settings_;
     QElapsedTimer lastPrint_; // when the last picture went to the printer
 };

@@ -32,6 +32,10 @@ Menus::Menus(QMainWindow &window, History &history, Handlers handlers)
     speakNames_ = help->addAction(tr("Speak Tool Names"));
     speakNames_->setObjectName(QStringLiteral("mnuSpeakNames"));
     speakNames_->setCheckable(true);
+    //: Help menu: a checkable item that switches the tools' sounds on and off.
+    sounds_ = help->addAction(tr("Sounds"));
+    sounds_->setObjectName(QStringLiteral("mnuSounds"));
+    sounds_->setCheckable(true);
     // The toggle's tooltip says why it is greyed, where it is.
     help->setToolTipsVisible(true);
     // The older items keep no shortcuts; the new ones take the desktop's own.

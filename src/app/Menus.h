@@ -23,7 +23,7 @@ public:
 
     // Builds the menus on the window's menu bar; the Edit menu follows the
     // history from now on.
-    // Help ends with "Speak Tool Names" (see speakNames).
+    // Help ends with "Speak Tool Names" and "Sounds" (see speakNames, sounds).
     Menus(QMainWindow &window, History &history, Handlers handlers);
 
     // Open, Save and Print as a grown-up allows them, now and after every
@@ -31,6 +31,8 @@ public:
     void follow(settings::Settings &settings);
     // Help > Speak Tool Names, a toggle its owner wires.
     QAction &speakNames() { return *speakNames_; }
+    // Help > Sounds, a toggle its owner wires.
+    QAction &sounds() { return *sounds_; }
 
 private:
     QAction *add(class QMenu *menu, const char *objectName, const QString &text, std::function<void()> handler);
@@ -43,4 +45,5 @@ private:
     QAction *save_ = nullptr;
     QAction *print_ = nullptr;
     QAction *speakNames_ = nullptr;
+    QAction *sounds_ = nullptr;
 };

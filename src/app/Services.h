@@ -5,6 +5,7 @@
 #include "platform/PicturePrinter.h"
 #include "platform/Prompts.h"
 #include "platform/Random.h"
+#include "platform/Sounds.h"
 #include "platform/Speech.h"
 #include "platform/UrlOpener.h"
 
@@ -27,6 +28,8 @@ struct Services
     PictureStore *pictureStore = nullptr;
     // Left out, the speech module beside the program speaks, if it can.
     Speech *speech = nullptr;
+    // Left out, the sounds module beside the program plays, if it can.
+    Sounds *sounds = nullptr;
     // The real dialogs, when they are the ones above: their folders follow
     // the settings.
     QtFileDialogs *qtDialogs = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/QtSpeech.h"
 
+#include "platform/SoundServer.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -9,7 +11,6 @@
 #include <QVoice>
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 Q_LOGGING_CATEGORY(lcSpeech, "quorveldraw.speech", QtWarningMsg)
@@ -208,14 +209,5 @@ QStringList QtSpeech::enginesToTry()
 
 bool QtSpeech::soundCanPlay()
 {
-    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
-        return true;
-    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty())
-        runtime = QStringLiteral("/run/user/%1").arg(::getuid());
-    // PulseAudio's socket; PipeWire offers the same one.
-    if (QFileInfo::exists(runtime + QStringLiteral("/pulse/native")))
-        return true;
-    // A sound card's playback device, for the service's own ALSA output.
-    return !QDir(QStringLiteral("/dev/snd")).entryList({QStringLiteral("pcmC*D*p")}, QDir::System).isEmpty();
+    return soundserver::canPlay();
 }

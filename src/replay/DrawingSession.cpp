@@ -43,8 +43,10 @@ void DrawingSession::startKeeping(PictureStore *store)
 
 void DrawingSession::press(std::int16_t buttons, std::int16_t shift, float x, float y)
 {
-    if (buttons == LeftButton)
+    if (buttons == LeftButton) {
         picture_->beginStep(pressStepName(state_.DrawMode));
+        sounds_.pressed(state_.DrawMode);
+    }
     if (recorder_)
         recorder_->press(buttons, x, y);
     MouseDown(*brushes_, buttons, shift, x, y);
@@ -62,6 +64,7 @@ void DrawingSession::tick()
     if (recorder_)
         recorder_->tick();
     CircleTimer_Timer(*brushes_);
+    sounds_.ticked(state_.DrawMode);
 }
 
 void DrawingSession::resized()
@@ -82,6 +85,7 @@ void DrawingSession::wipe(const char *stepName, Paint paint, Record record)
 void DrawingSession::swatch(std::int16_t index)
 {
     wipe(kSwatchStep, [&] { Command1_Click(*panelContext_, index); }, &Recorder::backChosen);
+    sounds_.play(Sound::Splash);
 }
 
 void DrawingSession::back(std::uint32_t colour)
@@ -108,6 +112,7 @@ void DrawingSession::clear()
                 picture_->surface().Cls();
         },
         &Recorder::cleared);
+    sounds_.play(Sound::Sweep);
 }
 
 bool DrawingSession::chooseEffect(std::int16_t index)
@@ -156,6 +161,8 @@ void DrawingSession::undo()
     const bool moved = picture_->undo();
     if (recorder_)
         recorder_->undone(moved);
+    if (moved)
+        sounds_.play(Sound::Blip);
 }
 
 void DrawingSession::redo()
@@ -164,6 +171,8 @@ void DrawingSession::redo()
     const bool moved = picture_->redo();
     if (recorder_)
         recorder_->redone(moved);
+    if (moved)
+        sounds_.play(Sound::Blip);
 }
 
 void DrawingSession::putPicture(const QImage &image, const char *stepName)

@@ -9,6 +9,7 @@
 // panel and the menus; a replay drives one from a recipe's events, so what
 // is recorded and what is replayed are the same steps.
 #include "drawing/BrushContext.h"
+#include "drawing/BrushSounds.h"
 #include "picture/Picture.h"
 #include "platform/Prompts.h"
 #include "platform/Random.h"
@@ -58,6 +59,9 @@ public:
     BrushContext &brushes() { return *brushes_; }
     // Only in the child's session.
     PanelContext &panelContext() { return *panelContext_; }
+    // The sounds the drawing makes; silent until something plays them (the
+    // child's window attaches the program's sounds, a replay none).
+    BrushSounds &sounds() { return sounds_; }
     // The picture's keeper, once keeping started; null before.
     Keeping *keeping() { return keeping_; }
 
@@ -110,4 +114,5 @@ private:
     std::unique_ptr<Recorder> recorder_;
     Keeping *keeping_ = nullptr;
     RandomSource &random_;
+    BrushSounds sounds_;
 };

@@ -298,6 +298,8 @@ const std::vector<Key> &keys()
         {kBookMegabytes, Kind::Number, "300", "", 1, 1000000},
         {kLanguage, Kind::Language, ""},
         {kSpeakNames, Kind::Flag, "false"},
+        // A classroom kept quiet stays quiet where a locked value cannot be read.
+        {kSounds, Kind::Flag, "true", "", 0, 0, "false"},
         {kDrawSize, Kind::Number, "25", "", 1, 200},
         {kStartEffect, Kind::Choice, kDefaultBrushWord, kBrushChoices},
         {kWebLinks, Kind::Flag, "true", "", 0, 0, "false"},

@@ -68,6 +68,7 @@ inline constexpr char kBookPictures[] = "bookPictures";
 inline constexpr char kBookMegabytes[] = "bookMegabytes";
 inline constexpr char kLanguage[] = "language";
 inline constexpr char kSpeakNames[] = "speakNames";
+inline constexpr char kSounds[] = "sounds";
 inline constexpr char kDrawSize[] = "drawSize";
 inline constexpr char kStartEffect[] = "startEffect";
 inline constexpr char kWebLinks[] = "webLinks";
@@ -140,6 +141,8 @@ public:
     qint64 bookBytes() const { return qint64(number(kBookMegabytes)) * 1000 * 1000; }
     QString language() const { return text(QLatin1String(kLanguage)); }
     bool speakNames() const { return flag(kSpeakNames); }
+    // Whether the tools make their sounds.
+    bool sounds() const { return flag(kSounds); }
     int drawSize() const { return number(kDrawSize); }
     QString startEffect() const { return text(QLatin1String(kStartEffect)); }
     // Whether the About window's link may open the web browser.

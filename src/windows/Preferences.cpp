@@ -163,6 +163,7 @@ Preferences::Preferences(Settings &settings, std::function<void()> changed, cons
     nextStart->setWordWrap(true);
     form(speech)->addRow(nextStart);
     form(speech)->addRow(flag(kSpeakNames, tr("Say the tools' names aloud (Help > Speak Tool Names)")));
+    form(speech)->addRow(flag(kSounds, tr("Play the tools' sounds (Help > Sounds)")));
     layout->addWidget(speech);
     layout->addStretch(1);
     scroll->setWidget(content);

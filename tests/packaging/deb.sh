@@ -39,6 +39,7 @@ for f in ./usr/bin/quorveldraw ./usr/share/applications/quorveldraw.desktop \
     ./usr/share/doc/quorveldraw/changelog.gz ./usr/share/icons/hicolor/scalable/apps/quorveldraw.svg \
     ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/quorveldraw.png \
     ./usr/libexec/quorveldraw/libquorveldraw-print.so ./usr/libexec/quorveldraw/libquorveldraw-speech.so \
+    ./usr/libexec/quorveldraw/libquorveldraw-sounds.so \
     ./usr/libexec/quorveldraw/libquorveldraw-animation.so; do
     grep -qx "$f" <<<"$contents" || fail "the package lacks $f"
 done
@@ -68,6 +69,10 @@ grep -q libQt6PrintSupport <<<"$(objdump -p "$(dirname "$real")/libquorveldraw-p
 ! grep -q TextToSpeech <<<"$needed" || fail "the program loads speech at start: $needed"
 grep -q libQt6TextToSpeech <<<"$(objdump -p "$(dirname "$real")/libquorveldraw-speech.so")" ||
     fail "the speech module does not bring speech with it"
+# And the tools' sounds, with the sound server's client under them.
+! grep -Eq 'Multimedia|libpulse' <<<"$needed" || fail "the program loads its sounds at start: $needed"
+grep -q libQt6Multimedia <<<"$(objdump -p "$(dirname "$real")/libquorveldraw-sounds.so")" ||
+    fail "the sounds module does not bring the sound library with it"
 # So does the making of moving pictures, on the first Save Animation.
 ! grep -q libwebp <<<"$needed" || fail "the program loads the WebP encoder at start: $needed"
 grep -q libwebpmux <<<"$(objdump -p "$(dirname "$real")/libquorveldraw-animation.so")" ||

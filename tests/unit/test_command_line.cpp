@@ -25,9 +25,9 @@ TEST(CommandLine, VersionAndHelpStopWithSuccessOnStandardOutput)
         // One line for each option, and none for the toolkit's hidden ones.
         EXPECT_TRUE(outcome.out.contains(QStringLiteral("\n  -h, --help ")));
         EXPECT_TRUE(outcome.out.contains(QStringLiteral("\n  -v, --version ")));
-        for (const char *option : {"--fullscreen ", "--grab ", "--no-print ", "--lang <CODE> ", "--no-exit "})
+        for (const char *option : {"--fullscreen ", "--grab ", "--no-print ", "--no-sound ", "--lang <CODE> ", "--no-exit "})
             EXPECT_TRUE(outcome.out.contains(QStringLiteral("\n  ") + QString::fromLatin1(option))) << option;
-        EXPECT_EQ(outcome.out.count(QStringLiteral("\n  -")), 7) << qPrintable(outcome.out);
+        EXPECT_EQ(outcome.out.count(QStringLiteral("\n  -")), 8) << qPrintable(outcome.out);
         EXPECT_TRUE(outcome.err.isEmpty());
     }
 }
@@ -83,6 +83,7 @@ TEST(CommandLine, SettingsForOneRunAreHandedOnAsTheFilesWouldWriteThem)
         {{}, {}},
         {{QStringLiteral("--fullscreen")}, {{QStringLiteral("fullScreen"), QStringLiteral("true")}}},
         {{QStringLiteral("--no-print")}, {{QStringLiteral("printing"), QStringLiteral("false")}}},
+        {{QStringLiteral("--no-sound")}, {{QStringLiteral("sounds"), QStringLiteral("false")}}},
         {{QStringLiteral("--fullscreen"), QStringLiteral("--grab")},
          {{QStringLiteral("fullScreen"), QStringLiteral("true")}, {QStringLiteral("grab"), QStringLiteral("true")}}},
         {{QStringLiteral("--no-exit")}, {{QStringLiteral("leaving"), QStringLiteral("never")}}},

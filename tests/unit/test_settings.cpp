@@ -243,7 +243,8 @@ TEST_F(SettingsFiles, EveryKeyBrokenLockedOrValidHasItsValueAndSource)
     // from the table under test.
     const QMap<QString, QString> strictest{{"leaving", "never"},      {"printing", "false"}, {"openAndSave", "false"},
                                            {"webLinks", "false"},     {"fullScreen", "true"}, {"grab", "true"},
-                                           {"foldersOutside", "false"}, {"keepPictures", "true"}, {"printDelay", "60"}};
+                                           {"foldersOutside", "false"}, {"keepPictures", "true"}, {"printDelay", "60"},
+                                           {"sounds", "false"}};
     for (const KeyCase &c : everyKey(folder)) {
         const QString name = QString::fromLatin1(c.key->name);
         const QString def = QString::fromLatin1(c.key->defaultValue);
