@@ -22,6 +22,7 @@
 #include <memory>
 
 class CanvasWidget;
+class SwitchScan;
 class DefaultServices;
 class ExitPolicy;
 class Menus;
@@ -80,6 +81,7 @@ public:
     Picture &picture() { return session_->picture(); }
     BrushContext &brushes() { return session_->brushes(); }
     PanelContext &panelContext() { return session_->panelContext(); }
+    SwitchScan &switchScan() { return *scan_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -110,6 +112,8 @@ private:
     // Who may leave, and how; the grown-up's gate.
     std::unique_ptr<ExitPolicy> exit_;
     SpeechToggle *speechToggle_ = nullptr;
+    // One switch's scan of the panel and the canvas; off unless set.
+    SwitchScan *scan_ = nullptr;
     settings::Settings settings_;
     QElapsedTimer lastPrint_; // when the last picture went to the printer
 };
