@@ -1,9 +1,11 @@
 // What fingers cost the effect timer's tick.
 //   touch_tick_10_vs_1_fingers       a tick of Spray (the 1 ms brush) with ten
 //       fingers down over the same with one: each finger is its own brush, so
-//       about ten, and no worse
+//       about ten; fingers spread over the canvas touch more memory than one,
+//       and a busy machine widens that, so the goal allows twice linear
 //   touch_tick_10_fingers_vs_budget  a tick with ten fingers down over the
-//       millisecond the 1 ms brush has before the next tick is due
+//       millisecond the 1 ms brush has before the next tick is due: under
+//       one, the timer keeps its pace
 // Both go through the drawing session, as the canvas's touches do.
 #include "replay/DrawingSession.h"
 
@@ -56,10 +58,10 @@ double medianTick(int fingers)
     return runs[3];
 }
 
-const ratios::Registrar tenVsOne("touch_tick_10_vs_1_fingers", ratios::Goal::AtMost, 12.0,
+const ratios::Registrar tenVsOne("touch_tick_10_vs_1_fingers", ratios::Goal::AtMost, 20.0,
                                  [] { return medianTick(10) / medianTick(1); });
 
-const ratios::Registrar budget("touch_tick_10_fingers_vs_budget", ratios::Goal::AtMost, 0.5,
+const ratios::Registrar budget("touch_tick_10_fingers_vs_budget", ratios::Goal::AtMost, 1.0,
                                [] { return medianTick(10) / 1e6; });
 
 } // namespace

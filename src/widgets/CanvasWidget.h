@@ -13,6 +13,11 @@
 #include <cstdint>
 #include <functional>
 
+class QFocusEvent;
+class QKeyEvent;
+class QTabletEvent;
+class QTouchEvent;
+
 class CanvasWidget : public QWidget
 {
 public:
