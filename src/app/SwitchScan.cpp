@@ -37,7 +37,8 @@ constexpr int kMargin = 6; // the frame stands this far outside what it lights
 } // namespace
 
 SwitchScan::SwitchScan(ToolPanel &panel, CanvasWidget &canvas, QWidget &window)
-    : panel_(panel)
+    : QObject(&window)
+    , panel_(panel)
     , canvas_(canvas)
     , window_(window)
 {

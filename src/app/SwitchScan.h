@@ -26,7 +26,8 @@ public:
     static constexpr int kRows = 6;
     static constexpr int kColumns = 8;
 
-    // window: where the highlight is drawn, over the panel and the canvas.
+    // window: where the highlight is drawn, over the panel and the canvas;
+    // the scan goes with it.
     SwitchScan(ToolPanel &panel, CanvasWidget &canvas, QWidget &window);
     ~SwitchScan() override;
 
