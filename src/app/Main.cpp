@@ -5,6 +5,7 @@
 #include "app/Menus.h"
 #include "app/SoundsToggle.h"
 #include "app/SpeechToggle.h"
+#include "app/SwitchScan.h"
 #include "app/WindowCover.h"
 #include "drawing/BrushCatalogue.h"
 #include "drawing/Brushes.h"
@@ -21,6 +22,7 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -80,6 +82,7 @@ Main::Main(Services services, QWidget *parent)
     // Named for screen readers; taking the focus first at start-up keeps
     // focus marks off the panel until Tab goes there.
     canvas_->setAccessibleName(QCoreApplication::translate("Panel", kCanvasName));
+    canvas_->setAccessibleDescription(QCoreApplication::translate("Panel", kCanvasHow));
     canvas_->setFocusPolicy(Qt::StrongFocus);
     canvas_->resize(designClient);
     setCentralWidget(canvas_);
@@ -88,6 +91,7 @@ Main::Main(Services services, QWidget *parent)
     layout_ = std::make_unique<PanelLayout>(*panel_, *canvas_, picture().surface());
     wireCanvas();
     wirePanel();
+    scan_ = new SwitchScan(*panel_, *canvas_, *this);
 
     menus_ = new Menus(*this, picture().history(),
                        {[this] { mnuOpen_Click(); }, [this] { mnuSave_Click(); }, [this] { mnuPictureBook_Click(); },
@@ -130,6 +134,24 @@ void Main::wireCanvas()
 {
     canvas_->onMouseDown([this](std::int16_t b, std::int16_t s, float x, float y) { session_->press(b, s, x, y); });
     canvas_->onMouseMove([this](std::int16_t b, std::int16_t s, float x, float y) { session_->move(b, s, x, y); });
+    canvas_->onTouch([this](ContactPhase phase, int id, float x, float y) { session_->touch(phase, id, x, y); });
+    canvas_->onKeyStep([this] { return session_->state().DrawSize; });
+    // F6 goes between the canvas and the panel, as in other programs' panes.
+    auto *pane = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(pane, &QShortcut::activated, this, [this] {
+        if (canvas_->hasFocus())
+            focusNextChild();
+        else
+            canvas_->setFocus(Qt::ShortcutFocusReason);
+    });
+    canvas_->onStuck([this](bool down) {
+        if (speechToggle_->names().isOn())
+            services_.speech->say(down ? QCoreApplication::translate("Main", "Brush down")
+                                       : QCoreApplication::translate("Main", "Brush up"));
+    });
+    canvas_->onPen([this](ContactPhase phase, bool eraserEnd, float pressure, float x, float y) {
+        session_->pen(phase, eraserEnd, pressure, x, y);
+    });
     canvas_->onResized([this] {
         layout_->layOut();
         session_->resized();
@@ -227,6 +249,9 @@ void Main::applySettings()
     cover_->setFullScreen(settings_.fullScreen());
     speechToggle_->follow(settings_.speakNames(), settings_.locked(QString::fromLatin1(settings::kSpeakNames)));
     soundsToggle_->follow(settings_.sounds(), settings_.locked(QString::fromLatin1(settings::kSounds)));
+    session_->setPenPressure(settings_.penPressure());
+    canvas_->setStickyClicks(settings_.stickyClicks());
+    scan_->setOn(settings_.switchScan(), int(settings_.scanSeconds() * 1000));
 }
 
 void Main::setGrownUpGate(std::function<bool(const QString &why)> gate)

@@ -22,6 +22,7 @@
 #include <memory>
 
 class CanvasWidget;
+class SwitchScan;
 class DefaultServices;
 class ExitPolicy;
 class Menus;
@@ -82,6 +83,7 @@ public:
     Picture &picture() { return session_->picture(); }
     BrushContext &brushes() { return session_->brushes(); }
     PanelContext &panelContext() { return session_->panelContext(); }
+    SwitchScan &switchScan() { return *scan_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -115,6 +117,8 @@ private:
     std::unique_ptr<DuckingSpeech> duckingSpeech_;
     SpeechToggle *speechToggle_ = nullptr;
     SoundsToggle *soundsToggle_ = nullptr;
+    // One switch's scan of the panel and the canvas; off unless set.
+    SwitchScan *scan_ = nullptr;
     settings::Settings settings_;
     QElapsedTimer lastPrint_; // when the last picture went to the printer
 };

@@ -114,3 +114,9 @@ void CircleTimer_Timer(BrushContext &ctx)
     if (mode && mode->tick)
         mode->tick(ctx);
 }
+
+bool Animates(std::int16_t drawMode)
+{
+    const Mode *mode = modeOf(drawMode);
+    return mode && mode->tick;
+}

@@ -7,3 +7,5 @@
 void MouseDown(BrushContext &ctx, std::int16_t button, std::int16_t shift, float x, float y);
 void MouseMove(BrushContext &ctx, std::int16_t button, std::int16_t shift, float x, float y);
 void CircleTimer_Timer(BrushContext &ctx);
+// Whether a mode draws anything on the effect timer's tick.
+bool Animates(std::int16_t drawMode);

@@ -6,7 +6,9 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
+#include <algorithm>
 #include <bit>
+#include <iterator>
 #include <cmath>
 #include <cstring>
 #include <zlib.h>
@@ -234,9 +236,32 @@ void Writer::segment(const State &s)
 {
     bytes_.append(char(OpSegment));
     putState(bytes_, s);
-    // Positions go on from the segment's own.
+    // Positions go on from the segment's own; a contact's from nothing, as
+    // no finger is down when a segment begins.
     lastX_ = std::bit_cast<std::uint32_t>(s.lastX);
     lastY_ = std::bit_cast<std::uint32_t>(s.lastY);
+    std::fill(std::begin(slotX_), std::end(slotX_), 0u);
+    std::fill(std::begin(slotY_), std::end(slotY_), 0u);
+}
+
+void Writer::contact(std::uint8_t phase, std::uint8_t slot, std::uint32_t flags, std::int32_t drawSize, float x,
+                     float y, std::uint32_t dtMs)
+{
+    contacts_ = true;
+    bytes_.append(char(OpContact | (phase & 7)));
+    putVarint(bytes_, slot);
+    putVarint(bytes_, flags);
+    putVarint(bytes_, std::uint32_t(std::max(drawSize, 0)));
+    const auto bx = std::bit_cast<std::uint32_t>(x);
+    const auto by = std::bit_cast<std::uint32_t>(y);
+    // A slot past the pen's is no drawing's (only a test writes one, to be
+    // refused): it shares the pen's last place rather than run off the end.
+    const std::size_t i = std::min<std::size_t>(slot, kPenSlot);
+    putVarint(bytes_, zigzag(std::int32_t(bx - slotX_[i])));
+    putVarint(bytes_, zigzag(std::int32_t(by - slotY_[i])));
+    putVarint(bytes_, dtMs);
+    slotX_[i] = bx;
+    slotY_[i] = by;
 }
 
 void Writer::ticks(std::uint32_t n, std::uint32_t dtMs)
@@ -290,10 +315,14 @@ void Writer::client(QSize size, std::uint32_t dtMs)
 
 QByteArray serialise(const Recording &recording, std::optional<std::uint32_t> pictureChecksum)
 {
+    // Only a drawing with fingers or the pen needs the newest format; one
+    // without stays readable by the programs before it.
+    const std::uint16_t version = recording.contacts ? kContactsVersion : pictureChecksum ? 2 : kOldestVersion;
     QByteArray body;
-    // Inside the body, so the body's checksum covers it too.
-    if (pictureChecksum)
-        putFixed(body, *pictureChecksum);
+    // Inside the body, so the body's checksum covers it too (from format 2
+    // on; a test's recipe with contacts and no picture names none by 0).
+    if (version >= 2)
+        putFixed(body, pictureChecksum.value_or(0));
     putFixed(body, recording.twipsPerPixel);
     putFixed(body, recording.devicePixelRatio);
     putVarint(body, std::uint64_t(recording.events.size()));
@@ -307,7 +336,7 @@ QByteArray serialise(const Recording &recording, std::optional<std::uint32_t> pi
     QByteArray out;
     out.reserve(kHeaderBytes + body.size());
     out.append(kMagic, 4);
-    putFixed(out, pictureChecksum ? kVersion : kOldestVersion);
+    putFixed(out, version);
     putFixed(out, std::uint16_t(0));
     putFixed(out, std::uint32_t(body.size()));
     putFixed(out, crcOf(body.constData(), std::size_t(body.size())));
@@ -319,14 +348,26 @@ namespace {
 
 // The reason for a refusal goes to *why when it is more than "an event makes
 // no sense": a size or a canvas the program cannot make.
-bool readEvents(Reader &r, Parsed &p, QString *why)
+// A contact's slot, flags and size as only the program makes them: a finger
+// draws at the brush's size, the pen alone has an eraser end and a size.
+bool contactOk(const Event &e)
+{
+    if (e.buttons > 2 || e.value > kPenSlot || std::uint32_t(e.a) > (kMouseAnimates | kEraserEnd))
+        return false;
+    if (e.value < kPenSlot)
+        return (e.a & kEraserEnd) == 0 && e.b == 0;
+    return drawSizeOk(e.b);
+}
+
+bool readEvents(Reader &r, Parsed &p, int version, QString *why)
 {
     float x = 0, y = 0;
+    std::uint32_t slotX[kPenSlot + 1] = {}, slotY[kPenSlot + 1] = {};
     std::uint64_t ticks = 0;
     while (!r.atEnd()) {
         Event e;
         const auto op = r.fixed<std::uint8_t>();
-        const std::uint8_t kind = (op & 0xF0) == 0x10 ? std::uint8_t(op & 0xF8) : op;
+        const std::uint8_t kind = (op & 0xF0) == 0x10 || (op & 0xF8) == OpContact ? std::uint8_t(op & 0xF8) : op;
         e.op = Op(kind);
         switch (kind) {
         case OpSegment: {
@@ -344,6 +385,8 @@ bool readEvents(Reader &r, Parsed &p, QString *why)
             }
             x = s.lastX;
             y = s.lastY;
+            std::fill(std::begin(slotX), std::end(slotX), 0u);
+            std::fill(std::begin(slotY), std::end(slotY), 0u);
             e.value = std::uint32_t(p.segments.size());
             p.segments.push_back(std::move(s));
             break;
@@ -370,6 +413,25 @@ bool readEvents(Reader &r, Parsed &p, QString *why)
             if (!placeOk(x) || !placeOk(y))
                 return false;
             break;
+        case OpContact: {
+            if (version < kContactsVersion)
+                return false;
+            e.buttons = std::int16_t(op & 7);
+            e.value = std::min<std::uint32_t>(r.varint32(), kPenSlot + 1);
+            e.a = std::int32_t(std::min<std::uint32_t>(r.varint32(), 0xFF));
+            e.b = std::int32_t(std::min<std::uint32_t>(r.varint32(), kLargestDrawSize + 1));
+            if (!r.ok() || !contactOk(e))
+                return false;
+            std::uint32_t &bx = slotX[e.value], &by = slotY[e.value];
+            bx += std::uint32_t(unzigzag(r.varint32()));
+            by += std::uint32_t(unzigzag(r.varint32()));
+            e.x = std::bit_cast<float>(bx);
+            e.y = std::bit_cast<float>(by);
+            e.dtMs = r.varint32();
+            if (!placeOk(e.x) || !placeOk(e.y))
+                return false;
+            break;
+        }
         case OpBrush:
             e.a = std::int32_t(r.varint32());
             e.value = r.fixed<std::uint32_t>();
@@ -529,7 +591,7 @@ std::optional<Parsed> parse(const QByteArray &bytes, QString *why)
         return refuse(translated(QT_TRANSLATE_NOOP("Recipe", "the recipe is damaged (its heading makes no sense)")));
     Reader er(events.constData(), events.constData() + events.size());
     QString eventWhy;
-    if (!readEvents(er, p, &eventWhy) || p.events.empty())
+    if (!readEvents(er, p, version, &eventWhy) || p.events.empty())
         return refuse(!eventWhy.isEmpty() ? eventWhy
                                           : translated(QT_TRANSLATE_NOOP(
                                                 "Recipe", "the recipe is damaged (an event makes no sense)")));

@@ -34,7 +34,9 @@
 namespace recipe {
 
 inline constexpr char kMagic[4] = {'Q', 'D', 'R', 'C'};
-inline constexpr std::uint16_t kVersion = 2;
+inline constexpr std::uint16_t kVersion = 3;
+// The first format that may hold fingers and the pen.
+inline constexpr std::uint16_t kContactsVersion = 3;
 // The oldest format still read: recipes people have keep replaying.
 inline constexpr std::uint16_t kOldestVersion = 1;
 // Magic, version, spare, body length, body checksum.
@@ -66,7 +68,15 @@ enum Op : std::uint8_t {
     OpClient = 0x0A, // the canvas took a new size
     OpPress = 0x10,  // | buttons
     OpMove = 0x18,   // | buttons
+    OpContact = 0x20, // | phase (0 press, 1 move, 2 lift): a finger or the pen
 };
+
+// A contact's slots: the fingers' 0 to 9, then the pen's.
+inline constexpr std::uint8_t kPenSlot = 10;
+// A contact's flags: the mouse's brush was still animating at its press;
+// the pen's eraser end draws.
+inline constexpr std::uint32_t kMouseAnimates = 1;
+inline constexpr std::uint32_t kEraserEnd = 2;
 
 // Everything the drawing goes on from when a recipe begins, or when the
 // canvas comes back to its sheet after showing another one.
@@ -114,6 +124,8 @@ struct Recording
     std::vector<std::shared_ptr<const PlacedImage>> pictures;
     double twipsPerPixel = 15;
     double devicePixelRatio = 1;
+    // Whether any finger or pen is in it: only format 3 can hold them.
+    bool contacts = false;
     bool empty() const { return events.isEmpty(); }
 };
 
@@ -138,10 +150,10 @@ std::uint32_t checksum(const QByteArray &body);
 struct Event
 {
     Op op = OpTicks;
-    std::int16_t buttons = 0;
+    std::int16_t buttons = 0; // a contact's phase
     float x = 0, y = 0;
-    std::uint32_t value = 0; // ticks, colour, size, picture or segment number
-    std::int32_t a = 0, b = 0; // brush: mode and unit; client: width and height
+    std::uint32_t value = 0; // ticks, colour, size, picture, segment number or a contact's slot
+    std::int32_t a = 0, b = 0; // brush: mode and unit; client: width and height; contact: flags and the pen's size
     std::uint32_t dtMs = 0;
 };
 
@@ -184,11 +196,19 @@ public:
     void value(Op op, std::uint32_t v, std::uint32_t dtMs); // size, back, put
     void plain(Op op, std::uint32_t dtMs);                  // clear, undo, redo
     void client(QSize size, std::uint32_t dtMs);
+    // A finger or the pen: its slot, flags, the pen's draw size (0 for a
+    // finger, which draws at the brush's). Each slot's position goes on from
+    // its own last one, so fingers that take turns stay cheap.
+    void contact(std::uint8_t phase, std::uint8_t slot, std::uint32_t flags, std::int32_t drawSize, float x, float y,
+                 std::uint32_t dtMs);
     const QByteArray &bytes() const { return bytes_; }
+    bool hasContacts() const { return contacts_; }
 
 private:
     QByteArray bytes_;
     std::uint32_t lastX_ = 0, lastY_ = 0;
+    std::uint32_t slotX_[kPenSlot + 1] = {}, slotY_[kPenSlot + 1] = {};
+    bool contacts_ = false;
 };
 
 } // namespace recipe

@@ -2,8 +2,12 @@
 
 #include "drawing/Brushes.h"
 #include "keeping/Keeping.h"
+#include "keeping/Recipe.h"
 #include "replay/Recorder.h"
 #include "tools/StepNames.h"
+
+#include <algorithm>
+#include <cmath>
 
 DrawingSession::DrawingSession(const Sheet &sheet, RandomSource &random, const StampImages &stamps)
     : stamps_(stamps)
@@ -11,6 +15,7 @@ DrawingSession::DrawingSession(const Sheet &sheet, RandomSource &random, const S
     , picture_(std::make_unique<Picture>(sheet.client, sheet.image, sheet.twipsPerPixel, sheet.devicePixelRatio))
     , brushes_(std::make_unique<BrushContext>(BrushContext{picture_->surface(), state_, timer_, random, stamps_}))
     , random_(random)
+    , contacts_(std::make_unique<Contacts>(picture_->surface(), timer_, random, stamps_))
 {
     timer_.onTick([this] { tick(); });
 }
@@ -49,6 +54,11 @@ void DrawingSession::press(std::int16_t buttons, std::int16_t shift, float x, fl
     }
     if (recorder_)
         recorder_->press(buttons, x, y);
+    mouseIdle_ = buttons != LeftButton;
+    // A mouse without its left button stops the timer: not while a finger
+    // or the pen still animates.
+    if (mouseIdle_ && contacts_->animating())
+        return;
     MouseDown(*brushes_, buttons, shift, x, y);
 }
 
@@ -56,6 +66,9 @@ void DrawingSession::move(std::int16_t buttons, std::int16_t shift, float x, flo
 {
     if (recorder_)
         recorder_->move(buttons, x, y);
+    mouseIdle_ = buttons != LeftButton;
+    if (mouseIdle_ && contacts_->animating())
+        return;
     MouseMove(*brushes_, buttons, shift, x, y);
 }
 
@@ -63,8 +76,133 @@ void DrawingSession::tick()
 {
     if (recorder_)
         recorder_->tick();
-    CircleTimer_Timer(*brushes_);
-    sounds_.ticked(state_.DrawMode);
+    if (!mouseIdle_) {
+        CircleTimer_Timer(*brushes_);
+        sounds_.ticked(state_.DrawMode);
+    } else if (contacts_->animating()) {
+        // Fingers and the pen sound softly as the mouse's brush does.
+        sounds_.ticked(state_.DrawMode);
+    }
+    contacts_->tick();
+}
+
+void DrawingSession::touch(ContactPhase phase, int id, float x, float y)
+{
+    if (id < 0 && phase == ContactPhase::Lift) {
+        // The touch was cancelled: every finger lifts where it was.
+        for (int slot = 0; slot < Contacts::kFingers; ++slot)
+            if (contacts_->down(slot))
+                touchAt(phase, slot, mouseAnimating(), contacts_->context(slot).state.LastX,
+                        contacts_->context(slot).state.LastY);
+        return;
+    }
+    const int slot = phase == ContactPhase::Press ? contacts_->take(id) : contacts_->find(id);
+    if (slot >= 0)
+        touchAt(phase, slot, mouseAnimating(), x, y);
+}
+
+void DrawingSession::touchAt(ContactPhase phase, int slot, bool mouseAnimates, float x, float y)
+{
+    if (slot < 0 || slot >= Contacts::kFingers || contacts_->down(slot) != (phase != ContactPhase::Press))
+        return;
+    if (phase == ContactPhase::Press)
+        mouseIdle_ = !mouseAnimates;
+    if (recorder_)
+        recorder_->touch(phase, slot, mouseAnimates, x, y);
+    contact(phase, slot, state_, x, y);
+}
+
+bool DrawingSession::mouseAnimating() const
+{
+    if (mouseIdle_)
+        return false;
+    // With a finger or the pen down the timer may be theirs: what was
+    // decided when the first came down stands.
+    if (contacts_->downCount() > 0)
+        return true;
+    // Otherwise the mouse armed it, or nothing did.
+    return timer_.Enabled();
+}
+
+std::int32_t DrawingSession::penSize(std::int16_t drawMode, float pressure) const
+{
+    const bool scales = drawMode == Pen || drawMode == ThinBurst || drawMode == ThickBurst || drawMode == Eraser;
+    if (!penPressure_ || !scales || !(pressure >= 0))
+        return state_.DrawSize;
+    const double part = 0.5 + 0.5 * std::min(double(pressure), 1.0);
+    return std::max(recipe::kSmallestDrawSize, std::int32_t(std::lround(state_.DrawSize * part)));
+}
+
+void DrawingSession::pen(ContactPhase phase, bool eraserEnd, float pressure, float x, float y)
+{
+    const bool down = contacts_->down(Contacts::kPenSlot);
+    // The pen's eraser end chooses the eraser at the press; a move goes on
+    // with what the press chose.
+    const std::int16_t mode = phase == ContactPhase::Press || !down
+                                  ? (eraserEnd ? std::int16_t(Eraser) : state_.DrawMode)
+                                  : contacts_->context(Contacts::kPenSlot).state.DrawMode;
+    penAt(phase, eraserEnd, penSize(mode, pressure), mouseAnimating(), x, y);
+}
+
+void DrawingSession::penAt(ContactPhase phase, bool eraserEnd, std::int32_t drawSize, bool mouseAnimates, float x,
+                           float y)
+{
+    const int slot = Contacts::kPenSlot;
+    if (contacts_->down(slot) != (phase != ContactPhase::Press))
+        return;
+    if (phase == ContactPhase::Press)
+        mouseIdle_ = !mouseAnimates;
+    if (recorder_)
+        recorder_->pen(phase, eraserEnd, drawSize, mouseAnimates, x, y);
+    // Pressure changes the size as the pen goes; the brush is the press's.
+    DrawingState brush = phase == ContactPhase::Press ? state_ : contacts_->context(slot).state;
+    if (phase == ContactPhase::Press && eraserEnd)
+        brush.DrawMode = Eraser;
+    brush.DrawSize = drawSize;
+    if (phase != ContactPhase::Press)
+        contacts_->context(slot).state.DrawSize = drawSize;
+    contact(phase, slot, brush, x, y);
+}
+
+void DrawingSession::contact(ContactPhase phase, int slot, const DrawingState &brush, float x, float y)
+{
+    switch (phase) {
+    case ContactPhase::Press:
+        if (contacts_->downCount() == 0)
+            picture_->beginStep(pressStepName(brush.DrawMode));
+        sounds_.pressed(brush.DrawMode);
+        MouseDown(contacts_->press(slot, brush), LeftButton, 0, x, y);
+        break;
+    case ContactPhase::Move: MouseMove(contacts_->context(slot), LeftButton, 0, x, y); break;
+    case ContactPhase::Lift:
+        contacts_->lift(slot);
+        // Only this one's brush stops: the others' go on with the timer.
+        if (mouseIdle_ && !contacts_->animating())
+            timer_.setEnabled(false);
+        break;
+    }
+}
+
+void DrawingSession::liftContacts()
+{
+    if (contacts_->downCount() == 0)
+        return;
+    contacts_->liftAll();
+    if (mouseIdle_)
+        timer_.setEnabled(false);
+}
+
+std::int32_t DrawingSession::largestDrawSize() const
+{
+    if (!contacts_->down(Contacts::kPenSlot))
+        return state_.DrawSize;
+    return std::max(state_.DrawSize, contacts_->context(Contacts::kPenSlot).state.DrawSize);
+}
+
+void DrawingSession::segmentBegun()
+{
+    contacts_->liftAll();
+    mouseIdle_ = false;
 }
 
 void DrawingSession::resized()
@@ -76,6 +214,7 @@ void DrawingSession::resized()
 template <class Paint, class Record>
 void DrawingSession::wipe(const char *stepName, Paint paint, Record record)
 {
+    liftContacts();
     picture_->beginWipe(stepName);
     paint();
     if (recorder_)
@@ -158,6 +297,7 @@ void DrawingSession::undo()
     // As a buttonless move would: nothing keeps drawing onto the picture
     // that comes back.
     timer_.setEnabled(false);
+    contacts_->liftAll();
     const bool moved = picture_->undo();
     if (recorder_)
         recorder_->undone(moved);
@@ -168,6 +308,7 @@ void DrawingSession::undo()
 void DrawingSession::redo()
 {
     timer_.setEnabled(false);
+    contacts_->liftAll();
     const bool moved = picture_->redo();
     if (recorder_)
         recorder_->redone(moved);
@@ -179,6 +320,7 @@ void DrawingSession::putPicture(const QImage &image, const char *stepName)
 {
     // A new picture is not drawn over by a brush still animating.
     timer_.setEnabled(false);
+    contacts_->liftAll();
     picture_->putPicture(image, stepName);
     if (recorder_)
         recorder_->picturePut();

@@ -10,6 +10,7 @@
 // is recorded and what is replayed are the same steps.
 #include "drawing/BrushContext.h"
 #include "drawing/BrushSounds.h"
+#include "drawing/Contacts.h"
 #include "picture/Picture.h"
 #include "platform/Prompts.h"
 #include "platform/Random.h"
@@ -76,6 +77,29 @@ public:
     void tick();
     void resized();
 
+    // Fingers on a touchscreen, each a brush of its own (see Contacts); id is
+    // the device's name for the touch point. The first finger down begins a
+    // step, and all the fingers draw into it until the last one lifts.
+    void touch(ContactPhase phase, int id, float x, float y);
+    // A tablet's pen, which draws as the mouse does but lifts like a finger:
+    // with the eraser while its eraser end is used, and at a draw size its
+    // pressure (0 to 1; below 0 when the device gives none) scales between
+    // half and whole for the brushes that draw lines or rub out, when
+    // setPenPressure is on.
+    void pen(ContactPhase phase, bool eraserEnd, float pressure, float x, float y);
+    void setPenPressure(bool on) { penPressure_ = on; }
+    // What a recipe holds of them: a finger by its slot, the pen with the
+    // size it drew at; mouseAnimates: whether the mouse's brush was still
+    // animating when it was pressed.
+    void touchAt(ContactPhase phase, int slot, bool mouseAnimates, float x, float y);
+    void penAt(ContactPhase phase, bool eraserEnd, std::int32_t drawSize, bool mouseAnimates, float x, float y);
+    int contactsDown() const { return contacts_->downCount(); }
+    // The biggest size anything down draws at: the brush's, or the pen's.
+    std::int32_t largestDrawSize() const;
+    // A replay comes to a segment: no finger is down there, and the mouse's
+    // brush animates whenever ticks come before anything else.
+    void segmentBegun();
+
     // The panel. A swatch and "Clear" each begin a step that replaces the
     // whole picture; the brush and its size change what the next press draws.
     void swatch(std::int16_t index);
@@ -102,6 +126,16 @@ private:
     // Begins a step that replaces the whole canvas, paints, and records.
     template <class Paint, class Record>
     void wipe(const char *stepName, Paint paint, Record record);
+    // A finger or the pen, once its slot is known, as touchAt and penAt
+    // record it.
+    void contact(ContactPhase phase, int slot, const DrawingState &brush, float x, float y);
+    // Another picture comes: every finger and the pen lift, and the timer
+    // stops unless the mouse's brush is still animating.
+    void liftContacts();
+    std::int32_t penSize(std::int16_t drawMode, float pressure) const;
+    // Whether the mouse's brush goes on animating as a finger or the pen
+    // comes down; the recipe keeps the answer.
+    bool mouseAnimating() const;
 
     StampImages const &stamps_;
     DrawingState state_;
@@ -115,4 +149,10 @@ private:
     Keeping *keeping_ = nullptr;
     RandomSource &random_;
     BrushSounds sounds_;
+    std::unique_ptr<Contacts> contacts_;
+    // The last mouse event had no left button: the timer's ticks are the
+    // fingers' and the pen's alone. False at first, so that a drawing made
+    // with the mouse alone ticks exactly as it always has.
+    bool mouseIdle_ = false;
+    bool penPressure_ = true;
 };

@@ -89,6 +89,21 @@ void Recorder::move(std::int16_t buttons, float x, float y)
         s->writer.pointer(recipe::OpMove, buttons, x, y, sinceLast(*s));
 }
 
+void Recorder::touch(ContactPhase phase, int slot, bool mouseAnimates, float x, float y)
+{
+    if (Sheet *s = enter(false))
+        s->writer.contact(std::uint8_t(phase), std::uint8_t(slot), mouseAnimates ? recipe::kMouseAnimates : 0, 0, x,
+                          y, sinceLast(*s));
+}
+
+void Recorder::pen(ContactPhase phase, bool eraserEnd, std::int32_t drawSize, bool mouseAnimates, float x, float y)
+{
+    if (Sheet *s = enter(false))
+        s->writer.contact(std::uint8_t(phase), std::uint8_t(Contacts::kPenSlot),
+                          (mouseAnimates ? recipe::kMouseAnimates : 0) | (eraserEnd ? recipe::kEraserEnd : 0),
+                          drawSize, x, y, sinceLast(*s));
+}
+
 void Recorder::brushChosen()
 {
     if (Sheet *s = enter(false))
@@ -161,5 +176,5 @@ recipe::Recording Recorder::recipeOf(int sheet)
     if (it == sheets_.end() || !it->second.replayable)
         return {};
     return {it->second.writer.bytes(), it->second.pictures, picture_.surface().twipsPerPixel(),
-            picture_.surface().devicePixelRatio()};
+            picture_.surface().devicePixelRatio(), it->second.writer.hasContacts()};
 }

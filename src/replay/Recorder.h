@@ -5,6 +5,7 @@
 // recording never slows a brush down. Each sheet (see History) has a recipe
 // of its own: a sheet the canvas comes back to (by undo or redo) goes on
 // from the state of the moment it came back.
+#include "drawing/Contacts.h"
 #include "drawing/DrawingState.h"
 #include "keeping/Recipe.h"
 #include "picture/Picture.h"
@@ -36,6 +37,10 @@ public:
     // A press or move, before the brush handler sees it.
     void press(std::int16_t buttons, float x, float y);
     void move(std::int16_t buttons, float x, float y);
+    // A finger by its slot, or the pen with the size it draws at, before
+    // the brush sees it.
+    void touch(ContactPhase phase, int slot, bool mouseAnimates, float x, float y);
+    void pen(ContactPhase phase, bool eraserEnd, std::int32_t drawSize, bool mouseAnimates, float x, float y);
     // After the panel changed the brush (mode, colour, unit) or its size.
     void brushChosen();
     void sizeChosen();

@@ -119,6 +119,7 @@ void Replayer::beginSegment(const recipe::State &s)
             surface.setBackColor(s.backColor);
     }
     segmentstate::restore(s, session_->picture().surface(), session_->state(), random_);
+    session_->segmentBegun();
 }
 
 void Replayer::apply(const recipe::Event &e)
@@ -130,6 +131,15 @@ void Replayer::apply(const recipe::Event &e)
     case OpTicks: break; // run by runTicksUntil
     case OpPress: session->press(e.buttons, 0, e.x, e.y); break;
     case OpMove: session->move(e.buttons, 0, e.x, e.y); break;
+    case OpContact: {
+        const auto phase = ContactPhase(e.buttons);
+        const bool mouseAnimates = (e.a & kMouseAnimates) != 0;
+        if (e.value == kPenSlot)
+            session->penAt(phase, (e.a & kEraserEnd) != 0, e.b, mouseAnimates, e.x, e.y);
+        else
+            session->touchAt(phase, int(e.value), mouseAnimates, e.x, e.y);
+        break;
+    }
     case OpBrush: session->brush(std::int16_t(e.a), e.value, e.b); break;
     case OpSize: session->size(std::int32_t(e.value)); break;
     case OpBack: session->back(e.value); break;
@@ -167,7 +177,8 @@ std::uint64_t Replayer::figureWork() const
 {
     const DrawingSurface &s = session_->picture().surface();
     const double dpr = s.devicePixelRatio();
-    const double n = session_->state().DrawSize;
+    // The pen may draw bigger than the brush's size.
+    const double n = session_->largestDrawSize();
     const double px = std::max(s.pixelsPerUnitX(), s.pixelsPerUnitY()) * dpr;
     const double stamp = 2.0 * 64 * 64 * dpr * dpr;
     double pixels = 0;
@@ -194,7 +205,8 @@ std::uint64_t Replayer::workOf(const recipe::Event &e) const
     using namespace recipe;
     switch (e.op) {
     case OpPress:
-    case OpMove: return kEventWork + figureWork();
+    case OpMove:
+    case OpContact: return kEventWork + figureWork();
     case OpBack:
     case OpClear:
     case OpUndo:
@@ -228,8 +240,10 @@ void Replayer::runTicksUntil(std::int64_t ms, std::uint64_t &budget)
     if (ms < at_[next_] && span > 0)
         due = std::uint32_t(std::uint64_t(e.value) * std::uint64_t(std::max<std::int64_t>(ms - from, 0)) /
                             std::uint64_t(span));
-    // Ticks change neither the brush nor its size: one price for them all.
-    const std::uint64_t work = ticksDone_ < due ? kEventWork + figureWork() : 0;
+    // Ticks change neither the brush nor its size: one price for them all,
+    // for the mouse's brush and each finger's.
+    const std::uint64_t work =
+        ticksDone_ < due ? kEventWork + figureWork() * std::uint64_t(1 + session_->contactsDown()) : 0;
     for (; ticksDone_ < due; ++ticksDone_, --ticksLeft_) {
         if (!afford(work, budget)) {
             heldBack_ = true;

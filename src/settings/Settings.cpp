@@ -308,6 +308,10 @@ const std::vector<Key> &keys()
         {kGrab, Kind::Flag, "false", "", 0, 0, "true"},
         // A minute between prints where a locked delay cannot be read.
         {kPrintDelay, Kind::Number, "0", "", 0, 3600, "60"},
+        {kPenPressure, Kind::Flag, "true"},
+        {kStickyClicks, Kind::Flag, "false"},
+        {kSwitchScan, Kind::Flag, "false"},
+        {kScanSeconds, Kind::Choice, "1.5", "0.5|1|1.5|2|3|5"},
     };
     return table;
 }

@@ -76,6 +76,10 @@ inline constexpr char kExportFolder[] = "exportFolder";
 inline constexpr char kFoldersOutside[] = "foldersOutside";
 inline constexpr char kGrab[] = "grab";
 inline constexpr char kPrintDelay[] = "printDelay";
+inline constexpr char kPenPressure[] = "penPressure";
+inline constexpr char kStickyClicks[] = "stickyClicks";
+inline constexpr char kSwitchScan[] = "switchScan";
+inline constexpr char kScanSeconds[] = "scanSeconds";
 // In the system file only: the keys nobody else may change.
 inline constexpr char kLocked[] = "locked";
 
@@ -155,6 +159,13 @@ public:
     bool grab() const { return flag(kGrab); }
     // Seconds that must pass between two prints.
     int printDelay() const { return number(kPrintDelay); }
+    // How a tablet's pen presses: pressure scales its lines' size.
+    bool penPressure() const { return flag(kPenPressure); }
+    // A click presses the brush down on the canvas, the next lifts it.
+    bool stickyClicks() const { return flag(kStickyClicks); }
+    // One switch: the panel and the canvas scanned, a step each scanSeconds.
+    bool switchScan() const { return flag(kSwitchScan); }
+    double scanSeconds() const { return text(QString::fromLatin1(kScanSeconds)).toDouble(); }
 
     // A change made in the Preferences window: in force at once (over what
     // the command line asked for this run) and written to the user's file.

@@ -108,6 +108,10 @@ inline constexpr NamedTwipsRect kExitButton = {120, 6120, 1215, 375, QT_TRANSLAT
 // What the panel and the canvas beside it are called.
 inline constexpr const char *kPanelName = QT_TRANSLATE_NOOP("Panel", "Tools");
 inline constexpr const char *kCanvasName = QT_TRANSLATE_NOOP("Panel", "Drawing canvas");
+// What a screen reader adds to the canvas's name: how to draw on it without a mouse.
+inline constexpr const char *kCanvasHow =
+    QT_TRANSLATE_NOOP("Panel", "Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the "
+                               "brush down and lifts it again.");
 
 inline constexpr OleColor kPanelColour = 0x00404040;
 inline constexpr OleColor kCaptionColour = 0x00C0FFC0;

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -165,6 +166,26 @@ Preferences::Preferences(Settings &settings, std::function<void()> changed, cons
     form(speech)->addRow(flag(kSpeakNames, tr("Say the tools' names aloud (Help > Speak Tool Names)")));
     form(speech)->addRow(flag(kSounds, tr("Play the tools' sounds (Help > Sounds)")));
     layout->addWidget(speech);
+
+    // Fingers and the keyboard always draw; these are for the hands that
+    // need the program to meet them.
+    QGroupBox *ways = group(tr("Other ways to draw"), this);
+    form(ways)->addRow(flag(kStickyClicks, tr("Sticky clicks: one click puts the brush down, the next lifts it")));
+    form(ways)->addRow(flag(kPenPressure, tr("A tablet pen draws thinner when pressed lightly")));
+    form(ways)->addRow(flag(kSwitchScan, tr("One switch: light the controls one after another; Space or Enter "
+                                            "chooses")));
+    QList<std::pair<QString, QString>> paces;
+    for (const char *seconds : {"0.5", "1", "1.5", "2", "3", "5"})
+        //: How long the switch's scan lights each control; %1 is a number of seconds.
+        paces.append({tr("%1 s").arg(QLocale().toString(QString::fromLatin1(seconds).toDouble())),
+                      QString::fromLatin1(seconds)});
+    form(ways)->addRow(tr("Each control lit for:"), choice(kScanSeconds, tr("Each control lit for"), paces));
+    auto *keys = new QLabel(tr("On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space "
+                               "puts the brush down and lifts it."),
+                            this);
+    keys->setWordWrap(true);
+    form(ways)->addRow(keys);
+    layout->addWidget(ways);
     layout->addStretch(1);
     scroll->setWidget(content);
     outer->addWidget(scroll, 1);

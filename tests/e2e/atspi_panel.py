@@ -9,6 +9,7 @@ reader does, over the AT-SPI bus.
   atspi_panel.py checked   the names of the controls reported as checked
   atspi_panel.py about     app|description of the application, panel|role of
                            the panel, then name|description of each control
+  atspi_panel.py canvas    name|description|focusable of the canvas
 """
 import sys
 
@@ -60,6 +61,10 @@ def main(argv):
         print(f"panel|{tools.getRoleName()}")
         for c in controls(tools):
             print(f"{c.name}|{c.description}")
+    elif command == "canvas":
+        canvas = tools.parent
+        focusable = "focusable" if has_state(canvas, pyatspi.STATE_FOCUSABLE) else "not focusable"
+        print(f"{canvas.name}|{canvas.description}|{focusable}")
     elif command == "checked":
         print("\n".join(c.name for c in controls(tools) if has_state(c, pyatspi.STATE_CHECKED)))
     else:

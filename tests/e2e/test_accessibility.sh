@@ -97,6 +97,11 @@ names=$(atspi names | LC_ALL=C sort)
 echo "$names" >"$E2E_SHOTS/names.txt"
 [ "$names" = "$expected" ] || e2e_fail "the panel's names differ: $(diff <(echo "$expected") <(echo "$names") | tr '\n' ' ')"
 
+# --- The canvas: a stop of the keyboard's focus that says how to draw with keys. ---
+canvas=$(atspi canvas)
+[ "$canvas" = "Drawing canvas|Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.|focusable" ] ||
+    e2e_fail "the canvas says: $canvas"
+
 # --- What the program and its panel are, and what each control does. ---
 about=$(atspi about)
 echo "$about" >"$E2E_SHOTS/about.txt"

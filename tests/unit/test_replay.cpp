@@ -23,7 +23,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QPointingDevice>
 #include <QScrollBar>
+#include <QTabletEvent>
+#include <QTest>
 #include <QTemporaryDir>
 #include <cstring>
 #include <functional>
@@ -74,6 +77,28 @@ public:
             wait(12);
         }
         pointer(QEvent::MouseMove, to, Qt::NoButton);
+    }
+    // Fingers on a touchscreen, as QTest sends them.
+    QTest::QTouchEventWidgetSequence fingers()
+    {
+        static QPointingDevice *screen = QTest::createTouchDevice();
+        return QTest::touchEvent(&canvasOf(main), screen);
+    }
+    // A tablet's pen (its eraser end when asked), pressing at a pressure.
+    void pen(QEvent::Type type, QPoint at, double pressure, bool eraserEnd = false)
+    {
+        static const QPointingDevice tip(QStringLiteral("pen"), 902, QInputDevice::DeviceType::Stylus,
+                                         QPointingDevice::PointerType::Pen,
+                                         QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
+        static const QPointingDevice eraser(QStringLiteral("eraser"), 902, QInputDevice::DeviceType::Stylus,
+                                            QPointingDevice::PointerType::Eraser,
+                                            QInputDevice::Capability::Position | QInputDevice::Capability::Pressure,
+                                            1, 3);
+        const Qt::MouseButton button = type == QEvent::TabletMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons buttons = type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton;
+        QTabletEvent e(type, eraserEnd ? &eraser : &tip, QPointF(at), canvasOf(main).mapToGlobal(QPointF(at)), pressure,
+                       0, 0, 0, 0, 0, Qt::NoModifier, button, buttons);
+        QApplication::sendEvent(&canvasOf(main), &e);
     }
     void effect(int i) { panelOf(main).EffectButton[std::size_t(i)]->click(); }
     void stamp(int i) { panelOf(main).PicUfo[std::size_t(i)]->click(); }
@@ -168,6 +193,37 @@ const Script kScripts[] = {
          d.open(picture);
          d.effect(5);
          d.stroke(QPoint(150, 150), QPoint(250, 200));
+     }},
+    {"two fingers at once, one lifting first, and the mouse beside them", [](Drawing &d) {
+         d.effect(0); // bubbles
+         d.fingers().press(1, QPoint(60, 60), &canvasOf(d.main)).press(2, QPoint(220, 160), &canvasOf(d.main));
+         Drawing::wait(30);
+         d.fingers().move(1, QPoint(90, 80), &canvasOf(d.main)).move(2, QPoint(200, 190), &canvasOf(d.main));
+         Drawing::wait(30);
+         d.fingers().stationary(1).release(2, QPoint(200, 190), &canvasOf(d.main));
+         Drawing::wait(30);
+         d.fingers().release(1, QPoint(100, 90), &canvasOf(d.main));
+         d.effect(3); // thin bursts, on a 1 ms timer, with a finger and the mouse at once
+         d.fingers().press(4, QPoint(250, 60), &canvasOf(d.main));
+         d.stroke(QPoint(40, 220), QPoint(120, 250));
+         d.fingers().move(4, QPoint(280, 80), &canvasOf(d.main));
+         Drawing::wait(20);
+         d.fingers().release(4, QPoint(280, 80), &canvasOf(d.main));
+         d.main.mnuUndo_Click();
+         d.main.mnuRedo_Click();
+     }},
+    {"a pen pressing lightly and hard, and its eraser end", [](Drawing &d) {
+         d.effect(2); // thick bursts: the pen's pressure sizes them
+         d.pen(QEvent::TabletPress, QPoint(80, 80), 0.2);
+         Drawing::wait(20);
+         d.pen(QEvent::TabletMove, QPoint(120, 100), 0.9);
+         Drawing::wait(20);
+         d.pen(QEvent::TabletRelease, QPoint(120, 100), 0);
+         d.pen(QEvent::TabletPress, QPoint(100, 90), 0.5, true);
+         d.pen(QEvent::TabletMove, QPoint(110, 95), 1.0, true);
+         d.pen(QEvent::TabletRelease, QPoint(110, 95), 0, true);
+         d.effect(0);
+         d.stroke(QPoint(200, 200), QPoint(240, 220));
      }},
     {"the canvas growing while drawing", [](Drawing &d) {
          d.effect(3); // thin bursts
@@ -632,6 +688,74 @@ TEST(ReplayBudget, AdvancingStopsAtTheWorkAllowedAndGoesOnFromThere)
     EXPECT_TRUE(slow->atEnd());
     EXPECT_GE(advances, 12) << "each of the twelve ticks is a step of its own";
     EXPECT_TRUE(rgb(slow->frame()) == rgb(whole->frame()));
+}
+
+// Fingers and the pen need the newest format: a drawing made without them
+// is still written in the one before, which older programs read, and a
+// recipe of that format holding them is refused as damaged.
+TEST(RecipeFile, FingersAreWrittenInTheNewestFormatAndOnlyReadThere)
+{
+    const QByteArray plain = smallRecipe();
+    EXPECT_EQ(recipe::parse(plain, nullptr)->events.size(), 6u);
+    recipe::Writer w;
+    recipe::State s;
+    s.drawMode = Bubbles;
+    s.drawSize = 250;
+    s.client = s.image = QSize(64, 48);
+    s.scaleMode = DrawingSurface::Pixels;
+    s.backColor = 0x00FFFFFF;
+    w.segment(s);
+    w.contact(0, 3, 0, 0, 10, 12, 4);
+    w.contact(0, recipe::kPenSlot, recipe::kEraserEnd, 120, 40, 30, 2);
+    w.ticks(5, 6);
+    w.contact(1, 3, 0, 0, 12, 15, 3);
+    w.contact(2, 3, 0, 0, 12, 15, 1);
+    w.contact(2, recipe::kPenSlot, 0, 120, 41, 30, 1);
+    const recipe::Recording written{w.bytes(), {}, 15, 1, w.hasContacts()};
+    const QByteArray bytes = recipe::serialise(written, 0xC0FFEE);
+    EXPECT_EQ(bytes[4], char(recipe::kContactsVersion));
+    EXPECT_EQ(recipe::serialise({recipe::Writer{}.bytes(), {}, 15, 1}, 1)[4], char(2));
+
+    QString why;
+    const std::optional<recipe::Parsed> parsed = recipe::parse(bytes, &why);
+    ASSERT_TRUE(parsed) << why.toStdString();
+    ASSERT_EQ(parsed->events.size(), 7u);
+    const recipe::Event &move = parsed->events[4];
+    EXPECT_EQ(move.op, recipe::OpContact);
+    EXPECT_EQ(move.buttons, 1);
+    EXPECT_EQ(move.value, 3u);
+    EXPECT_EQ(move.x, 12.f);
+    EXPECT_EQ(move.y, 15.f);
+    EXPECT_EQ(parsed->events[2].b, 120);
+    EXPECT_EQ(parsed->events[2].a, std::int32_t(recipe::kEraserEnd));
+    const StampImages stamps = BrushFixture::loadStamps();
+    const auto replay = Replayer::fromBytes(bytes, stamps, &why);
+    ASSERT_TRUE(replay) << why.toStdString();
+    replay->runToEnd();
+    EXPECT_TRUE(replay->atEnd());
+
+    QByteArray older = bytes;
+    older[4] = char(2);
+    EXPECT_FALSE(recipe::parse(older, &why));
+    EXPECT_TRUE(why.contains("makes no sense")) << why.toStdString();
+    for (qsizetype n = recipe::kHeaderBytes; n < bytes.size(); ++n)
+        EXPECT_FALSE(recipe::parse(bytes.left(n), &why)) << "cut at " << n;
+
+    // What only the program makes: a finger with an eraser end or a size of
+    // its own, a slot past the pen's, a phase past the lift.
+    const auto oneContact = [&](std::uint8_t phase, std::uint8_t slot, std::uint32_t flags, std::int32_t size) {
+        recipe::Writer bad;
+        bad.segment(s);
+        bad.contact(phase, slot, flags, size, 1, 1, 1);
+        return recipe::parse(recipe::serialise({bad.bytes(), {}, 15, 1, true}, 1), &why).has_value();
+    };
+    EXPECT_TRUE(oneContact(0, 9, recipe::kMouseAnimates, 0));
+    EXPECT_FALSE(oneContact(0, 9, recipe::kEraserEnd, 0));
+    EXPECT_FALSE(oneContact(0, 9, 0, 120));
+    EXPECT_FALSE(oneContact(0, 11, 0, 0));
+    EXPECT_FALSE(oneContact(3, 1, 0, 0));
+    EXPECT_FALSE(oneContact(0, recipe::kPenSlot, 0, 5));
+    EXPECT_FALSE(oneContact(0, 2, 4, 0));
 }
 
 TEST(RecipeFile, AFirstFormatRecipeWithoutItsPicturesChecksumStillReplays)

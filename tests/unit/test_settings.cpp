@@ -61,6 +61,11 @@ TEST(SettingsDefaults, LeaveTheProgramAsItIsWithoutSettings)
     EXPECT_FALSE(s.speakNames());
     EXPECT_EQ(s.drawSize() * 10, DrawingState{}.DrawSize);
     EXPECT_EQ(s.startEffect(), QStringLiteral("pen"));
+    // The other ways to draw: the pen's pressure on, the rest off.
+    EXPECT_TRUE(s.penPressure());
+    EXPECT_FALSE(s.stickyClicks());
+    EXPECT_FALSE(s.switchScan());
+    EXPECT_EQ(s.scanSeconds(), 1.5);
     // Every key's default is one its own check takes.
     for (const Key &key : keys()) {
         EXPECT_EQ(check(key, QString::fromLatin1(key.defaultValue)).value, QString::fromLatin1(key.defaultValue))
