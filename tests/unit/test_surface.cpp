@@ -181,6 +181,58 @@ TEST_F(SurfaceTest, MaskedStampChangesOnlyTheFigureAndNotItsSurroundings)
     EXPECT_GT(figure, 100);
 }
 
+// A run of figures of every kind, in changing colours, widths, fills and
+// smoothing, with direct copies and rings among them: what one painter left
+// open between figures could carry over from one to the next.
+void drawEveryKindOfFigure(DrawingSurface &s, const StampImages &stamps)
+{
+    const OleColor colours[] = {kRed, kGreen, kBlue, 0x0000FFFF};
+    for (int i = 0; i < 24; ++i) {
+        const OleColor c = colours[i % 4];
+        const float x = float(20 + (i * 37) % 360), y = float(20 + (i * 53) % 260);
+        s.DrawWidth = 1 + (i % 3) * 2;
+        s.FillStyle = i % 2;
+        s.FillColor = colours[(i + 1) % 4];
+        s.Smooth = i % 5 != 0;
+        s.Circle(x, y, 12.5f, c);
+        s.Line(x, y, x + 30.3f, y - 17.7f, c);
+        s.LineTo(x - 9, y + 21, colours[(i + 2) % 4]);
+        s.Box(x - 8.5f, y - 6, x + 8, y + 9.5f, c);
+        s.PSet(x + 0.5f, y - 0.5f, colours[(i + 3) % 4]);
+        if (i % 7 == 3) {
+            s.BitBlt(int(x), int(y), 26, 25, stamps.mask[0], DrawingSurface::RasterOp::And);
+            s.BitBlt(int(x), int(y), 26, 25, stamps.picture[0], DrawingSurface::RasterOp::Or);
+        }
+        if (i % 9 == 4) {
+            const float radii[] = {3, 5, 7};
+            const OleColor ringColours[] = {kBlue, c, kGreen};
+            s.Rings(x, y, radii, ringColours);
+        }
+    }
+}
+
+TEST_F(SurfaceTest, FiguresUnderOnePainterArePixelForPixelThoseDrawnOneByOne)
+{
+    BrushFixture alone;
+    alone.surface.setScaleMode(DrawingSurface::Pixels);
+    drawEveryKindOfFigure(alone.surface, alone.stamps);
+
+    QImage midway;
+    {
+        const DrawingSurface::Painting onePainter(s);
+        drawEveryKindOfFigure(s, f.stamps);
+        // A copy taken while the painter is open keeps what it showed.
+        midway = s.image();
+        const QImage expected = midway.copy();
+        s.Circle(200, 150, 40, kRed);
+        EXPECT_EQ(midway, expected);
+        EXPECT_NE(s.image(), expected);
+    }
+    alone.surface.Circle(200, 150, 40, kRed);
+    EXPECT_EQ(s.image(), alone.surface.image());
+    EXPECT_EQ(f.damaged, alone.damaged);
+}
+
 TEST_F(SurfaceTest, CopiesOverTheEdgeAreClippedToTheCanvas)
 {
     const QImage &picture = f.stamps.picture[0];
