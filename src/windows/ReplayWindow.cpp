@@ -69,6 +69,8 @@ public:
         setAutoReset(false);
         setMinimumDuration(0);
         setRange(0, animation::kMostFrames);
+        // Wide enough for its title on any desktop.
+        setMinimumWidth(360);
         follow(host);
     }
 
