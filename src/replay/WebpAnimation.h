@@ -1,15 +1,16 @@
 #pragma once
 // An animated WebP built frame by frame: only what changed between two
 // frames is stored, so a drawing that grows stroke by stroke stays small.
-// The frames on the way are stored lossy where that is smaller, at a
-// quality the eye does not tell from the drawing at this size; the last
-// frame, which holds, is the finished picture exactly, stored whole and
-// lossless over everything before it.
+// A change of few colours (strokes on paper, a stamp) is stored lossless,
+// a busy one lossy at a quality the eye does not tell from the drawing at
+// this size; the last frame, which holds, is the finished picture exactly,
+// stored whole and lossless over everything before it.
 #include "replay/AnimationWriter.h"
 
+#include <QByteArray>
 #include <QImage>
-
-struct WebPAnimEncoder;
+#include <QRect>
+#include <vector>
 
 class WebpAnimation final : public AnimationWriter
 {
@@ -21,14 +22,20 @@ public:
     QByteArray finish(int endMs, QString *why) override;
 
 private:
-    // Hands the frame held back to the encoder, lossy where smaller.
-    bool addHeld(QString *why);
+    struct Stored
+    {
+        QByteArray bitstream;
+        QRect rect;
+        int atMs = 0;
+    };
+    // Stores what the frame held back changed since the one before it.
+    bool storeHeld(QString *why);
 
-    WebPAnimEncoder *encoder_ = nullptr;
     QSize size_;
-    // The newest frame: not encoded until the next arrives, since only
+    std::vector<Stored> stored_;
+    QImage previous_; // the frame stored last, as drawn
+    // The newest frame: not stored until the next arrives, since only
     // finish() tells whether it is the last.
     QImage held_;
     int heldAtMs_ = 0;
-    int framesAdded_ = 0;
 };
