@@ -334,6 +334,27 @@ void DrawingSurface::Box(float x1, float y1, float x2, float y2, OleColor colour
     damage(r, DrawWidth / 2.0 + 2);
 }
 
+void DrawingSurface::fillRounded(const QRectF &r, std::uint32_t pixel)
+{
+    // Clipped in floating point first: a dot far off the canvas (or at a
+    // place that is not a number) cannot overflow the rounding.
+    const double limitX = image_.width() + 1.0, limitY = image_.height() + 1.0;
+    if (!(r.right() > -1.0 && r.left() < limitX && r.bottom() > -1.0 && r.top() < limitY))
+        return;
+    const int x1 = std::max(qRound(std::max(r.left(), -1.0)), 0);
+    const int x2 = std::min(qRound(std::min(r.right(), limitX)), image_.width());
+    const int y1 = std::max(qRound(std::max(r.top(), -1.0)), 0);
+    const int y2 = std::min(qRound(std::min(r.bottom(), limitY)), image_.height());
+    if (x1 >= x2 || y1 >= y2)
+        return;
+    uchar *bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (int y = y1; y < y2; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(bits + y * stride);
+        std::fill(row + x1, row + x2, pixel);
+    }
+}
+
 void DrawingSurface::PSet(float x, float y, OleColor colour)
 {
     materialise();
@@ -341,10 +362,18 @@ void DrawingSurface::PSet(float x, float y, OleColor colour)
     const double w = std::max(DrawWidth, 1);
     const QRectF dot(c.x() - w / 2, c.y() - w / 2, w, w);
     aboutToWrite(devicePixels(dot, 1));
-    QPainter &p = painter();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(dot, toQColor(colour));
-    figureDone();
+    if (dpr_ == 1.0) {
+        // Thirty of these a millisecond from the spray: written straight
+        // into the image, the pixels a painter's fill of the same square
+        // covers (each edge rounded to the nearest pixel boundary).
+        closePainter();
+        fillRounded(dot, toPixel(colour));
+    } else {
+        QPainter &p = painter();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(dot, toQColor(colour));
+        figureDone();
+    }
     CurrentX = x;
     CurrentY = y;
     damage(dot, 1);

@@ -169,6 +169,9 @@ private:
     // Before the image's bits are touched directly or the image replaced:
     // no painter may be left pointing at them.
     void closePainter();
+    // Fills the pixels a painter's unsmoothed fill of r covers (device
+    // pixels, the image held), written directly.
+    void fillRounded(const QRectF &r, std::uint32_t pixel);
 
     QSize client_;
     mutable QImage image_; // null until materialise()

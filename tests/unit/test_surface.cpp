@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <cmath>
 #include <functional>
 #include <random>
@@ -231,6 +233,33 @@ TEST_F(SurfaceTest, FiguresUnderOnePainterArePixelForPixelThoseDrawnOneByOne)
     alone.surface.Circle(200, 150, 40, kRed);
     EXPECT_EQ(s.image(), alone.surface.image());
     EXPECT_EQ(f.damaged, alone.damaged);
+}
+
+// The spray's dots are written straight into the image: the pixels must
+// be those a painter's fill covers, at whole, half and odd fractions of a
+// pixel, across the edges and far off the canvas.
+TEST_F(SurfaceTest, ADotCoversThePixelsAPainterFillOfItsSquareCovers)
+{
+    QImage expected(s.image().size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    std::mt19937 gen(34);
+    std::uniform_real_distribution<double> along(-6, 406);
+    for (int i = 0; i < 3000; ++i) {
+        double x = along(gen), y = along(gen) * 0.75;
+        if (i % 3 == 0) // on and beside half pixels, where rounding turns
+            x = std::round(x * 2) / 2, y = std::round(y * 2) / 2;
+        if (i % 5 == 0) // twips: fifteenths of a pixel
+            x = std::round(x * 15) / 15, y = std::round(y * 15) / 15;
+        s.DrawWidth = 1 + i % 4;
+        const OleColor c = i % 2 ? kRed : kBlue;
+        s.PSet(float(x), float(y), c);
+        const double w = s.DrawWidth;
+        QPainter p(&expected);
+        p.fillRect(QRectF(double(float(x)) - w / 2, double(float(y)) - w / 2, w, w), toQColor(c));
+    }
+    for (float far : {-1e30f, 1e30f, std::nanf("")})
+        s.PSet(far, 10, kGreen);
+    EXPECT_EQ(s.image(), expected);
 }
 
 TEST_F(SurfaceTest, CopiesOverTheEdgeAreClippedToTheCanvas)
