@@ -9,6 +9,8 @@
 //   spray2000_rects_per_repaint      the most rectangles one of those repaints carried
 //   repaint_4k_vs_1080p              that second of Spray at 2000 on 3840x2160 over 1920x1080
 //   ticks_per_second_{1,10,30}ms     ticks the effect timer delivered over the nominal rate
+//   spray_cpu_vs_pen_4k              CPU of a second of dragging Spray about a 3840x2160
+//                                    canvas, its repaints included, over the same with the Pen
 #include "drawing/Brushes.h"
 #include "widgets/CanvasWidget.h"
 #include "picture/DrawingSurface.h"
@@ -277,6 +279,52 @@ double ringPositionsDrawn()
     return median(rings, &DragFigures::drawn);
 }
 
+// CPU seconds of a second of dragging in a live loop: a move every 16 ms
+// along a circle, handed to the canvas as the window system would, the
+// effect timer ticking as the brush arms it. Medians of three.
+double dragCpu(QSize canvas, std::int16_t mode, std::int32_t drawSize)
+{
+    LiveCanvas live(canvas, mode, drawSize);
+    return ratios::median(3, [&] {
+        int n = 0;
+        QTimer pointer;
+        pointer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&pointer, &QTimer::timeout, [&] {
+            const double a = ++n * 0.05;
+            const QPointF at(canvas.width() / 2 + 400 * std::cos(a), canvas.height() / 2 + 400 * std::sin(a));
+            QMouseEvent move(QEvent::MouseMove, at, live.widget.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(&live.widget, &move);
+        });
+        const double before = cpuSeconds();
+        pointer.start(16);
+        spin(1000);
+        pointer.stop();
+        live.timer.setEnabled(false);
+        QCoreApplication::processEvents(); // the last repaint
+        return cpuSeconds() - before;
+    });
+}
+
+double sprayVsPen4k()
+{
+    constexpr QSize k4k(3840, 2160);
+    // In turns, so that a busy moment of the machine falls on both.
+    std::vector<double> spray, pen, rings;
+    for (int round = 0; round < 3; ++round) {
+        spray.push_back(dragCpu(k4k, Spray, 250));
+        pen.push_back(dragCpu(k4k, Pen, 250));
+        rings.push_back(dragCpu(k4k, RainbowRings, 250));
+    }
+    std::sort(spray.begin(), spray.end());
+    std::sort(pen.begin(), pen.end());
+    std::sort(rings.begin(), rings.end());
+    std::printf("a second of dragging at 3840x2160, size 250: spray %.3f s, pen %.3f s, rainbow rings %.3f s of CPU "
+                "(medians); rings over pen %.2f\n",
+                spray[1], pen[1], rings[1], rings[1] / pen[1]);
+    return spray[1] / pen[1];
+}
+
 // Ticks the program's effect timer delivers in two seconds of a live loop,
 // over the intervals that came due meanwhile.
 double ticksPerSecond(int intervalMs, std::int16_t mode)
@@ -302,6 +350,9 @@ const ratios::Registrar sprayRects("spray2000_rects_per_repaint", ratios::Goal::
 });
 const ratios::Registrar repaint4k("repaint_4k_vs_1080p", ratios::Goal::AtMost, 1.2, [] {
     return haveWidgets() ? sprayRuns().uhd2000.cpu / sprayRuns().hd2000.cpu : 99.0;
+});
+const ratios::Registrar sprayPen("spray_cpu_vs_pen_4k", ratios::Goal::AtMost, 1.1, [] {
+    return haveWidgets() ? sprayVsPen4k() : 99.0;
 });
 const ratios::Registrar ticks1("ticks_per_second_1ms", ratios::Goal::AtLeast, 0.98, [] {
     return haveWidgets() ? ticksPerSecond(1, Spray) : 0.0;

@@ -94,6 +94,7 @@ void MouseDown(BrushContext &ctx, std::int16_t button, std::int16_t /*shift*/, f
 {
     if (!takeLeftButton(ctx, button, x, y))
         return;
+    const DrawingSurface::Painting onePainter(ctx.surface);
     if (const Mode *mode = modeOf(ctx.state.DrawMode))
         carryOut(ctx, mode->press);
 }
@@ -102,6 +103,7 @@ void MouseMove(BrushContext &ctx, std::int16_t button, std::int16_t /*shift*/, f
 {
     if (!takeLeftButton(ctx, button, x, y))
         return;
+    const DrawingSurface::Painting onePainter(ctx.surface);
     if (const Mode *mode = modeOf(ctx.state.DrawMode))
         carryOut(ctx, mode->move);
 }
@@ -111,6 +113,9 @@ void CircleTimer_Timer(BrushContext &ctx)
     PickRandomColor(ctx);
     ctx.surface.FillColor = ctx.state.DrawColor;
     const Mode *mode = modeOf(ctx.state.DrawMode);
+    // Every figure of the tick through one painter (thirty dots of spray,
+    // five lines of a burst, three sides of a triangle).
+    const DrawingSurface::Painting onePainter(ctx.surface);
     if (mode && mode->tick)
         mode->tick(ctx);
 }

@@ -15,6 +15,77 @@ DrawingSurface::DrawingSurface(QSize clientSize, QSize imageSize, double twipsPe
 {
 }
 
+DrawingSurface::~DrawingSurface() = default;
+
+DrawingSurface::Painting::Painting(DrawingSurface &surface)
+    : surface_(surface)
+{
+    ++surface_.paintings_;
+}
+
+DrawingSurface::Painting::~Painting()
+{
+    if (--surface_.paintings_ == 0)
+        surface_.closePainter();
+}
+
+QPainter &DrawingSurface::painter()
+{
+    // Someone took a copy of the image meanwhile: it shares these pixels
+    // until the image is written through a new painter, which detaches it.
+    if (painter_ && !image_.isDetached())
+        closePainter();
+    if (!painter_) {
+        materialise();
+        painter_ = std::make_unique<QPainter>(&image_);
+        held_ = Held{};
+    }
+    return *painter_;
+}
+
+void DrawingSurface::figureDone()
+{
+    if (paintings_ == 0)
+        closePainter();
+}
+
+void DrawingSurface::closePainter()
+{
+    if (!painter_)
+        return;
+    painter_->end();
+    painter_.reset();
+}
+
+void DrawingSurface::usePen(OleColor colour, int width, Qt::PenCapStyle cap, Qt::PenJoinStyle join)
+{
+    QPainter &p = painter();
+    width = std::max(width, 1);
+    if (held_.pen && held_.penColour == colour && held_.penWidth == width && held_.cap == cap && held_.join == join)
+        return;
+    QPen pen(toQColor(colour), width);
+    pen.setCapStyle(cap);
+    pen.setJoinStyle(join);
+    p.setPen(pen);
+    held_.pen = true;
+    held_.penColour = colour;
+    held_.penWidth = width;
+    held_.cap = cap;
+    held_.join = join;
+}
+
+void DrawingSurface::useFill()
+{
+    QPainter &p = painter();
+    const bool solid = FillStyle == 0;
+    if (held_.brush && held_.solid == solid && (!solid || held_.brushColour == FillColor))
+        return;
+    p.setBrush(solid ? QBrush(toQColor(FillColor)) : QBrush(Qt::NoBrush));
+    held_.brush = true;
+    held_.solid = solid;
+    held_.brushColour = FillColor;
+}
+
 void DrawingSurface::materialise() const
 {
     // Only a blank picture goes without an image, and a new BackColor is
@@ -40,6 +111,7 @@ void DrawingSurface::setClientSize(QSize logicalPixels)
     deviceSize_ = needed * dpr_;
     if (isBlank())
         return;
+    closePainter();
     // The picture must outlive a bigger window: grow, keeping what is drawn.
     QImage grown(needed * dpr_, QImage::Format_RGB32);
     grown.setDevicePixelRatio(dpr_);
@@ -158,6 +230,7 @@ void DrawingSurface::aboutToWrite(const QRect &devicePixels)
 void DrawingSurface::restore(const std::function<QRect(QImage &)> &putBack, OleColor back)
 {
     materialise();
+    closePainter();
     const QRect changed = putBack(image_);
     backColor_ = back;
     // A blit still waiting to be shown belonged to the picture that is gone.
@@ -180,6 +253,7 @@ void DrawingSurface::damage(const QRectF &logical, double margin)
 void DrawingSurface::fillAll(OleColor colour)
 {
     materialise();
+    closePainter();
     aboutToWrite(image_.rect());
     image_.fill(toPixel(colour));
     pendingBlit_ = QRect();
@@ -203,16 +277,6 @@ void DrawingSurface::Cls()
     CurrentY = 0;
 }
 
-namespace {
-QPen makePen(OleColor colour, int width)
-{
-    QPen pen(toQColor(colour), std::max(width, 1));
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return pen;
-}
-} // namespace
-
 void DrawingSurface::Circle(float x, float y, float radius, OleColor colour)
 {
     materialise();
@@ -220,12 +284,12 @@ void DrawingSurface::Circle(float x, float y, float radius, OleColor colour)
     const double r = std::abs(radius * pixelsPerUnitX());
     const QRectF bounds(c.x() - r, c.y() - r, 2 * r, 2 * r);
     aboutToWrite(devicePixels(bounds, DrawWidth / 2.0 + 2));
-    QPainter p(&image_);
+    QPainter &p = painter();
     p.setRenderHint(QPainter::Antialiasing, Smooth);
-    p.setPen(makePen(colour, DrawWidth));
-    p.setBrush(FillStyle == 0 ? QBrush(toQColor(FillColor)) : QBrush(Qt::NoBrush));
+    usePen(colour, DrawWidth, Qt::RoundCap, Qt::RoundJoin);
+    useFill();
     p.drawEllipse(c, r, r);
-    p.end();
+    figureDone();
     CurrentX = x;
     CurrentY = y;
     damage(bounds, DrawWidth / 2.0 + 2);
@@ -237,12 +301,12 @@ void DrawingSurface::Line(float x1, float y1, float x2, float y2, OleColor colou
     const QPointF a = toPixels(x1, y1);
     const QPointF b = toPixels(x2, y2);
     aboutToWrite(devicePixels(QRectF(a, b), DrawWidth / 2.0 + 2));
-    QPainter p(&image_);
+    QPainter &p = painter();
     // Thin lines stay crisp; thick ones are smoothed so bursts do not look jagged.
     p.setRenderHint(QPainter::Antialiasing, DrawWidth > 1);
-    p.setPen(makePen(colour, DrawWidth));
+    usePen(colour, DrawWidth, Qt::RoundCap, Qt::RoundJoin);
     p.drawLine(a, b);
-    p.end();
+    figureDone();
     CurrentX = x2;
     CurrentY = y2;
     damage(QRectF(a, b), DrawWidth / 2.0 + 2);
@@ -258,16 +322,37 @@ void DrawingSurface::Box(float x1, float y1, float x2, float y2, OleColor colour
     materialise();
     const QRectF r = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
     aboutToWrite(devicePixels(r, DrawWidth / 2.0 + 2));
-    QPainter p(&image_);
-    QPen pen(toQColor(colour), std::max(DrawWidth, 1));
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    p.setBrush(FillStyle == 0 ? QBrush(toQColor(FillColor)) : QBrush(Qt::NoBrush));
+    QPainter &p = painter();
+    // Boxes are drawn without smoothing, whatever the figure before asked.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    usePen(colour, DrawWidth, Qt::SquareCap, Qt::MiterJoin);
+    useFill();
     p.drawRect(r);
-    p.end();
+    figureDone();
     CurrentX = x2;
     CurrentY = y2;
     damage(r, DrawWidth / 2.0 + 2);
+}
+
+void DrawingSurface::fillRounded(const QRectF &r, std::uint32_t pixel)
+{
+    // Clipped in floating point first: a dot far off the canvas (or at a
+    // place that is not a number) cannot overflow the rounding.
+    const double limitX = image_.width() + 1.0, limitY = image_.height() + 1.0;
+    if (!(r.right() > -1.0 && r.left() < limitX && r.bottom() > -1.0 && r.top() < limitY))
+        return;
+    const int x1 = std::max(qRound(std::max(r.left(), -1.0)), 0);
+    const int x2 = std::min(qRound(std::min(r.right(), limitX)), image_.width());
+    const int y1 = std::max(qRound(std::max(r.top(), -1.0)), 0);
+    const int y2 = std::min(qRound(std::min(r.bottom(), limitY)), image_.height());
+    if (x1 >= x2 || y1 >= y2)
+        return;
+    uchar *bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (int y = y1; y < y2; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(bits + y * stride);
+        std::fill(row + x1, row + x2, pixel);
+    }
 }
 
 void DrawingSurface::PSet(float x, float y, OleColor colour)
@@ -277,9 +362,18 @@ void DrawingSurface::PSet(float x, float y, OleColor colour)
     const double w = std::max(DrawWidth, 1);
     const QRectF dot(c.x() - w / 2, c.y() - w / 2, w, w);
     aboutToWrite(devicePixels(dot, 1));
-    QPainter p(&image_);
-    p.fillRect(dot, toQColor(colour));
-    p.end();
+    if (dpr_ == 1.0) {
+        // Thirty of these a millisecond from the spray: written straight
+        // into the image, the pixels a painter's fill of the same square
+        // covers (each edge rounded to the nearest pixel boundary).
+        closePainter();
+        fillRounded(dot, toPixel(colour));
+    } else {
+        QPainter &p = painter();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(dot, toQColor(colour));
+        figureDone();
+    }
     CurrentX = x;
     CurrentY = y;
     damage(dot, 1);
@@ -306,6 +400,7 @@ void DrawingSurface::Rings(float x, float y, std::span<const float> radii, std::
     const QRectF bounds(c.x() - outer, c.y() - outer, 2 * outer, 2 * outer);
     aboutToWrite(devicePixels(bounds, width / 2.0 + 2));
     damage(bounds, width / 2.0 + 2);
+    closePainter();
     ringfill::draw(image_, c * dpr_, deviceRadii, width * dpr_, pixels);
     CurrentX = x;
     CurrentY = y;
@@ -332,6 +427,7 @@ void DrawingSurface::BitBlt(int x, int y, int w, int h, const QImage &src, Raste
     if (x0 >= x1 || y0 >= y1)
         return;
     aboutToWrite(QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)));
+    closePainter();
     for (int dy = y0; dy < y1; ++dy) {
         auto *row = reinterpret_cast<QRgb *>(image_.scanLine(dy));
         const int sy = std::clamp(int((dy - top) / dpr_), 0, source.height() - 1);
@@ -374,6 +470,7 @@ void DrawingSurface::PaintPicture(const QImage &picture)
     p.end();
 
     aboutToWrite(image_.rect());
+    closePainter();
     image_.fill(toPixel(backColor_));
     const int width = std::min(size.width(), image_.width());
     for (int y = 0; y < std::min(size.height(), image_.height()); ++y) {

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -27,15 +28,36 @@ protected:
     ~SurfaceWatcher() = default;
 };
 
+class QPainter;
+
 class DrawingSurface
 {
 public:
+    // While one lives, every figure is drawn through one painter, opened
+    // at the first figure and closed at the end: a tick of the spray draws
+    // thirty dots, and setting a painter up for each cost more than the
+    // dots. Pixels are the same as figure by figure. Nested ones share it.
+    class Painting
+    {
+    public:
+        explicit Painting(DrawingSurface &surface);
+        ~Painting();
+        Painting(const Painting &) = delete;
+        Painting &operator=(const Painting &) = delete;
+
+    private:
+        DrawingSurface &surface_;
+    };
+
     enum ScaleModes : int { User = 0, Twips = 1, Pixels = 3 };
     enum class RasterOp { And, Or };
 
     // clientSize: the visible canvas in logical pixels. imageSize: the retained
     // image, normally the whole screen so the picture survives any window size.
     DrawingSurface(QSize clientSize, QSize imageSize, double twipsPerPixel, qreal devicePixelRatio = 1.0);
+    ~DrawingSurface();
+    DrawingSurface(const DrawingSurface &) = delete;
+    DrawingSurface &operator=(const DrawingSurface &) = delete;
 
     // --- extent and units ---
     void setClientSize(QSize logicalPixels);
@@ -98,6 +120,8 @@ public:
     // keeping its shape. Everything else becomes the background colour.
     void PaintPicture(const QImage &picture);
 
+    // Read-only: pixels may be written through an open painter while the
+    // reference is held, so whoever keeps the picture copies it deeply.
     const QImage &image() const
     {
         materialise();
@@ -134,6 +158,20 @@ private:
     void damage(const QRectF &logical, double margin);
     void materialise() const; // allocates the image, filled with BackColor
     void fillAll(OleColor colour);
+    // The painter for the next figure, opened on the image if none is; the
+    // pen set only when it differs from the one it holds.
+    QPainter &painter();
+    void usePen(OleColor colour, int width, Qt::PenCapStyle cap, Qt::PenJoinStyle join);
+    // FillStyle's brush: solid in FillColor, or none.
+    void useFill();
+    // Done with a figure: the painter closes unless a Painting holds it.
+    void figureDone();
+    // Before the image's bits are touched directly or the image replaced:
+    // no painter may be left pointing at them.
+    void closePainter();
+    // Fills the pixels a painter's unsmoothed fill of r covers (device
+    // pixels, the image held), written directly.
+    void fillRounded(const QRectF &r, std::uint32_t pixel);
 
     QSize client_;
     mutable QImage image_; // null until materialise()
@@ -147,4 +185,20 @@ private:
     QRect pendingBlit_;
     std::vector<DamageListener> damaged_;
     SurfaceWatcher *watcher_ = nullptr;
+    std::unique_ptr<QPainter> painter_;
+    int paintings_ = 0;
+    // What the open painter holds, so that a run of figures in one colour
+    // sets its pen and brush once.
+    struct Held
+    {
+        bool pen = false;
+        OleColor penColour = 0;
+        int penWidth = 0;
+        Qt::PenCapStyle cap = Qt::SquareCap;
+        Qt::PenJoinStyle join = Qt::BevelJoin;
+        bool brush = false;
+        bool solid = false;
+        OleColor brushColour = 0;
+    };
+    Held held_;
 };

@@ -1,5 +1,6 @@
 #include "windows/ReplayWindow.h"
 
+#include "replay/AnimationSaving.h"
 #include "replay/Replayer.h"
 #include "replay/SaveAnimation.h"
 
@@ -48,6 +49,65 @@ private:
 };
 
 constexpr int kFrameMs = 30;
+
+// The progress of a save, never modal: it stays with the window it was
+// asked from, and when that window closes it moves to the one beneath
+// (the Picture Book, then the program's window), where Cancel can still
+// be pressed.
+class SavingProgress final : public QProgressDialog
+{
+public:
+    explicit SavingProgress(QWidget *host)
+        : QProgressDialog(host)
+    {
+        setObjectName(QStringLiteral("AnimationProgress"));
+        setWindowTitle(QCoreApplication::translate("ReplayWindow", "Save Animation"));
+        setLabelText(QCoreApplication::translate("ReplayWindow", "Making the moving picture..."));
+        setCancelButtonText(QCoreApplication::translate("ReplayWindow", "Cancel"));
+        setWindowModality(Qt::NonModal);
+        setAutoClose(false);
+        setAutoReset(false);
+        setMinimumDuration(0);
+        setRange(0, animation::kMostFrames);
+        // Wide enough for its title on any desktop.
+        setMinimumWidth(360);
+        follow(host);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == host_ && event->type() == QEvent::Hide && host_->parentWidget()) {
+            QWidget *beneath = host_->parentWidget()->window();
+            const bool shown = isVisible();
+            setParent(beneath, windowFlags());
+            follow(beneath);
+            if (shown)
+                show();
+        }
+        return QProgressDialog::eventFilter(watched, event);
+    }
+
+private:
+    void follow(QWidget *host)
+    {
+        if (host_)
+            host_->removeEventFilter(this);
+        host_ = host;
+        host_->installEventFilter(this);
+    }
+
+    QPointer<QWidget> host_;
+};
+
+// The outermost window: the program's own, which outlives the book and
+// the replay, so a save goes on whichever of them is closed.
+QWidget *outermost(QWidget *w)
+{
+    while (w->parentWidget())
+        w = w->parentWidget()->window();
+    return w;
+}
 
 QString cannotWatch(const QString &why)
 {
@@ -233,9 +293,10 @@ void ReplayWindow::setSavingAllowed(bool allowed)
 void ReplayWindow::showSaving()
 {
     const QString label = tr("&Save Animation...");
+    const bool busy = saving_ && !saving_->done();
     for (QPushButton *b : findChildren<QPushButton *>())
         if (b->text() == label)
-            b->setEnabled(savingAllowed());
+            b->setEnabled(savingAllowed() && !busy);
 }
 
 void ReplayWindow::saveAnimation()
@@ -260,49 +321,42 @@ void ReplayWindow::saveAnimation()
     saveAnimationTo(path);
 }
 
+AnimationSaving *ReplayWindow::saving() const
+{
+    return saving_;
+}
+
 bool ReplayWindow::saveAnimationTo(const QString &path)
 {
-    // Opened before any encoding: a folder that cannot be written to is
-    // said at once, not after the work. Nothing takes the name until the
-    // whole file is there.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        prompts_.notify(tr("The moving picture could not be saved: %1.").arg(file.errorString()));
+    // One save at a time from a window; the button says so by being greyed.
+    if (saving_ && !saving_->done())
         return false;
-    }
-    const bool wasPaused = paused_;
-    setPaused(true);
     QString why;
-    const std::unique_ptr<AnimationWriter> writer = animation::load(&why, modulePath_);
-    QByteArray bytes;
-    bool cancelled = false;
-    if (writer) {
-        QProgressDialog progress(tr("Making the moving picture..."), tr("Cancel"), 0, animation::kMostFrames, this);
-        progress.setObjectName(QStringLiteral("AnimationProgress"));
-        progress.setWindowTitle(tr("Save Animation"));
-        progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(0);
-        bytes = animation::make(
-            recipe_, stamps_, *writer,
-            [&](int done, int total) {
-                progress.setMaximum(total);
-                progress.setValue(done);
-                QApplication::processEvents();
-                cancelled = progress.wasCanceled();
-                return !cancelled;
-            },
-            &why);
-    }
-    setPaused(wasPaused);
-    if (cancelled) {
-        file.cancelWriting(); // whatever was there stays as it was
+    std::unique_ptr<AnimationSaving> job = AnimationSaving::start(path, recipe_, stamps_, modulePath_, &why);
+    if (!job) {
+        prompts_.notify(tr("The moving picture could not be saved: %1.").arg(why));
         return false;
     }
-    if (!bytes.isEmpty() && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    file.cancelWriting();
-    if (why.isEmpty())
-        why = file.errorString();
-    prompts_.notify(tr("The moving picture could not be saved: %1.").arg(why));
-    return false;
+    saving_ = job.release();
+    saving_->setParent(outermost(this));
+    auto *progress = new SavingProgress(this);
+    connect(progress, &QProgressDialog::canceled, saving_, &AnimationSaving::cancel);
+    connect(saving_, &AnimationSaving::progressed, progress, [progress](int done, int total) {
+        progress->setMaximum(total);
+        progress->setValue(done);
+    });
+    connect(saving_, &AnimationSaving::finished, progress, &QObject::deleteLater);
+    // The prompts belong to the program and outlive this window.
+    Prompts *prompts = &prompts_;
+    AnimationSaving *job_ = saving_;
+    connect(saving_, &AnimationSaving::finished, saving_, [prompts, job_](bool saved) {
+        if (!saved && !job_->failure().isEmpty())
+            prompts->notify(tr("The moving picture could not be saved: %1.").arg(job_->failure()));
+        job_->deleteLater();
+    });
+    connect(saving_, &AnimationSaving::finished, this, [this] { showSaving(); });
+    progress->setValue(0);
+    progress->show();
+    showSaving();
+    return true;
 }

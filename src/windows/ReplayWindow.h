@@ -11,9 +11,11 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
+class AnimationSaving;
 class QProgressBar;
 class QPushButton;
 class Replayer;
@@ -40,7 +42,8 @@ public:
     bool finished() const;
     // What the window shows now.
     QImage frame() const { return frame_; }
-    // Save Animation...: asks where, then writes with a progress bar. Does
+    // Save Animation...: asks where, then makes the file in the background
+    // with a progress window that leaves every other window answering. Does
     // nothing while saving is not allowed or no dialogs were given.
     void saveAnimation();
     // Where Save Animation asks for the file (the program's own dialogs).
@@ -48,9 +51,14 @@ public:
     // Whether a grown-up lets files be saved; the button is greyed if not.
     void setSavingAllowed(bool allowed);
     bool savingAllowed() const { return savingAllowed_ && dialogs_; }
-    // The same, to a path already chosen (false if cancelled or failed). A
-    // target that cannot be written is said before any work is done.
+    // The same, to a path already chosen: false when it could not begin
+    // (a target that cannot be written is said before any work is done).
+    // The work goes on after this returns, and after the window closes:
+    // it belongs to the program's window, and its progress window moves to
+    // whichever window is still open. Failures are said when it ends.
     bool saveAnimationTo(const QString &path);
+    // The save under way or last begun here; null once it is gone.
+    AnimationSaving *saving() const;
     // The text on the pause button: Pause, Continue, or Again once finished.
     QString buttonText() const;
     // Where the moving-picture module is; beside the program unless a test says.
@@ -82,4 +90,5 @@ private:
     int speed_ = 1;
     bool paused_ = false;
     bool failureShown_ = false;
+    QPointer<AnimationSaving> saving_;
 };

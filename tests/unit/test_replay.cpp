@@ -11,6 +11,7 @@
 #include "app/Main.h"
 #include "keeping/PictureStore.h"
 #include "keeping/Recipe.h"
+#include "replay/AnimationSaving.h"
 #include "replay/Recorder.h"
 #include "replay/Replayer.h"
 #include "tools/ToolPanel.h"
@@ -419,6 +420,58 @@ std::vector<int> webpFrameDurations(const QByteArray &file)
     return durations;
 }
 
+// The frames of an animated WebP as its chunks say: where each lies, how
+// long it shows, whether it covers what was there, and its codec.
+struct WebpFrame
+{
+    QRect rect;
+    int durationMs = 0;
+    bool covers = false; // not blended with the frame beneath
+    QByteArray codec;    // "VP8L" lossless, "VP8 " lossy
+};
+
+std::vector<WebpFrame> webpFrames(const QByteArray &file)
+{
+    std::vector<WebpFrame> frames;
+    auto u24 = [&](qsizetype at) {
+        return int(quint8(file[at])) | int(quint8(file[at + 1])) << 8 | int(quint8(file[at + 2])) << 16;
+    };
+    for (qsizetype at = 12; at + 8 <= file.size();) {
+        const qsizetype size = qsizetype(quint32(u24(at + 4)) | quint32(quint8(file[at + 7])) << 24);
+        if (file.mid(at, 4) == "ANMF" && at + 8 + 24 <= file.size()) {
+            const qsizetype f = at + 8;
+            WebpFrame frame;
+            frame.rect = QRect(2 * u24(f), 2 * u24(f + 3), u24(f + 6) + 1, u24(f + 9) + 1);
+            frame.durationMs = u24(f + 12);
+            frame.covers = (quint8(file[f + 15]) & 2) != 0;
+            frame.codec = file.mid(f + 16, 4);
+            if (frame.codec == "ALPH") // an alpha chunk comes before the picture's own
+                frame.codec = file.mid(f + 16 + 8 + u24(f + 20) + (u24(f + 20) & 1), 4);
+            frames.push_back(frame);
+        }
+        at += 8 + size + (size & 1);
+    }
+    return frames;
+}
+
+// Waits for the save begun from the window to end; whether the file was written.
+bool saveEnds(ReplayWindow &w)
+{
+    QPointer<AnimationSaving> job = w.saving();
+    if (!job)
+        return false;
+    bool ended = false, saved = false;
+    QObject::connect(job, &AnimationSaving::finished, [&](bool ok) {
+        ended = true;
+        saved = ok;
+    });
+    QElapsedTimer t;
+    t.start();
+    while (!ended && t.elapsed() < 60000)
+        Drawing::wait(10);
+    return saved;
+}
+
 struct Watching : ::testing::Test
 {
     Drawing d;
@@ -469,13 +522,31 @@ TEST_F(Watching, SaveAnimationWritesAnAnimatedWebpWhoseLastFrameHolds)
     ASSERT_TRUE(w);
     const QString path = d.dir.filePath("drawing.webp");
     ASSERT_TRUE(w->saveAnimationTo(path)) << d.prompts.notices.join('\n').toStdString();
+    ASSERT_TRUE(saveEnds(*w)) << d.prompts.notices.join('\n').toStdString();
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const std::vector<int> durations = webpFrameDurations(saved.readAll());
+    const QByteArray bytes = saved.readAll();
+    const std::vector<int> durations = webpFrameDurations(bytes);
     EXPECT_GE(durations.size(), std::size_t(animation::kFewestFrames));
     EXPECT_LE(durations.size(), std::size_t(animation::kMostFrames));
     ASSERT_FALSE(durations.empty());
     EXPECT_EQ(durations.back(), animation::kHoldLastMs);
+
+    // The finished picture holds exactly: whole, lossless, over nothing.
+    const std::vector<WebpFrame> frames = webpFrames(bytes);
+    ASSERT_EQ(frames.size(), durations.size());
+    const QImage picture(file);
+    EXPECT_EQ(frames.back().rect, QRect(QPoint(0, 0), animation::planFor(0, picture.size()).size));
+    EXPECT_TRUE(frames.back().covers);
+    EXPECT_EQ(frames.back().codec, QByteArray("VP8L"));
+
+    // The same recipe makes the same file, byte for byte.
+    const QString again = d.dir.filePath("again.webp");
+    ASSERT_TRUE(w->saveAnimationTo(again));
+    ASSERT_TRUE(saveEnds(*w));
+    QFile second(again);
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(second.readAll() == bytes) << "two saves of one recipe differ";
 }
 
 TEST_F(Watching, SaveAnimationAsksTheDialogsAndIsOffWhileSavingIsNot)
@@ -499,6 +570,9 @@ TEST_F(Watching, SaveAnimationAsksTheDialogsAndIsOffWhileSavingIsNot)
     w->setSavingAllowed(true);
     EXPECT_TRUE(save->isEnabled());
     w->saveAnimation();
+    EXPECT_FALSE(save->isEnabled()) << "a second save could begin while one is under way";
+    EXPECT_TRUE(saveEnds(*w)) << d.prompts.notices.join('\n').toStdString();
+    EXPECT_TRUE(save->isEnabled());
     ASSERT_EQ(d.dialogs.animationNames.size(), 1);
     EXPECT_TRUE(d.dialogs.animationNames[0].startsWith("Drawing ")) << d.dialogs.animationNames[0].toStdString();
     EXPECT_TRUE(d.dialogs.animationNames[0].endsWith(".webp"));
@@ -530,6 +604,7 @@ TEST_F(Watching, AfterSaveAnimationAFinishedReplayOffersAgain)
     ASSERT_TRUE(w->finished());
     EXPECT_EQ(w->buttonText(), QStringLiteral("&Again"));
     ASSERT_TRUE(w->saveAnimationTo(d.dir.filePath("drawing.webp"))) << d.prompts.notices.join('\n').toStdString();
+    ASSERT_TRUE(saveEnds(*w)) << d.prompts.notices.join('\n').toStdString();
     EXPECT_EQ(w->buttonText(), QStringLiteral("&Again"));
     auto *button = w->findChild<QPushButton *>();
     for (auto *b : w->findChildren<QPushButton *>())
@@ -575,14 +650,18 @@ TEST_F(Watching, CancellingTheSaveLeavesTheFileThatWasThere)
         ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
         mine.write("a file of the user's own");
     }
-    // Cancel is pressed as soon as the progress shows.
-    QTimer cancel;
-    QObject::connect(&cancel, &QTimer::timeout, [&] {
-        if (auto *progress = w->findChild<QProgressDialog *>(QStringLiteral("AnimationProgress")))
-            progress->cancel();
-    });
-    cancel.start(0);
-    EXPECT_FALSE(w->saveAnimationTo(path));
+    // Cancel is pressed as soon as the progress shows, however far the
+    // work has come meanwhile.
+    ASSERT_TRUE(w->saveAnimationTo(path));
+    auto *progress = w->findChild<QProgressDialog *>(QStringLiteral("AnimationProgress"));
+    ASSERT_TRUE(progress);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_FALSE(progress->isModal());
+    auto *cancel = progress->findChild<QPushButton *>();
+    ASSERT_TRUE(cancel);
+    cancel->click();
+    EXPECT_FALSE(saveEnds(*w));
+    EXPECT_TRUE(d.prompts.notices.isEmpty()) << "a cancelled save is no failure to report";
     QFile mine(path);
     ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
     EXPECT_EQ(mine.readAll(), QByteArray("a file of the user's own"));

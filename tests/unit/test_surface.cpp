@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <cmath>
 #include <functional>
 #include <random>
@@ -179,6 +181,85 @@ TEST_F(SurfaceTest, MaskedStampChangesOnlyTheFigureAndNotItsSurroundings)
             }
         }
     EXPECT_GT(figure, 100);
+}
+
+// A run of figures of every kind, in changing colours, widths, fills and
+// smoothing, with direct copies and rings among them: what one painter left
+// open between figures could carry over from one to the next.
+void drawEveryKindOfFigure(DrawingSurface &s, const StampImages &stamps)
+{
+    const OleColor colours[] = {kRed, kGreen, kBlue, 0x0000FFFF};
+    for (int i = 0; i < 24; ++i) {
+        const OleColor c = colours[i % 4];
+        const float x = float(20 + (i * 37) % 360), y = float(20 + (i * 53) % 260);
+        s.DrawWidth = 1 + (i % 3) * 2;
+        s.FillStyle = i % 2;
+        s.FillColor = colours[(i + 1) % 4];
+        s.Smooth = i % 5 != 0;
+        s.Circle(x, y, 12.5f, c);
+        s.Line(x, y, x + 30.3f, y - 17.7f, c);
+        s.LineTo(x - 9, y + 21, colours[(i + 2) % 4]);
+        s.Box(x - 8.5f, y - 6, x + 8, y + 9.5f, c);
+        s.PSet(x + 0.5f, y - 0.5f, colours[(i + 3) % 4]);
+        if (i % 7 == 3) {
+            s.BitBlt(int(x), int(y), 26, 25, stamps.mask[0], DrawingSurface::RasterOp::And);
+            s.BitBlt(int(x), int(y), 26, 25, stamps.picture[0], DrawingSurface::RasterOp::Or);
+        }
+        if (i % 9 == 4) {
+            const float radii[] = {3, 5, 7};
+            const OleColor ringColours[] = {kBlue, c, kGreen};
+            s.Rings(x, y, radii, ringColours);
+        }
+    }
+}
+
+TEST_F(SurfaceTest, FiguresUnderOnePainterArePixelForPixelThoseDrawnOneByOne)
+{
+    BrushFixture alone;
+    alone.surface.setScaleMode(DrawingSurface::Pixels);
+    drawEveryKindOfFigure(alone.surface, alone.stamps);
+
+    QImage midway;
+    {
+        const DrawingSurface::Painting onePainter(s);
+        drawEveryKindOfFigure(s, f.stamps);
+        // A copy taken while the painter is open keeps what it showed.
+        midway = s.image();
+        const QImage expected = midway.copy();
+        s.Circle(200, 150, 40, kRed);
+        EXPECT_EQ(midway, expected);
+        EXPECT_NE(s.image(), expected);
+    }
+    alone.surface.Circle(200, 150, 40, kRed);
+    EXPECT_EQ(s.image(), alone.surface.image());
+    EXPECT_EQ(f.damaged, alone.damaged);
+}
+
+// The spray's dots are written straight into the image: the pixels must
+// be those a painter's fill covers, at whole, half and odd fractions of a
+// pixel, across the edges and far off the canvas.
+TEST_F(SurfaceTest, ADotCoversThePixelsAPainterFillOfItsSquareCovers)
+{
+    QImage expected(s.image().size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    std::mt19937 gen(34);
+    std::uniform_real_distribution<double> along(-6, 406);
+    for (int i = 0; i < 3000; ++i) {
+        double x = along(gen), y = along(gen) * 0.75;
+        if (i % 3 == 0) // on and beside half pixels, where rounding turns
+            x = std::round(x * 2) / 2, y = std::round(y * 2) / 2;
+        if (i % 5 == 0) // twips: fifteenths of a pixel
+            x = std::round(x * 15) / 15, y = std::round(y * 15) / 15;
+        s.DrawWidth = 1 + i % 4;
+        const OleColor c = i % 2 ? kRed : kBlue;
+        s.PSet(float(x), float(y), c);
+        const double w = s.DrawWidth;
+        QPainter p(&expected);
+        p.fillRect(QRectF(double(float(x)) - w / 2, double(float(y)) - w / 2, w, w), toQColor(c));
+    }
+    for (float far : {-1e30f, 1e30f, std::nanf("")})
+        s.PSet(far, 10, kGreen);
+    EXPECT_EQ(s.image(), expected);
 }
 
 TEST_F(SurfaceTest, CopiesOverTheEdgeAreClippedToTheCanvas)
