@@ -1,6 +1,7 @@
 #include "widgets/PictureBook.h"
 
 #include "keeping/Thumbnails.h"
+#include "platform/Dates.h"
 #include "widgets/PictureBookAccess.h"
 
 #include <QCoreApplication>
@@ -19,13 +20,13 @@
 namespace {
 // To the second: two pictures of the same minute are told apart, to the eye
 // and to a screen reader alike.
+// In the interface's language (the default locale is set to it), in the
+// language's own long form.
 QString dateOf(const QDateTime &when)
 {
     const QLocale locale;
-    const bool thisYear = when.date().year() == QDate::currentDate().year();
     // The day above the time, so that neither is cut on a narrow tile.
-    return locale.toString(when, thisYear ? QStringLiteral("dddd d MMMM'\n'HH:mm:ss")
-                                          : QStringLiteral("dddd d MMMM yyyy'\n'HH:mm:ss"));
+    return dates::longDate(locale, when.date()) + u'\n' + dates::timeOfDay(locale, when.time());
 }
 
 // The same picture whether chosen or not: the choice shows as a frame drawn
@@ -141,7 +142,7 @@ PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QStrin
         int n = 0;
         for (int j = int(labels.size()) - 1; j >= 0; --j) // oldest first
             if (labels[j] == shared)
-                labels[j] = QStringLiteral("%1 (%2)").arg(shared).arg(++n);
+                labels[j] = QStringLiteral("%1 (%2)").arg(shared, QLocale().toString(++n));
     }
     for (const QString &label : labels) {
         auto *item = new QListWidgetItem(untinted(waitingTile(tileSize_)), label, tiles_);
