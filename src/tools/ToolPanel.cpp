@@ -350,7 +350,7 @@ void ToolPanel::buildSizeAndButtons()
 
 void ToolPanel::setSizeCaption(const QString &text)
 {
-    Label2->setFont(fittedFont(captionFont_, text, Label2->contentsRect().width()));
+    Label2->setFont(fittedFont(captionFont_, text, Label2->contentsRect().width(), 6, Label2->contentsRect().height()));
     Label2->setText(text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "keeping/Thumbnails.h"
 #include "platform/Dates.h"
+#include "platform/Fonts.h"
 #include "widgets/PictureBookAccess.h"
 
 #include <QCoreApplication>
@@ -117,7 +118,12 @@ PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QStrin
     tiles_->setViewMode(QListView::IconMode);
     tiles_->setIconSize(tileSize_);
     // Room under each tile for its two lines: the day, and the time.
-    tiles_->setGridSize(tileSize_ + QSize(24, 2 * QFontMetrics(big).lineSpacing() + 20));
+    // Two lines of caption as they are drawn in the language's script (a
+    // Chinese date in Noto's taller type), not as the serif alone measures.
+    const QDateTime sample(QDate(2026, 12, 14), QTime(23, 59, 59));
+    const int line = std::max(QFontMetrics(big).lineSpacing(),
+                              textExtent(big, dates::longDate(QLocale(), sample.date(), QDate(2027, 1, 1))).height());
+    tiles_->setGridSize(tileSize_ + QSize(24, 2 * line + 20));
     tiles_->setSpacing(4);
     // The chosen tile in a frame of the desktop's highlight colour, around
     // the picture rather than over it.
