@@ -78,7 +78,7 @@ void PanelLayout::fitLowerButtons()
     // Measured as drawn, in the script's own font: Chinese strokes reach
     // lower than the serif's descent.
     const int room = std::min(places.clear.width(), places.exit.width()) - 6;
-    const int tall = std::min(places.clear.height(), places.exit.height()) - 4;
+    const int tall = std::min(places.clear.height(), places.exit.height());
     QFont font = buttonFont_;
     for (const QPushButton *button : {clear, exit})
         font = fittedFont(font, button->text(), room, 6, tall);

@@ -145,7 +145,7 @@ AboutForm::AboutForm(UrlOpener &urlOpener, Prompts &prompts, QWidget *owner)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(timesBold(12));
     Command1->setGeometry(px(2685), px(4800), px(1455), px(375));
-    Command1->setFont(fittedFont(Command1->font(), Command1->text(), Command1->width() - 8, 6, Command1->height() - 4));
+    Command1->setFont(fittedFont(Command1->font(), Command1->text(), Command1->width() - 8, 6, Command1->height()));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     // OK has the keys when the window opens, so that Return closes it; the

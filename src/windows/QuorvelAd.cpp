@@ -226,7 +226,7 @@ void QuorvelAd::Load()
     // In a language whose words are longer the headline and "OK" take
     // smaller type to stay whole in their places.
     Label8->setFont(fittedFont(timesBold(18), Label8->text(), Label8->width(), 6, Label8->height()));
-    Command1->setFont(fittedFont(timesBold(14.25), Command1->text(), Command1->width() - 8, 6, Command1->height() - 4));
+    Command1->setFont(fittedFont(timesBold(14.25), Command1->text(), Command1->width() - 8, 6, Command1->height()));
     // On a small screen the lower panels reach down over "OK": it stays in
     // its place but in front of them, whole and clickable.
     Command1->raise();

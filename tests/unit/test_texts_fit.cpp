@@ -90,9 +90,10 @@ void measure(const QWidget &w, const QString &window, QList<Misfit> &misfits)
             return;
         QSize room = button->contentsRect().size();
         if (qobject_cast<const QPushButton *>(button)) {
-            // Inside the face: the style's margin on each side.
+            // Inside the face: the style's margin at the sides; a line's
+            // ascent and descent may take the whole height.
             const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-            room -= QSize(std::min(margin, 6), 4);
+            room -= QSize(std::min(margin, 6), 0);
         } else if (qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button)) {
             const int indicator = button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
                                   button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
