@@ -110,6 +110,8 @@ PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QStrin
             QCoreApplication::translate("Book", "No pictures yet. Everything you draw is kept here by itself."));
     else
         note_->setText(QCoreApplication::translate("Book", "Choose a picture to bring it back."));
+    // At least one line as tall as the language's script draws it.
+    note_->setMinimumHeight(textExtent(big, note_->text()).height() + 1);
     layout->addWidget(note_);
 
     tiles_ = new QListWidget(this);

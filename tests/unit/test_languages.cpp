@@ -173,8 +173,9 @@ std::vector<std::pair<const char *, const char *>> mustTranslate()
 }
 
 // language|English: words the language writes the same way.
-const std::set<std::string> kSameInTheLanguage = {"de|Spray", "fr|orange", "fr|Triangles", "it|File",
-                                                  "nl|Help",  "pl|Spray",  "pt_BR|Spray"};
+const std::set<std::string> kSameInTheLanguage = {
+    "de|Spray", "fr|orange", "fr|Triangles", "it|File",  "nl|Help",  "pl|Spray", "pt_BR|Spray",
+    "ca|Triangles", "da|Spray", "da|orange", "nb|Spray", "ro|Spray", "sv|Spray", "sv|orange"};
 
 TEST_F(Languages, EveryCatalogueTranslatesThePanelMenusAndPrompts)
 {
