@@ -29,8 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Serif is the free typeface with the same measures. GNOME and KDE start a
 # Wayland session by default: with the toolkit's Wayland plugin the window is
 # a native client there rather than one of the compatibility X server. In
-# Japanese, Chinese, Arabic and Hebrew the texts need Noto's fonts for those
-# scripts, and the standard dialogs' buttons take the toolkit's own
+# the languages written in other scripts than Latin, Greek and Cyrillic
+# (Arabic, Hebrew, Devanagari, Bengali, Tamil, Telugu, Ethiopic, Thai,
+# Chinese, Japanese, Korean) the texts need Noto's fonts for them, and the standard dialogs' buttons take the toolkit's own
 # translations. Help > Speak Tool Names speaks through the speech service
 # with espeak-ng's voices, or the small English synthesiser where that is
 # missing.

@@ -15,7 +15,7 @@ packages=(
   dbus dbus-daemon at-spi2-core python3-pyatspi
   qt6-svg-dev librsvg2-bin
   qt6-multimedia-dev
-  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin qt6-speech-flite-plugin
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin qt6-speech-flite-plugin libspeechd-dev
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng pulseaudio pulseaudio-utils sox
   libwebp-dev webp
   desktop-file-utils appstream lintian dpkg-dev fakeroot man-db gzip

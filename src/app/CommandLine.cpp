@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/Languages.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -106,8 +108,22 @@ Outcome read(const QStringList &arguments)
             outcome.settings.insert(QString::fromLatin1(settings::kSounds), QStringLiteral("false"));
         if (parser.isSet(noExit))
             outcome.settings.insert(QString::fromLatin1(settings::kLeaving), QStringLiteral("never"));
-        if (parser.isSet(lang))
-            outcome.settings.insert(QString::fromLatin1(settings::kLanguage), parser.value(lang));
+        if (parser.isSet(lang)) {
+            // A language the program does not speak is said in one line,
+            // naming those it does, and the desktop's language is spoken
+            // instead: never English in silence.
+            const QString asked = parser.value(lang);
+            if (languages::match(asked)) {
+                outcome.settings.insert(QString::fromLatin1(settings::kLanguage), asked);
+            } else {
+                QStringList codes = languages::available();
+                codes << QStringLiteral("en");
+                codes.sort();
+                outcome.err = name + QStringLiteral(": --lang %1: this program does not speak that language; it speaks "
+                                                    "%2. Using the desktop's language.\n")
+                                         .arg(asked, codes.join(QStringLiteral(", ")));
+            }
+        }
     }
     return outcome;
 }
@@ -121,6 +137,7 @@ std::optional<int> handle(int argc, char *argv[], settings::Values *settings)
     if (outcome.start) {
         if (settings)
             *settings = outcome.settings;
+        std::fputs(outcome.err.toLocal8Bit().constData(), stderr);
         return std::nullopt;
     }
     std::fputs(outcome.out.toLocal8Bit().constData(), stdout);

@@ -42,29 +42,55 @@ QString catalogueFor(const QString &uiLanguage, const QStringList &have)
     if (have.contains(language))
         return language;
     // A language whose one catalogue is for a country ("pt" for "pt_BR",
-    // "zh" for "zh_CN") is better read there than not at all; Chinese in
-    // traditional characters is not simplified Chinese, so it is not matched.
-    if (locale.script() == QLocale::TraditionalChineseScript)
-        return QString();
+    // "zh" for "zh_CN") is better read there than not at all, in the same
+    // script only: Hong Kong's traditional characters find Taiwan's
+    // catalogue, never simplified Chinese.
     for (const QString &code : have)
-        if (code.section(u'_', 0, 0) == language)
+        if (code.section(u'_', 0, 0) == language && QLocale(code).script() == locale.script())
             return code;
     return QString();
 }
 
 // Fonts that hold each script, tried after the program's serif typeface and
 // the desktop's own when those lack a glyph; the serif ones first, as the
-// program's texts are set in a serif.
+// program's texts are set in a serif. Chosen by the language's script, so
+// that a language added later in a script listed here needs nothing more.
+// Latin, Greek and Cyrillic are in the serif itself (Liberation Serif).
 QStringList fontsFor(const QString &code)
 {
-    if (code == QLatin1String("ja"))
+    const QLocale locale(code);
+    // Chinese, Japanese and Korean share characters drawn differently in
+    // each: the font of the language's own country.
+    if (locale.language() == QLocale::Japanese)
         return {QStringLiteral("Noto Serif CJK JP"), QStringLiteral("Noto Sans CJK JP")};
-    if (code == QLatin1String("zh_CN"))
+    if (locale.language() == QLocale::Korean)
+        return {QStringLiteral("Noto Serif CJK KR"), QStringLiteral("Noto Sans CJK KR")};
+    if (locale.script() == QLocale::TraditionalChineseScript)
+        return {QStringLiteral("Noto Serif CJK TC"), QStringLiteral("Noto Sans CJK TC")};
+    if (locale.script() == QLocale::SimplifiedChineseScript)
         return {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")};
-    if (code == QLatin1String("ar"))
-        return {QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans Arabic")};
-    if (code == QLatin1String("he"))
-        return {QStringLiteral("Noto Serif Hebrew"), QStringLiteral("Noto Sans Hebrew")};
+    struct ScriptFonts
+    {
+        QLocale::Script script;
+        const char *serif, *sans;
+    };
+    // Urdu too is set in Naskh: Nastaliq's tall letters need more height
+    // than the panel's buttons and captions have.
+    static const ScriptFonts table[] = {
+        {QLocale::ArabicScript, "Noto Naskh Arabic", "Noto Sans Arabic"},
+        {QLocale::HebrewScript, "Noto Serif Hebrew", "Noto Sans Hebrew"},
+        {QLocale::DevanagariScript, "Noto Serif Devanagari", "Noto Sans Devanagari"},
+        {QLocale::BanglaScript, "Noto Serif Bengali", "Noto Sans Bengali"},
+        {QLocale::TamilScript, "Noto Serif Tamil", "Noto Sans Tamil"},
+        {QLocale::TeluguScript, "Noto Serif Telugu", "Noto Sans Telugu"},
+        {QLocale::EthiopicScript, "Noto Serif Ethiopic", "Noto Sans Ethiopic"},
+        {QLocale::ThaiScript, "Noto Serif Thai", "Noto Sans Thai"},
+        {QLocale::GreekScript, "Noto Serif", "Noto Sans"},
+        {QLocale::CyrillicScript, "Noto Serif", "Noto Sans"},
+    };
+    for (const ScriptFonts &f : table)
+        if (f.script == locale.script())
+            return {QString::fromLatin1(f.serif), QString::fromLatin1(f.sans)};
     return {};
 }
 
@@ -91,24 +117,49 @@ void setFonts(const QString &code)
     changed = !fonts.isEmpty();
 }
 
-// Dates (the Picture Book's) are written the language's way: by the
-// desktop's own locale where it is of the same language (keeping its
-// region), otherwise by the language's.
+// Dates and numbers (the Picture Book's, the replay's) are written as
+// readers of the interface's language write them, whatever LANG or LC_TIME
+// say: the default locale is the language's own, keeping the desktop's
+// region where the desktop speaks the same language in the same script
+// (Austrian German stays Austrian). The desktop's locale itself is never
+// the default outside English, as it would take the names of days and
+// months from LC_TIME. An English desktop changes nothing.
+QLocale dateLocale(const QString &code)
+{
+    const QLocale system = QLocale::system();
+    const QLocale own = code.isEmpty() ? QLocale(QLocale::English) : QLocale(code);
+    if (system.language() == own.language() && system.script() == own.script())
+        return QLocale(own.language(), own.script(), system.territory());
+    return own;
+}
+
 void setDates(const QString &code)
 {
     static bool changed = false;
-    if (code.isEmpty() && !changed)
-        return;
     const QLocale system = QLocale::system();
-    const bool own = code.isEmpty() || QLocale(code).language() == system.language();
-    if (own && !changed)
+    const bool englishDesktop = system.language() == QLocale::English || system.language() == QLocale::C;
+    if (code.isEmpty() && englishDesktop) {
+        if (changed)
+            QLocale::setDefault(system);
+        changed = false;
         return;
-    QLocale::setDefault(own ? system : QLocale(code));
-    changed = !own;
+    }
+    QLocale::setDefault(dateLocale(code));
+    changed = true;
 }
 } // namespace
 
 namespace languages {
+
+std::optional<QString> match(const QString &asked)
+{
+    if (isEnglish(asked))
+        return QString();
+    const QString code = catalogueFor(asked, available());
+    if (code.isEmpty())
+        return std::nullopt;
+    return code;
+}
 
 QStringList available()
 {

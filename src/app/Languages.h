@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace languages {
 
 // What start-up chose: the catalogue's language code ("de", "pt_BR"), empty
@@ -19,6 +21,10 @@ struct Chosen
 
 // The language codes the program has a catalogue for, English excluded.
 QStringList available();
+
+// The catalogue a language code asks for ("de-CH" finds "de"), empty for
+// English; nothing where the program does not speak the language.
+std::optional<QString> match(const QString &asked);
 
 // Installs the catalogues on the running application. `fixed` names one
 // language ("de", "pt_BR"); empty follows the desktop (LANGUAGE, then

@@ -202,11 +202,10 @@ void Main::Load()
     if (Keeping *keeping = session_->keeping())
         keeping->follow(settings_);
     applySettings();
-    // In the interface's language: the first the desktop asks for
-    // (LANGUAGE before LANG), as the translations choose theirs.
+    // In the interface's language, which the default locale is set to (see
+    // Languages.h), whatever LANG says.
     QTimer::singleShot(kSpeechAfterStartMs, this, [this] {
-        const QLocale ui;
-        speechToggle_->start(QLocale(ui.uiLanguages().value(0, ui.name())));
+        speechToggle_->start(QLocale());
         soundsToggle_->start();
     });
 }

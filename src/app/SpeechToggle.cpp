@@ -58,6 +58,9 @@ void SpeechToggle::told(const SpeechStatus &status)
     case SpeechStatus::Kind::NoService:
         why = QT_TRANSLATE_NOOP("SpeechToggle", "Not available: the speech service did not start");
         break;
+    case SpeechStatus::Kind::NoVoices:
+        why = QT_TRANSLATE_NOOP("SpeechToggle", "Not available: the speech service has no voices installed");
+        break;
     case SpeechStatus::Kind::NoSound:
         why = QT_TRANSLATE_NOOP("SpeechToggle", "Not available: there is no sound device to speak with");
         break;

@@ -26,16 +26,45 @@ inline QFont timesBold(qreal points)
     return f;
 }
 
-// The designed type, made smaller in half points until `text` fits `width`
-// on one line, never below `floor` points: a translation longer than the
-// designed caption keeps to the place the design gives it. Text that fits
-// keeps the designed type.
 #include <QFontMetrics>
 #include <QRect>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 
-inline QFont fittedFont(QFont font, const QString &text, int width, qreal floor = 6)
+// The room `text` takes on one line in `font`, as it is drawn: with the
+// fonts that stand in for glyphs the first lacks (a Chinese or Hebrew text
+// in the serif is drawn in Noto's, whose ascent and descent are larger, and
+// whose letters may reach past their advance), in whatever direction it
+// runs. The font's own metrics alone measure the serif and cut strokes off.
+inline QSize textExtent(const QFont &font, const QString &text)
 {
-    while (QFontMetrics(font).horizontalAdvance(text) > width && font.pointSizeF() - 0.5 >= floor)
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return QSize(0, QFontMetrics(font).height());
+    }
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const int inked = QFontMetrics(font).boundingRect(text).width();
+    const int width = int(std::ceil(std::max<qreal>(line.naturalTextWidth(), inked)));
+    const int height = int(std::ceil(std::max<qreal>(line.ascent() + line.descent(), QFontMetrics(font).height())));
+    return QSize(width, height);
+}
+
+// The designed type, made smaller in half points until `text` fits `width`
+// on one line (and `height`, where given), never below `floor` points: a
+// translation longer than the designed caption keeps to the place the
+// design gives it. Text that fits keeps the designed type.
+inline QFont fittedFont(QFont font, const QString &text, int width, qreal floor = 6, int height = -1)
+{
+    auto fits = [&] {
+        const QSize needed = textExtent(font, text);
+        return needed.width() <= width && (height < 0 || needed.height() <= height);
+    };
+    while (!fits() && font.pointSizeF() - 0.5 >= floor)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     return font;
 }

@@ -1,6 +1,7 @@
 #include "platform/QtSpeech.h"
 
 #include "platform/SoundServer.h"
+#include "platform/VoiceChoice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +12,10 @@
 #include <QVoice>
 #include <cstdio>
 #include <memory>
+
+#ifdef QD_HAVE_SPEECHD
+#include <libspeechd.h>
+#endif
 
 namespace {
 Q_LOGGING_CATEGORY(lcSpeech, "quorveldraw.speech", QtWarningMsg)
@@ -40,6 +45,38 @@ QString engineOfService()
 {
     return QStringLiteral("speechd");
 }
+
+// The speech service's voices with their languages as the service writes
+// them. The toolkit reads each language into a locale, and that loses what
+// tells voices apart: Mandarin ("cmn") becomes no language at all, and
+// Portugal's "pt" becomes Brazil's, as "pt-BR" does. Asked on a connection
+// of our own, which lists and then closes.
+QList<voicechoice::Offer> serviceVoices()
+{
+    QList<voicechoice::Offer> offers;
+#ifdef QD_HAVE_SPEECHD
+    SPDConnection *connection = spd_open("quorveldraw", "voices", nullptr, SPD_MODE_SINGLE);
+    if (!connection)
+        return offers;
+    char **modules = spd_list_modules(connection);
+    for (char **module = modules; module && *module; ++module) {
+        if (qstrcmp(*module, "dummy") == 0 || spd_set_output_module(connection, *module) != 0)
+            continue;
+        SPDVoice **voices = spd_list_synthesis_voices(connection);
+        for (SPDVoice **voice = voices; voice && *voice; ++voice) {
+            // A variant ("+Adam") is the same language in another timbre:
+            // the plain voice stands for it.
+            if ((*voice)->variant && qstrcmp((*voice)->variant, "none") != 0)
+                continue;
+            offers.push_back({QString::fromUtf8((*voice)->name), QString::fromUtf8((*voice)->language)});
+        }
+        free_spd_voices(voices);
+    }
+    free_spd_modules(modules);
+    spd_close(connection);
+#endif
+    return offers;
+}
 } // namespace
 
 // Owns the engine; every call runs on the speech thread.
@@ -51,7 +88,7 @@ public:
     SpeechStatus find(const QLocale &language)
     {
         SpeechStatus status;
-        bool tried = false, noSound = false;
+        bool tried = false, noSound = false, noVoices = false;
         const QStringList installed = QTextToSpeech::availableEngines();
         for (const QString &name : enginesToTry()) {
             if (!installed.contains(name))
@@ -65,16 +102,26 @@ public:
                 continue;
             }
             auto engine = std::make_unique<QTextToSpeech>(name);
-            if (engine->state() == QTextToSpeech::Error || engine->errorReason() != QTextToSpeech::ErrorReason::NoError) {
+            // The speech service starts in error when no voice speaks the
+            // process's language (a Chinese desktop, whose Mandarin voice it
+            // does not recognise as Chinese): it is running all the same,
+            // and a voice chosen here speaks.
+            const QTextToSpeech::ErrorReason reason = engine->errorReason();
+            const bool noVoice = reason == QTextToSpeech::ErrorReason::Configuration;
+            if ((engine->state() == QTextToSpeech::Error || reason != QTextToSpeech::ErrorReason::NoError) &&
+                !(noVoice && !engine->availableLocales().isEmpty())) {
                 qCDebug(lcSpeech) << "engine" << name << "refused:" << engine->errorString();
-                noSound = noSound || engine->errorReason() == QTextToSpeech::ErrorReason::Playback;
+                noSound = noSound || reason == QTextToSpeech::ErrorReason::Playback;
+                noVoices = noVoices || noVoice;
                 continue;
             }
             engine_ = engine.release();
             engine_->setParent(this);
             status.kind = SpeechStatus::Kind::Ready;
-            status.voiceForLanguage = chooseVoice(language);
-            qCDebug(lcSpeech) << "speaking with" << name << "in" << engine_->locale().name();
+            status.voiceForLanguage = chooseVoice(language, name == engineOfService() ? serviceVoices()
+                                                                                      : QList<voicechoice::Offer>{});
+            qCDebug(lcSpeech) << "speaking with" << name << "in" << engine_->locale().name() << "voice"
+                              << engine_->voice().name();
             // A sound device that goes away later ends speech for this run.
             connect(engine_, &QTextToSpeech::errorOccurred, this, [this](QTextToSpeech::ErrorReason reason) {
                 if (reason != QTextToSpeech::ErrorReason::Playback || lost_)
@@ -85,9 +132,10 @@ public:
             });
             return status;
         }
-        status.kind = noSound ? SpeechStatus::Kind::NoSound
-                      : tried ? SpeechStatus::Kind::NoService
-                              : SpeechStatus::Kind::NoEngine;
+        status.kind = noSound    ? SpeechStatus::Kind::NoSound
+                      : noVoices ? SpeechStatus::Kind::NoVoices
+                      : tried    ? SpeechStatus::Kind::NoService
+                                 : SpeechStatus::Kind::NoEngine;
         return status;
     }
 
@@ -110,24 +158,50 @@ public:
     std::function<void(const SpeechStatus &)> tell_;
 
 private:
-    // A voice of the language, of its region where there is one; the
-    // engine's own voice stays where there is none.
-    bool chooseVoice(const QLocale &wanted)
+    // The voice a speaker of the language would accept (see VoiceChoice.h);
+    // the engine's own voice stays where there is none. `named`: the
+    // voices by name with the languages the engine itself writes, where
+    // known; otherwise the engine's locales stand for its voices.
+    bool chooseVoice(const QLocale &wanted, const QList<voicechoice::Offer> &named)
     {
-        const QLocale::Language language =
-            wanted.language() == QLocale::C ? QLocale::English : wanted.language();
         const QList<QLocale> locales = engine_->availableLocales();
-        const QLocale *best = nullptr;
-        for (const QLocale &l : locales) {
-            if (l.language() != language)
-                continue;
-            if (!best || (l.territory() == wanted.territory() && best->territory() != wanted.territory()))
-                best = &l;
+        QList<voicechoice::Offer> offers = named;
+        if (offers.isEmpty()) {
+            for (const QLocale &l : locales)
+                offers.push_back({QString(), l.name()});
         }
-        if (!best)
+        const int chosen = voicechoice::choose(wanted, offers);
+        if (chosen < 0)
             return false;
-        engine_->setLocale(*best);
-        return true;
+        const voicechoice::Offer &offer = offers.at(chosen);
+        const QLocale locale(offer.tag);
+        // (The toolkit says whether a locale or voice was taken only by
+        // what the engine speaks afterwards.)
+        const auto setLocale = [this](const QLocale &l) {
+            engine_->setLocale(l);
+            return engine_->locale() == l;
+        };
+        const bool localeSet = setLocale(locale);
+        if (offer.name.isEmpty())
+            return localeSet;
+        // The engine's locale for the voice may hold several voices (or one
+        // of another language, where it reads the code as none at all): the
+        // voice is taken by its name.
+        const auto byName = [this, &offer] {
+            for (const QVoice &voice : engine_->availableVoices()) {
+                if (voice.name() == offer.name) {
+                    engine_->setVoice(voice);
+                    return engine_->voice().name() == offer.name;
+                }
+            }
+            return false;
+        };
+        if (localeSet && byName())
+            return true;
+        for (const QLocale &l : locales)
+            if (l != locale && setLocale(l) && byName())
+                return true;
+        return false;
     }
 
     QTextToSpeech *engine_ = nullptr;

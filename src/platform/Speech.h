@@ -20,6 +20,8 @@ struct SpeechStatus
         NoService,
         // There is nothing to play sound on.
         NoSound,
+        // The speech service started but has no voice at all to speak with.
+        NoVoices,
     };
     Kind kind = Kind::NoEngine;
     // Ready with a voice that speaks the language asked for; otherwise the

@@ -75,15 +75,13 @@ void PanelLayout::fitLowerButtons()
     // side by side each has half the width and on the shortest screens less
     // height: the type shrinks until both words fit inside their faces, the
     // same size on both.
+    // Measured as drawn, in the script's own font: Chinese strokes reach
+    // lower than the serif's descent.
     const int room = std::min(places.clear.width(), places.exit.width()) - 6;
+    const int tall = std::min(places.clear.height(), places.exit.height());
     QFont font = buttonFont_;
     for (const QPushButton *button : {clear, exit})
-        font = fittedFont(font, button->text(), room);
-    if (places.sideBySide) {
-        const int tall = places.clear.height() - 4;
-        while (QFontMetrics(font).height() > tall && font.pointSizeF() > 6)
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
+        font = fittedFont(font, button->text(), room, 6, tall);
     clear->setFont(font);
     exit->setFont(font);
 

@@ -350,7 +350,12 @@ void ToolPanel::buildSizeAndButtons()
 
 void ToolPanel::setSizeCaption(const QString &text)
 {
-    Label2->setFont(fittedFont(captionFont_, text, Label2->contentsRect().width()));
+    // Right-to-left words ("גודל= 25") start at the caption's right edge,
+    // where their first letter reaches past its advance: a little room
+    // there keeps it whole. Left to right the caption stays as designed.
+    const int edge = text.isRightToLeft() ? 2 : 0;
+    Label2->setContentsMargins(0, 0, edge, 0);
+    Label2->setFont(fittedFont(captionFont_, text, Label2->contentsRect().width(), 6, Label2->contentsRect().height()));
     Label2->setText(text);
 }
 

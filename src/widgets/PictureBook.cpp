@@ -1,6 +1,8 @@
 #include "widgets/PictureBook.h"
 
 #include "keeping/Thumbnails.h"
+#include "platform/Dates.h"
+#include "platform/Fonts.h"
 #include "widgets/PictureBookAccess.h"
 
 #include <QCoreApplication>
@@ -19,13 +21,13 @@
 namespace {
 // To the second: two pictures of the same minute are told apart, to the eye
 // and to a screen reader alike.
+// In the interface's language (the default locale is set to it), in the
+// language's own long form.
 QString dateOf(const QDateTime &when)
 {
     const QLocale locale;
-    const bool thisYear = when.date().year() == QDate::currentDate().year();
     // The day above the time, so that neither is cut on a narrow tile.
-    return locale.toString(when, thisYear ? QStringLiteral("dddd d MMMM'\n'HH:mm:ss")
-                                          : QStringLiteral("dddd d MMMM yyyy'\n'HH:mm:ss"));
+    return dates::longDate(locale, when.date()) + u'\n' + dates::timeOfDay(locale, when.time());
 }
 
 // The same picture whether chosen or not: the choice shows as a frame drawn
@@ -108,6 +110,8 @@ PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QStrin
             QCoreApplication::translate("Book", "No pictures yet. Everything you draw is kept here by itself."));
     else
         note_->setText(QCoreApplication::translate("Book", "Choose a picture to bring it back."));
+    // At least one line as tall as the language's script draws it.
+    note_->setMinimumHeight(textExtent(big, note_->text()).height() + 1);
     layout->addWidget(note_);
 
     tiles_ = new QListWidget(this);
@@ -116,7 +120,12 @@ PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QStrin
     tiles_->setViewMode(QListView::IconMode);
     tiles_->setIconSize(tileSize_);
     // Room under each tile for its two lines: the day, and the time.
-    tiles_->setGridSize(tileSize_ + QSize(24, 2 * QFontMetrics(big).lineSpacing() + 20));
+    // Two lines of caption as they are drawn in the language's script (a
+    // Chinese date in Noto's taller type), not as the serif alone measures.
+    const QDateTime sample(QDate(2026, 12, 14), QTime(23, 59, 59));
+    const int line = std::max(QFontMetrics(big).lineSpacing(),
+                              textExtent(big, dates::longDate(QLocale(), sample.date(), QDate(2027, 1, 1))).height());
+    tiles_->setGridSize(tileSize_ + QSize(24, 2 * line + 20));
     tiles_->setSpacing(4);
     // The chosen tile in a frame of the desktop's highlight colour, around
     // the picture rather than over it.
@@ -141,7 +150,7 @@ PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QStrin
         int n = 0;
         for (int j = int(labels.size()) - 1; j >= 0; --j) // oldest first
             if (labels[j] == shared)
-                labels[j] = QStringLiteral("%1 (%2)").arg(shared).arg(++n);
+                labels[j] = QStringLiteral("%1 (%2)").arg(shared, QLocale().toString(++n));
     }
     for (const QString &label : labels) {
         auto *item = new QListWidgetItem(untinted(waitingTile(tileSize_)), label, tiles_);

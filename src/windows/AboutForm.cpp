@@ -145,7 +145,7 @@ AboutForm::AboutForm(UrlOpener &urlOpener, Prompts &prompts, QWidget *owner)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(timesBold(12));
     Command1->setGeometry(px(2685), px(4800), px(1455), px(375));
-    Command1->setFont(fittedFont(Command1->font(), Command1->text(), Command1->width() - 8));
+    Command1->setFont(fittedFont(Command1->font(), Command1->text(), Command1->width() - 8, 6, Command1->height()));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     // OK has the keys when the window opens, so that Return closes it; the
@@ -169,7 +169,10 @@ QLabel *AboutForm::addLabel(const QString &text, float left, float top, float wi
     label->move(px(left), px(top));
     // A label that fits its text keeps its top left corner and grows or
     // shrinks from there.
-    label->resize(sizedToText ? label->sizeHint() : QSize(px(width), px(height)));
+    // Sized to the text as drawn, in the script's own font (Devanagari,
+    // Bengali, Greek letters reaching past their advance).
+    const QSize drawn = label->sizeHint().expandedTo(textExtent(label->font(), text));
+    label->resize(sizedToText ? drawn : QSize(px(width), px(height)));
     if (!sizedToText) {
         // Words longer than the English (a translation) take smaller type
         // to stay inside the box.
@@ -180,7 +183,8 @@ QLabel *AboutForm::addLabel(const QString &text, float left, float top, float wi
         // stands centred between the margins, in smaller type if need be.
         const int room = px(kTextRight) - px(kTextLeft);
         label->setFont(fittedFont(label->font(), text, room));
-        label->resize(std::min(label->sizeHint().width(), room), label->sizeHint().height());
+        const QSize fitted = label->sizeHint().expandedTo(textExtent(label->font(), text));
+        label->resize(std::min(fitted.width(), room), fitted.height());
         label->move(px(kTextLeft) + (room - label->width()) / 2, label->y());
     }
     return label;

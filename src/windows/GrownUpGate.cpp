@@ -77,6 +77,8 @@ GrownUpGate::GrownUpGate(const QString &why, QWidget *parent, GateQuestions *que
     auto *text = new QLabel(tr("A grown-up is needed %1.\nWork this out, type the answer, then press OK:").arg(why),
                             this);
     text->setObjectName(QStringLiteral("gateText"));
+    // On a small screen a long translation wraps rather than run off.
+    text->setWordWrap(true);
     shown_ = new QLabel(this);
     shown_->setObjectName(QStringLiteral("gateQuestion"));
     QFont big = shown_->font();

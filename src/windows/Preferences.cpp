@@ -1,11 +1,14 @@
 #include "windows/Preferences.h"
 
+#include "platform/Fonts.h"
+
 #include "drawing/BrushCatalogue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QDialogButtonBox>
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -201,6 +204,25 @@ Preferences::Preferences(Settings &settings, std::function<void()> changed, cons
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     outer->addWidget(buttons);
     refresh();
+    // Rows as tall as their words are drawn: the toolkit measures the
+    // desktop's font, and Arabic or Devanagari, drawn in Noto's taller
+    // type, would lose the tops and tails of their letters.
+    for (QWidget *w : findChildren<QWidget *>()) {
+        QString text;
+        int frame = 0;
+        if (auto *label = qobject_cast<QLabel *>(w); label && !label->wordWrap())
+            text = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            text = button->text();
+            frame = qobject_cast<QPushButton *>(button) ? 8 : 0;
+        }
+        if (text.isEmpty())
+            continue;
+        const QSize extent = textExtent(w->font(), text);
+        w->setMinimumHeight(std::max(w->minimumHeight(), extent.height() + frame));
+        if (qobject_cast<QLabel *>(w))
+            w->setMinimumWidth(std::max(w->minimumWidth(), extent.width()));
+    }
 
     const QSize wanted = content->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width(), 0) +
                          QSize(0, buttons->sizeHint().height() + 3 * outer->spacing()) +

@@ -211,7 +211,8 @@ void QuorvelAd::Load()
 
     // The closing line fits itself to its text; the layout centres what it measures.
     PromotionSizes sizes;
-    const QSize closing = Label9->sizeHint();
+    // As drawn, in the script's own type where the serif lacks it.
+    const QSize closing = Label9->sizeHint().expandedTo(textExtent(Label9->font(), Label9->text()) + QSize(2, 2));
     sizes.Label9Width = float(closing.width() * tpp_);
     sizes.Label9Height = float(closing.height() * tpp_);
 
@@ -224,8 +225,8 @@ void QuorvelAd::Load()
         place(Frame[i], l.Frame[i]);
     // In a language whose words are longer the headline and "OK" take
     // smaller type to stay whole in their places.
-    Label8->setFont(fittedFont(timesBold(18), Label8->text(), Label8->width()));
-    Command1->setFont(fittedFont(timesBold(14.25), Command1->text(), Command1->width() - 8));
+    Label8->setFont(fittedFont(timesBold(18), Label8->text(), Label8->width(), 6, Label8->height()));
+    Command1->setFont(fittedFont(timesBold(14.25), Command1->text(), Command1->width() - 8, 6, Command1->height()));
     // On a small screen the lower panels reach down over "OK": it stays in
     // its place but in front of them, whole and clickable.
     Command1->raise();

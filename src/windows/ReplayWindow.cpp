@@ -168,7 +168,12 @@ ReplayWindow::ReplayWindow(QByteArray recipe, std::unique_ptr<Replayer> replay, 
     for (const auto &[times, label] : speeds) {
         auto *b = new QPushButton(tr(label), this);
         b->setCheckable(true);
-        b->setAccessibleName(tr("%1 times as fast").arg(times));
+        // "1 times as fast" reads wrong in every language: the first speed
+        // has a name of its own, the others a count in the language's
+        // plural forms.
+        b->setAccessibleName(times == 1 ? tr("At the speed it was drawn")
+                                        //: The replay's speed buttons, %n being 4 or 16.
+                                        : tr("%Ln times as fast", nullptr, times));
         connect(b, &QPushButton::clicked, this, [this, n = times] { setSpeed(n); });
         row->addWidget(b);
         speeds_.push_back(b);

@@ -135,4 +135,24 @@ start_in en --lang de
 [ "$(menu_names)" = "Datei Bearbeiten Hilfe" ] || e2e_fail "with --lang de the menus read '$(menu_names)'"
 leave_in en
 
+# --- A language the program does not speak, asked for on the command line:
+# one line naming those it speaks, then the desktop's language. ---
+start_in de --lang kl
+[ "$(menu_names)" = "Datei Bearbeiten Hilfe" ] || e2e_fail "with --lang kl on a German desktop the menus read '$(menu_names)'"
+[ "$(wc -l <"$E2E_SHOTS/app.log")" -eq 1 ] && grep -q -- '--lang kl:.* de, .*en' "$E2E_SHOTS/app.log" ||
+    e2e_fail "no one-line message naming the languages: $(cat "$E2E_SHOTS/app.log")"
+leave_in de
+
+# --- Russian asked for: spoken once its catalogue is shipped, said otherwise. ---
+if [ -f "$(dirname "$0")/../../translations/quorveldraw_ru.ts" ]; then
+    start_in en --lang ru
+    grep -q '[А-Яа-я]' <<<"$(menu_names)" || e2e_fail "with --lang ru the menus read '$(menu_names)'"
+    [ ! -s "$E2E_SHOTS/app.log" ] || e2e_fail "with ru shipped the program said: $(cat "$E2E_SHOTS/app.log")"
+else
+    start_in en --lang ru
+    [ "$(menu_names)" = "File Edit Help" ] || e2e_fail "with --lang ru unshipped the menus read '$(menu_names)'"
+    grep -q -- '--lang ru:' "$E2E_SHOTS/app.log" || e2e_fail "--lang ru said nothing: $(cat "$E2E_SHOTS/app.log")"
+fi
+leave_in en
+
 echo "PASS"

@@ -101,4 +101,25 @@ e2e_poll 30 grep -sqx ready "$said" || e2e_fail "the recording engine did not st
 rest "$hoops"
 said_german() { grep -qx 'say Reifen \[de_DE\]' "$said"; }
 e2e_poll 10 said_german || e2e_fail "resting on Hoops in German said: $(cat "$said" 2>&1)"
+kill "$E2E_APP_PID"
+e2e_exit_status "$E2E_APP_PID"
+
+# Chinese and Brazilian Portuguese, each in its own voice, among voices as
+# the speech service lists them: one of Portugal's beside Brazil's, and an
+# engine that starts in error for want of a voice for the desktop's own
+# language, as the service does.
+export QUORVEL_SPEECH_LOCALES="en_US=English (America),pt_PT=Portuguese (Portugal),pt_BR=Portuguese (Brazil),zh_CN=Chinese (Mandarin)"
+export QUORVEL_SPEECH_NO_DEFAULT=1
+for case in "zh_CN|zh_CN|Chinese (Mandarin)" "pt_BR|pt_BR|Portuguese (Brazil)"; do
+    IFS='|' read -r lang locale voice <<<"$case"
+    E2E_STEP="recording engine, in $lang"
+    : >"$said"
+    LANGUAGE=$lang LANG=C.UTF-8 e2e_start_main "voice-$lang"
+    e2e_poll 30 grep -sqx ready "$said" || e2e_fail "the recording engine did not start"
+    rest "$hoops"
+    in_own_voice() { grep -q "^say .* \[$locale\] $voice\$" "$said"; }
+    e2e_poll 10 in_own_voice || e2e_fail "resting on Hoops in $lang said: $(cat "$said" 2>&1)"
+    kill "$E2E_APP_PID"
+    e2e_exit_status "$E2E_APP_PID"
+done
 echo "PASS"

@@ -51,7 +51,9 @@ int main(int argc, char **argv)
                      qPrintable(QDir::tempPath()));
         return 1;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // (ctest names a screen of a given size for some runs: offscreen too.)
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     int status = 0;
     {
         QApplication app(argc, argv);

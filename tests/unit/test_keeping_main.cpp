@@ -315,7 +315,7 @@ TEST(PictureBookWindow, TilesAreNamedPicturesAScreenReaderPresses)
     }
     // Kept within one second here: numbered apart.
     EXPECT_EQ(names.removeDuplicates(), 0) << names.join(" | ").toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\w+ \\d+ \\w+, \\d\\d:\\d\\d:\\d\\d( \\(\\d\\))?$"))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\w+,? \\d+ \\w+, \\d\\d:\\d\\d:\\d\\d( \\(\\d\\))?$"))
                     .match(names.front())
                     .hasMatch())
         << names.front().toStdString();

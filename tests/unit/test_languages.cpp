@@ -14,6 +14,7 @@
 #include "windows/QuorvelAd.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -30,10 +31,24 @@
 
 namespace {
 
-const QStringList kLanguages = {QStringLiteral("ar"),    QStringLiteral("de"), QStringLiteral("es"),
-                                QStringLiteral("fr"),    QStringLiteral("he"), QStringLiteral("it"),
-                                QStringLiteral("ja"),    QStringLiteral("nl"), QStringLiteral("pl"),
-                                QStringLiteral("pt_BR"), QStringLiteral("tr"), QStringLiteral("zh_CN")};
+// Every catalogue built in: the checks below hold for each language the
+// program speaks, those added later too.
+const QStringList kFirstTwelve = {QStringLiteral("ar"),    QStringLiteral("de"), QStringLiteral("es"),
+                                  QStringLiteral("fr"),    QStringLiteral("he"), QStringLiteral("it"),
+                                  QStringLiteral("ja"),    QStringLiteral("nl"), QStringLiteral("pl"),
+                                  QStringLiteral("pt_BR"), QStringLiteral("tr"), QStringLiteral("zh_CN")};
+// (Asked for once the tests run: the catalogues' names are not there while
+// the program's statics are still being made.)
+const QStringList &allLanguages()
+{
+    static const QStringList have = [] {
+        QStringList codes = languages::available();
+        codes.sort();
+        return codes;
+    }();
+    return have;
+}
+#define kLanguages allLanguages()
 
 // Every test leaves the program in English, as the other tests expect it.
 class Languages : public ::testing::Test
@@ -42,11 +57,26 @@ protected:
     void TearDown() override { languages::install(QStringLiteral("en")); }
 };
 
-TEST_F(Languages, TwelveCataloguesAreBuiltIn)
+TEST_F(Languages, TheFirstTwelveCataloguesAndAnyAddedAreBuiltIn)
 {
-    QStringList have = languages::available();
-    have.sort();
-    EXPECT_EQ(have, kLanguages);
+    for (const QString &code : kFirstTwelve)
+        EXPECT_TRUE(kLanguages.contains(code)) << code.toStdString();
+    // Every catalogue in translations/ is built in, with nothing else.
+    QStringList sources =
+        QDir(QStringLiteral(QD_TRANSLATIONS_DIR)).entryList({QStringLiteral("quorveldraw_*.ts")}, QDir::Files);
+    for (QString &file : sources)
+        file = file.mid(12).chopped(3);
+    sources.sort();
+    EXPECT_EQ(kLanguages, sources);
+}
+
+// A language asked for on the command line: found as the desktop's would
+// be, English as no catalogue at all, and nothing for one not shipped.
+TEST_F(Languages, AskedLanguagesMatchTheirCatalogue)
+{
+    EXPECT_EQ(languages::match(QStringLiteral("de_AT")), std::optional<QString>(QStringLiteral("de")));
+    EXPECT_EQ(languages::match(QStringLiteral("en")), std::optional<QString>(QString()));
+    EXPECT_EQ(languages::match(QStringLiteral("kl")), std::nullopt);
 }
 
 // Desktop language codes as LANGUAGE and LANG give them, and what they get.
@@ -69,12 +99,15 @@ TEST_F(Languages, TheDesktopLanguageFindsItsCatalogue)
         {"ja-JP", "ja", false},
         {"en-GB", "", false},
         {"en", "", false},
-        // Traditional Chinese is not read in simplified characters; a
-        // language without a catalogue stays English.
-        {"zh-TW", "", false},
-        {"sv-SE", "", false},
+        // A language without a catalogue stays English.
+        {"kl-GL", "", false},
         {"C", "", false},
     };
+    // Traditional Chinese is not read in simplified characters: Hong Kong's
+    // takes Taiwan's catalogue where there is one, never mainland China's.
+    const bool traditional = kLanguages.contains(QStringLiteral("zh_TW"));
+    EXPECT_EQ(languages::install(QStringLiteral("zh-HK")).code,
+              traditional ? QStringLiteral("zh_TW") : QString());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.asked);
         const languages::Chosen chosen = languages::install(QString::fromLatin1(c.asked));
@@ -140,8 +173,9 @@ std::vector<std::pair<const char *, const char *>> mustTranslate()
 }
 
 // language|English: words the language writes the same way.
-const std::set<std::string> kSameInTheLanguage = {"de|Spray", "fr|orange", "fr|Triangles", "it|File",
-                                                  "nl|Help",  "pl|Spray",  "pt_BR|Spray"};
+const std::set<std::string> kSameInTheLanguage = {
+    "de|Spray", "fr|orange", "fr|Triangles", "it|File",  "nl|Help",  "pl|Spray", "pt_BR|Spray",
+    "ca|Triangles", "da|Spray", "da|orange", "nb|Spray", "ro|Spray", "sv|Spray", "sv|orange"};
 
 TEST_F(Languages, EveryCatalogueTranslatesThePanelMenusAndPrompts)
 {

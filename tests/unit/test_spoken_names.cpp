@@ -276,6 +276,8 @@ protected:
     {
         qunsetenv(QtSpeech::kEngineVariable);
         qunsetenv("QUORVEL_SPEECH_RECORD");
+        qunsetenv("QUORVEL_SPEECH_LOCALES");
+        qunsetenv("QUORVEL_SPEECH_NO_DEFAULT");
     }
 
     QStringList lines() const
@@ -322,5 +324,38 @@ TEST_F(SpeechModule, SaysWhetherThereIsAVoiceOrAnEngine)
     speech.say(QStringLiteral("Bubbles"));
     QTest::qWait(100);
     EXPECT_EQ(lines(), QStringList{QStringLiteral("ready")}) << "only the first engine started";
+}
+// An engine that starts in error for want of a voice for the process's
+// language (as the speech service does on a Chinese desktop) is running
+// all the same: the voice for the interface's language is chosen and
+// speaks, rather than speech being greyed as if the service had not
+// started. The country's own voice comes before another country's.
+TEST_F(SpeechModule, AnEngineWithoutADefaultVoiceSpeaksInTheChosenOne)
+{
+    qputenv("QUORVEL_SPEECH_LOCALES", "en_US=English,pt_PT=Portuguese (Portugal),pt_BR=Portuguese (Brazil),"
+                                      "zh_CN=Chinese (Mandarin)");
+    qputenv("QUORVEL_SPEECH_NO_DEFAULT", "1");
+    const struct
+    {
+        QLocale wanted;
+        const char *said;
+    } cases[] = {{QLocale(QStringLiteral("zh_CN")), "say 泡泡 [zh_CN] Chinese (Mandarin)"},
+                 {QLocale(QStringLiteral("pt_BR")), "say 泡泡 [pt_BR] Portuguese (Brazil)"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.said);
+        QFile::remove(record);
+        QtSpeech speech;
+        const SpeechStatus status = prepared(speech, c.wanted);
+        EXPECT_EQ(status.kind, SpeechStatus::Kind::Ready);
+        EXPECT_TRUE(status.voiceForLanguage);
+        speech.say(QStringLiteral("泡泡"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return lines().size() >= 2; }, 5000));
+        EXPECT_EQ(lines().value(1), QString::fromUtf8(c.said));
+    }
+    // No voice at all for the language: ready, and saying so.
+    QtSpeech speech;
+    const SpeechStatus status = prepared(speech, QLocale(QLocale::Korean));
+    EXPECT_TRUE(status.ready());
+    EXPECT_FALSE(status.voiceForLanguage);
 }
 #endif
