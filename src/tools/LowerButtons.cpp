@@ -3,7 +3,7 @@
 #include <algorithm>
 
 LowerButtons placeClearAndExit(const QRect &caption, const QRect &scrollBar, const QRect &clear, const QRect &exit,
-                               int lowestRow, int roomAbove)
+                               int lowestRow, int roomAbove, bool sideBySideFits)
 {
     const bool usualPlacesClear = !clear.intersects(caption) && !clear.intersects(scrollBar) &&
                                   !exit.intersects(caption) && !exit.intersects(scrollBar) && !clear.intersects(exit);
@@ -17,6 +17,9 @@ LowerButtons placeClearAndExit(const QRect &caption, const QRect &scrollBar, con
     QRect stackedExit(exit.left(), stackedClear.bottom() + 1 + kLowerButtonsGap, exit.width(), exit.height());
     if (stackedExit.bottom() <= lowestRow)
         return {stackedClear, stackedExit, false, 0};
+    const int stackedLift = stackedExit.bottom() - lowestRow;
+    if (!sideBySideFits && stackedLift <= roomAbove)
+        return {stackedClear.translated(0, -stackedLift), stackedExit.translated(0, -stackedLift), false, stackedLift};
 
     // Side by side across the scroll bar's width, "Clear" first, as tall as
     // designed where the caption and scroll bar can rise far enough, else as

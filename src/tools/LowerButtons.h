@@ -8,6 +8,10 @@
 // gap around them. Side by side on a screen too short even for that (a tall
 // menu bar, a large desktop font), the caption and the scroll bar rise into
 // the free panel above them rather than the buttons shrink or run off it.
+// Where a language's words do not fit side by side even in the smallest type
+// ("QUITTER", "Kosongkan"), the caption and the scroll bar rise further, if
+// the panel above has the room, so that the two can stand one under the other
+// at the full width.
 #include <QRect>
 
 // Pixels between the moved buttons, and between them and the scroll bar.
@@ -28,6 +32,7 @@ struct LowerButtons
 // stand; clear and exit: their usual places; lowestRow: the last row of the
 // panel that is on screen, however far the panel may have to grow to it;
 // roomAbove: how far the caption and the scroll bar may rise, keeping the gap
-// to whatever stands above them.
+// to whatever stands above them; sideBySideFits: false where the words do
+// not fit in half the width.
 LowerButtons placeClearAndExit(const QRect &caption, const QRect &scrollBar, const QRect &clear, const QRect &exit,
-                               int lowestRow, int roomAbove = 0);
+                               int lowestRow, int roomAbove = 0, bool sideBySideFits = true);

@@ -64,8 +64,11 @@ void PanelLayout::fitLowerButtons()
             w->geometry().bottom() < captionPlace_.top())
             lowestAbove = std::max(lowestAbove, w->geometry().bottom());
     const int roomAbove = captionPlace_.top() - (lowestAbove + 1) - kLowerButtonsGap;
-    const LowerButtons places =
+    LowerButtons places =
         placeClearAndExit(captionPlace_, scrollBarPlace_, clearPlace_, exitPlace_, lowestRow, roomAbove);
+    if (places.sideBySide && !fitsInside(places))
+        places = placeClearAndExit(captionPlace_, scrollBarPlace_, clearPlace_, exitPlace_, lowestRow, roomAbove,
+                                   false);
     panel_.Label2->setGeometry(captionPlace_.translated(0, -places.lift));
     panel_.HScroll1->setGeometry(scrollBarPlace_.translated(0, -places.lift));
     clear->setGeometry(places.clear);
@@ -77,15 +80,36 @@ void PanelLayout::fitLowerButtons()
     // same size on both.
     // Measured as drawn, in the script's own font: Chinese strokes reach
     // lower than the serif's descent.
-    const int room = std::min(places.clear.width(), places.exit.width()) - 6;
-    const int tall = std::min(places.clear.height(), places.exit.height());
-    QFont font = buttonFont_;
-    for (const QPushButton *button : {clear, exit})
-        font = fittedFont(font, button->text(), room, 6, tall);
+    const QFont font = lowerButtonsFont(places);
     clear->setFont(font);
     exit->setFont(font);
 
     const int needed = std::max(places.clear.bottom(), places.exit.bottom()) + 1;
     if (needed > panel_.height())
         panel_.resize(panel_.width(), needed);
+}
+
+// The largest type, down to 6 pt, in which both words fit inside their faces.
+QFont PanelLayout::lowerButtonsFont(const LowerButtons &places) const
+{
+    const int room = std::min(places.clear.width(), places.exit.width()) - 6;
+    const int tall = std::min(places.clear.height(), places.exit.height());
+    QFont font = buttonFont_;
+    for (const QPushButton *button : {panel_.Command3, panel_.Command2})
+        font = fittedFont(font, button->text(), room, 6, tall);
+    return font;
+}
+
+// Whether both words fit their faces in that type.
+bool PanelLayout::fitsInside(const LowerButtons &places) const
+{
+    const QFont font = lowerButtonsFont(places);
+    const int room = std::min(places.clear.width(), places.exit.width()) - 6;
+    const int tall = std::min(places.clear.height(), places.exit.height());
+    for (const QPushButton *button : {panel_.Command3, panel_.Command2}) {
+        const QSize needed = textExtent(font, button->text());
+        if (needed.width() > room || needed.height() > tall)
+            return false;
+    }
+    return true;
 }

@@ -6,6 +6,7 @@
 // changes size the panel follows, and the two buttons move out of the way of
 // the draw-size controls where the screen is short.
 #include "picture/DrawingSurface.h"
+#include "tools/LowerButtons.h"
 #include "tools/ToolPanel.h"
 
 #include <QFont>
@@ -23,6 +24,8 @@ public:
 
 private:
     void fitLowerButtons();
+    QFont lowerButtonsFont(const LowerButtons &places) const;
+    bool fitsInside(const LowerButtons &places) const;
 
     ToolPanel &panel_;
     const QWidget &canvas_;

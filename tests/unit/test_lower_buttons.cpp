@@ -21,6 +21,7 @@ TEST(LowerButtons, UsualPlacesWhereTheyFitOtherwiseBelowTheScrollBar)
         QRect clear, exit;
         bool sideBySide;
         int roomAbove = 0, lift = 0;
+        bool sideBySideFits = true;
     };
     const Case cases[] = {
         // 0.75 and 0.8 of the screen's height.
@@ -35,13 +36,19 @@ TEST(LowerButtons, UsualPlacesWhereTheyFitOtherwiseBelowTheScrollBar)
         {"640x480 under a tall menu bar, room above", 360, 384, 431, QRect(8, 408, 36, 24), QRect(52, 408, 37, 24),
          true, 9, 9},
         {"room above for all of it", 360, 384, 431, QRect(8, 407, 36, 25), QRect(52, 407, 37, 25), true, 30, 10},
+        // Words too long for half the width: one under the other where the
+        // caption and scroll bar can rise far enough, else side by side.
+        {"long words, room above to stack them", 360, 384, 433, at(376), at(409), false, 60, 41, false},
+        {"long words, too little room above", 360, 384, 433, QRect(8, 409, 36, 25), QRect(52, 409, 37, 25), true, 30, 8,
+         false},
         // Touching the caption's top row is already covering it.
         {"clear's last row on the caption", 351, 500, 720, at(417), at(450), false},
         {"clear and exit on each other", 450, 460, 720, at(417), at(450), false},
     };
     for (const Case &c : cases) {
         const LowerButtons b =
-            placeClearAndExit(kCaption, kScrollBar, at(c.clearTop), at(c.exitTop), c.lowestRow, c.roomAbove);
+            placeClearAndExit(kCaption, kScrollBar, at(c.clearTop), at(c.exitTop), c.lowestRow, c.roomAbove,
+                              c.sideBySideFits);
         EXPECT_EQ(b.clear, c.clear) << c.screen;
         EXPECT_EQ(b.exit, c.exit) << c.screen;
         EXPECT_EQ(b.sideBySide, c.sideBySide) << c.screen;
