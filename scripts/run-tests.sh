@@ -84,9 +84,13 @@ configure_asan() {
     cmake -S . -B "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=Debug -DQD_SANITIZE=ON -DQD_BENCHMARKS=OFF \
         "${launcher[@]}" >"$ASAN_BUILD/configure.log" 2>&1 || { cat "$ASAN_BUILD/configure.log"; return 1; }
 }
+# Everything the build folder makes, the benchmarks too: the package check
+# packs the build folder, and packing first builds whatever is not built yet,
+# one file at a time in the middle of the tests; here it is built alongside
+# the rest, on every core.
 build_main() {
     configure_main &&
-        cmake --build "$BUILD" -j "$JOBS" --target quorveldraw quorvel_tests drawassets quorvel_compressed_docs
+        cmake --build "$BUILD" -j "$JOBS"
 }
 build_asan() {
     configure_asan && cmake --build "$ASAN_BUILD" -j "$JOBS" --target quorvel_tests quorveldraw
@@ -129,7 +133,7 @@ run_asan_tests() {
 
 case $what in
 all)
-    stage "build (program, unit tests, generator)" build_main || exit 1
+    stage "build (program, unit tests, generator, benchmarks)" build_main || exit 1
     start_asan_build
     stage "tests: unit, end-to-end, packaging (-j$JOBS)" run_main_tests
     STAGE_CPU_FILE=$ASAN_CPU stage "sanitizer build (program, unit tests)" wait_asan_build || exit 1
