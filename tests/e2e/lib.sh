@@ -392,14 +392,18 @@ e2e_geometry() {
 # Screenshot of the whole screen; prints the file's path. A capture that
 # fails while a window maps or goes away under it is taken again; only the
 # last try's failure ends the test, with what import said.
+# Most of a capture's time went into compressing the PNG as tightly as it
+# goes, for a file that is read once or twice: zlib's fastest level
+# (-quality 10) takes half the time, for a file a little larger.
+E2E_SHOT_OPTIONS=(-quality 10)
 e2e_shot() {
     local file="$E2E_SHOTS/$1.png" try
     for try in 1 2 3 4; do
-        import -window root "$file" 2>"$E2E_TMP/tmp/.import.log" && { echo "$file"; return 0; }
+        import -window root "${E2E_SHOT_OPTIONS[@]}" "$file" 2>"$E2E_TMP/tmp/.import.log" && { echo "$file"; return 0; }
         { echo "$1, try $try:"; cat "$E2E_TMP/tmp/.import.log"; } >>"$E2E_SHOTS/import-retries.log"
         sleep 0.1
     done
-    import -window root "$file"
+    import -window root "${E2E_SHOT_OPTIONS[@]}" "$file"
     echo "$file"
 }
 
