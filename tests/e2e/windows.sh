@@ -101,6 +101,13 @@ e2e_ok_top() {
             if (run == 10) { print $2 - 9 + 500; exit }
         }'
 }
+# Clicks "OK" of the promotion screen, whose heading shows, once it stays
+# put: the promotion picture is drawn just after the screen maps.
+e2e_click_ok_settled() {
+    E2E_OK_TOP=
+    e2e_poll 20 e2e_ok_settled || e2e_fail "no OK button settled on the promotion screen"
+    e2e_click 512 $((E2E_OK_TOP + 12))
+}
 # True once "OK" is found at the same place in two screenshots in a row
 # (E2E_OK_TOP, empty at first, is where it was last seen).
 e2e_ok_settled() {
@@ -193,9 +200,7 @@ e2e_leave_by_exit_and_ok() {
     # The promotion picture is drawn just after the screen maps: its heading
     # shows once it is, and "OK" in front of it stays put.
     e2e_wait_promotion "$(date +%s%N)" >/dev/null
-    E2E_OK_TOP=
-    e2e_poll 20 e2e_ok_settled || e2e_fail "no OK button settled on the promotion screen"
-    e2e_click 512 $((E2E_OK_TOP + 12))
+    e2e_click_ok_settled
     e2e_exit_status "$E2E_APP_PID"
     [ "$E2E_STATUS" -eq 0 ] || e2e_fail "exit status $E2E_STATUS after OK"
 }
