@@ -21,8 +21,12 @@ failed=0
 
 # The CPU-seconds (user and system) this shell used and its children that it
 # has waited for, from `times`: "0m1.230s 0m0.450s" on each of its two lines.
+# `times` runs in this shell itself, its output to a file: in a pipe or a
+# $( ) it would count a fresh subshell's, nothing.
+CPU_TIMES=$(mktemp "${TMPDIR:-/tmp}/quorvel-times.XXXXXX")
 cpu_so_far() {
-    times | awk '{ for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); n += t[1] * 60 + t[2] } } END { printf "%.0f\n", n }'
+    times >"$CPU_TIMES"
+    awk '{ for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); n += t[1] * 60 + t[2] } } END { printf "%.0f\n", n }' "$CPU_TIMES"
 }
 
 # Runs one stage: $1 names it, the rest is the command. Its time, the CPU it
@@ -64,7 +68,7 @@ print_summary() {
     printf '%s\n' "${summary[@]}"
     printf '%-44s %5d s %6s CPU-s  %s\n' "total" $(($(date +%s) - started)) "$(cpu_so_far)" \
         "$([ $failed -eq 0 ] && echo ok || echo FAILED)"
-    rm -f "$STAGE_CPU"
+    rm -f "$STAGE_CPU" "$CPU_TIMES"
     # The storm's seed, to replay a run with STORM_SEED=n.
     grep -ho 'storm seed: [0-9]*' "$ASAN_BUILD/Testing/Temporary/LastTest.log" 2>/dev/null | tail -n 1
 }
