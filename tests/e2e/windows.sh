@@ -185,6 +185,10 @@ e2e_book_choose() {
     # window is the active one again.
     e2e_poll 20 e2e_active_is QuorvelDraw ||
         e2e_fail "the main window did not become active again after the book (active: $(e2e_active_name))"
+    # The callers look at the canvas straight away: the picture chosen is
+    # painted a moment after the book goes, and nothing on the screen says
+    # when.
+    sleep 0.5
 }
 
 # The title of the active window, as the window manager sees it.
