@@ -19,17 +19,45 @@ started=$(date +%s)
 summary=()
 failed=0
 
-# Runs one stage: $1 names it, the rest is the command. Its time and result
-# go into the summary.
+# The CPU-seconds (user and system) this shell used and its children that it
+# has waited for, from `times`: "0m1.230s 0m0.450s" on each of its two lines.
+# `times` runs in this shell itself, its output to a file: in a pipe or a
+# $( ) it would count a fresh subshell's, nothing.
+CPU_TIMES=$(mktemp "${TMPDIR:-/tmp}/quorvel-times.XXXXXX")
+cpu_so_far() {
+    times >"$CPU_TIMES"
+    awk '{ for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); n += t[1] * 60 + t[2] } } END { printf "%.0f\n", n }' "$CPU_TIMES"
+}
+
+# Runs one stage: $1 names it, the rest is the command. Its time, the CPU it
+# used (its own and that of every process it started) and its result go into
+# the summary. The command runs in a subshell of its own, so that its count
+# holds nothing of the sanitizer build running alongside; a stage that waits
+# for that build names the file in which the build noted its own count, in
+# STAGE_CPU_FILE, and runs in this shell, the only one that can wait for it.
+STAGE_CPU=$(mktemp "${TMPDIR:-/tmp}/quorvel-stage-cpu.XXXXXX")
 stage() {
-    local name=$1 t0 status
+    local name=$1 t0 cpu status
     shift
     echo
     echo "=== $name"
     t0=$(date +%s)
-    "$@"
-    status=$?
-    summary+=("$(printf '%-44s %5d s  %s' "$name" $(($(date +%s) - t0)) "$([ $status -eq 0 ] && echo ok || echo "FAILED ($status)")")")
+    if [ -n "${STAGE_CPU_FILE:-}" ]; then
+        "$@"
+        status=$?
+        cpu=$(cat "$STAGE_CPU_FILE" 2>/dev/null || echo "?")
+    else
+        (
+            "$@"
+            status=$?
+            cpu_so_far >"$STAGE_CPU"
+            exit $status
+        )
+        status=$?
+        cpu=$(cat "$STAGE_CPU" 2>/dev/null || echo "?")
+        rm -f "$STAGE_CPU"
+    fi
+    summary+=("$(printf '%-44s %5d s %6s CPU-s  %s' "$name" $(($(date +%s) - t0)) "$cpu" "$([ $status -eq 0 ] && echo ok || echo "FAILED ($status)")")")
     [ $status -eq 0 ] || failed=1
     return $status
 }
@@ -38,7 +66,9 @@ print_summary() {
     echo
     echo "=== Summary ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"
     printf '%s\n' "${summary[@]}"
-    printf '%-44s %5d s  %s\n' "total" $(($(date +%s) - started)) "$([ $failed -eq 0 ] && echo ok || echo FAILED)"
+    printf '%-44s %5d s %6s CPU-s  %s\n' "total" $(($(date +%s) - started)) "$(cpu_so_far)" \
+        "$([ $failed -eq 0 ] && echo ok || echo FAILED)"
+    rm -f "$STAGE_CPU" "$CPU_TIMES"
     # The storm's seed, to replay a run with STORM_SEED=n.
     grep -ho 'storm seed: [0-9]*' "$ASAN_BUILD/Testing/Temporary/LastTest.log" 2>/dev/null | tail -n 1
 }
@@ -58,9 +88,13 @@ configure_asan() {
     cmake -S . -B "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=Debug -DQD_SANITIZE=ON -DQD_BENCHMARKS=OFF \
         "${launcher[@]}" >"$ASAN_BUILD/configure.log" 2>&1 || { cat "$ASAN_BUILD/configure.log"; return 1; }
 }
+# Everything the build folder makes, the benchmarks too: the package check
+# packs the build folder, and packing first builds whatever is not built yet,
+# one file at a time in the middle of the tests; here it is built alongside
+# the rest, on every core.
 build_main() {
     configure_main &&
-        cmake --build "$BUILD" -j "$JOBS" --target quorveldraw quorvel_tests drawassets quorvel_compressed_docs
+        cmake --build "$BUILD" -j "$JOBS"
 }
 build_asan() {
     configure_asan && cmake --build "$ASAN_BUILD" -j "$JOBS" --target quorvel_tests quorveldraw
@@ -68,9 +102,18 @@ build_asan() {
 # The sanitizer build in the background, at a lower priority than the tests,
 # its output in a log; reports on its progress now and then.
 ASAN_LOG=$ASAN_BUILD/build.log
+ASAN_CPU=$ASAN_BUILD/build.cpu-seconds
 start_asan_build() {
     mkdir -p "$ASAN_BUILD"
-    (renice -n 10 "$BASHPID" >/dev/null && build_asan) >"$ASAN_LOG" 2>&1 &
+    rm -f "$ASAN_CPU"
+    # It notes the CPU-seconds it used itself: this shell counts a child's
+    # only once it is waited for.
+    (
+        renice -n 10 "$BASHPID" >/dev/null && build_asan
+        status=$?
+        cpu_so_far >"$ASAN_CPU"
+        exit $status
+    ) >"$ASAN_LOG" 2>&1 &
     ASAN_PID=$!
     echo "(the sanitizer build runs alongside, at a lower priority: $ASAN_LOG)"
 }
@@ -94,10 +137,10 @@ run_asan_tests() {
 
 case $what in
 all)
-    stage "build (program, unit tests, generator)" build_main || exit 1
+    stage "build (program, unit tests, generator, benchmarks)" build_main || exit 1
     start_asan_build
     stage "tests: unit, end-to-end, packaging (-j$JOBS)" run_main_tests
-    stage "sanitizer build (program, unit tests)" wait_asan_build || exit 1
+    STAGE_CPU_FILE=$ASAN_CPU stage "sanitizer build (program, unit tests)" wait_asan_build || exit 1
     stage "sanitizer: unit tests and storm (-j$JOBS)" run_asan_tests
     ;;
 sanitize)

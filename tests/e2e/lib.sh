@@ -160,27 +160,60 @@ e2e_start_wm() {
     e2e_fail "$1 did not start"
 }
 
-# Starts Xvfb on the first free display and, unless E2E_WM_LATE is set, the
-# window manager on it.
+# The displays the tests may take: any free one, or only those of the range
+# QD_TEST_DISPLAYS names ("140-149"), on a machine that runs other X servers
+# whose numbers must stay theirs.
+QD_TEST_DISPLAYS=${QD_TEST_DISPLAYS:-}
+
+# Starts Xvfb on a free display and, unless E2E_WM_LATE is set, the window
+# manager on it.
 e2e_start_display() {
-    local n=""
+    local n="" first last
     e2e_private_folders
-    rm -f "$E2E_SHOTS/display"
-    # Xvfb picks a free display itself and names it, so tests running side
-    # by side never end up on each other's screens.
-    # -noreset: by default the server resets once its last client leaves,
-    # and a client that connects meanwhile (the program or the window
-    # manager, just after the check below) is dropped at once.
-    Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -dpi 96 -nolisten tcp -noreset \
-        3>"$E2E_SHOTS/display" >"$E2E_SHOTS/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
-    # The number is whole once its line ends.
-    e2e_poll 30 e2e_display_named || e2e_fail "Xvfb did not start: $(cat "$E2E_SHOTS/xvfb.log")"
+    if [ -z "$QD_TEST_DISPLAYS" ]; then
+        # Xvfb picks a free display itself and names it, so tests running
+        # side by side never end up on each other's screens.
+        e2e_start_xvfb "" || e2e_fail "Xvfb did not start: $(cat "$E2E_SHOTS/xvfb.log")"
+    else
+        [[ $QD_TEST_DISPLAYS =~ ^([0-9]+)-([0-9]+)$ ]] ||
+            e2e_fail "QD_TEST_DISPLAYS=$QD_TEST_DISPLAYS is not a range of displays such as 140-149"
+        first=${BASH_REMATCH[1]} last=${BASH_REMATCH[2]}
+        # Each in turn: Xvfb gives up at once on a display that another
+        # server (another test's, run side by side) holds.
+        for ((n = first; n <= last; n++)); do
+            [ -e "/tmp/.X11-unix/X$n" ] && continue
+            e2e_start_xvfb ":$n" && break
+        done
+        [ "$n" -le "$last" ] || e2e_fail "no free display among $QD_TEST_DISPLAYS (QD_TEST_DISPLAYS)"
+    fi
     n=$(head -n 1 "$E2E_SHOTS/display")
     export DISPLAY=":$n"
     xdpyinfo >/dev/null 2>&1 || e2e_fail "Xvfb did not answer on :$n"
     [ -n "${E2E_WM_LATE:-}" ] || e2e_start_wm "$E2E_WM"
 }
+
+# Starts Xvfb on display $1 (empty: the first free one); true once it names
+# the display it serves, false if it ended first or took too long.
+# -noreset: by default the server resets once its last client leaves, and a
+# client that connects meanwhile (the program or the window manager, just
+# after the check below) is dropped at once.
+e2e_start_xvfb() {
+    local pid
+    rm -f "$E2E_SHOTS/display"
+    # shellcheck disable=SC2086 # no display is no word at all
+    Xvfb $1 -displayfd 3 -screen 0 "$E2E_SCREEN" -dpi 96 -nolisten tcp -noreset \
+        3>"$E2E_SHOTS/display" >"$E2E_SHOTS/xvfb.log" 2>&1 &
+    pid=$!
+    # The number is whole once its line ends.
+    if e2e_poll 30 e2e_xvfb_settled "$pid" && e2e_display_named; then
+        E2E_PIDS+=($pid)
+        return 0
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    return 1
+}
+e2e_xvfb_settled() { e2e_display_named || ! kill -0 "$1" 2>/dev/null; }
 
 e2e_display_named() {
     [ -f "$E2E_SHOTS/display" ] && [ "$(wc -l <"$E2E_SHOTS/display")" -ge 1 ]
@@ -359,14 +392,18 @@ e2e_geometry() {
 # Screenshot of the whole screen; prints the file's path. A capture that
 # fails while a window maps or goes away under it is taken again; only the
 # last try's failure ends the test, with what import said.
+# Most of a capture's time went into compressing the PNG as tightly as it
+# goes, for a file that is read once or twice: zlib's fastest level
+# (-quality 10) takes half the time, for a file a little larger.
+E2E_SHOT_OPTIONS=(-quality 10)
 e2e_shot() {
     local file="$E2E_SHOTS/$1.png" try
     for try in 1 2 3 4; do
-        import -window root "$file" 2>"$E2E_TMP/tmp/.import.log" && { echo "$file"; return 0; }
+        import -window root "${E2E_SHOT_OPTIONS[@]}" "$file" 2>"$E2E_TMP/tmp/.import.log" && { echo "$file"; return 0; }
         { echo "$1, try $try:"; cat "$E2E_TMP/tmp/.import.log"; } >>"$E2E_SHOTS/import-retries.log"
         sleep 0.1
     done
-    import -window root "$file"
+    import -window root "${E2E_SHOT_OPTIONS[@]}" "$file"
     echo "$file"
 }
 

@@ -33,8 +33,9 @@ click_link() {
     e2e_geometry "$about"
     e2e_shot "about-$1" >/dev/null
     # The address: 3465 x 360 twips at (1725, 3720), 15 twips a pixel.
+    # The program takes the two clicks in turn: by the time "OK" has closed
+    # the window, the click on the address has been answered.
     xdotool mousemove $((WX + 230)) $((WY + 260)) click 1
-    sleep 2
     xdotool mousemove $((WX + 179 + 48)) $((WY + 320 + 12)) click 1
     e2e_wait_no_window "About QuorvelDraw"
 }
@@ -58,6 +59,9 @@ rm -f "$opened"
 system_file leaving=never locked=leaving
 e2e_start_main locked
 click_link locked
+# A browser the program had asked for would have been started by now, and
+# written its page a moment later: nothing tells of a page never asked for
+# but time.
 sleep 2
 [ ! -e "$opened" ] || e2e_fail "with leaving locked off the link opened: $(cat "$opened")"
 kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended"

@@ -103,7 +103,7 @@ printf 'openAndSave=false\n' >"$XDG_CONFIG_HOME/QuorvelDraw/QuorvelDraw.conf"
 kept_start 3
 e2e_menu File 1 # Open and Save are greyed and passed over
 e2e_wait_window "Picture Book" >/dev/null
-sleep 1
+e2e_poll 20 e2e_active_is "Picture Book" || e2e_fail "the Picture Book did not become active (active: $(e2e_active_name))"
 xdotool key alt+w
 e2e_wait_window "Watch It Again" >/dev/null
 save=$(e2e_poll 15 bash -c "/usr/bin/python3 '$(dirname "$0")/atspi_states.py' | grep -F '|Save Animation...|'") ||

@@ -76,9 +76,11 @@ leave_in() {
     WX=$MX WY=$MY WW=$MW WH=$MH
     e2e_click_exit
     e2e_wait_promotion "$(date +%s%N)" >/dev/null
-    sleep 0.5
-    shot=$(e2e_shot "closing-$1")
-    e2e_click_ok "$shot"
+    # "OK" in its place once the picture behind it is drawn.
+    E2E_OK_TOP=
+    e2e_poll 20 e2e_ok_settled || e2e_fail "no OK button settled on the closing screen"
+    e2e_shot "closing-$1" >/dev/null
+    e2e_click 512 $((E2E_OK_TOP + 12))
     e2e_exit_status "$E2E_APP_PID"
     [ "$E2E_STATUS" -eq 0 ] || e2e_fail "exit status $E2E_STATUS after OK"
 }
@@ -120,12 +122,16 @@ for c in $(cut -d'|' -f1 <<<"$MENUS" | grep -o . | sort -u); do
         e2e_fail "Noto Sans CJK JP has no glyph for '$c' (U+$hex)"
 done
 open_menu "ファイル"
-sleep 0.5
-shot=$(e2e_shot menu-ja)
+# The open menu shows dark text on its light face below the menu bar, once
+# it is drawn.
+menu_text_shown() {
+    shot=$(e2e_shot menu-ja)
+    dark=$(convert "$shot" -crop "180x120+$MX+$((MY + 22))" +repage -colorspace Gray -threshold 50% \
+        -format '%[fx:round((1-mean)*w*h)]' info:)
+    [ "$dark" -gt 200 ]
+}
+e2e_poll 20 menu_text_shown || true # reported below
 xdotool key Escape
-# The open menu shows dark text on its light face below the menu bar.
-dark=$(convert "$shot" -crop "180x120+$MX+$((MY + 22))" +repage -colorspace Gray -threshold 50% \
-    -format '%[fx:round((1-mean)*w*h)]' info:)
 [ "$dark" -gt 200 ] || e2e_fail "no text in the open File menu ($dark dark pixels)"
 about_in ja "ヘルプ"
 leave_in ja

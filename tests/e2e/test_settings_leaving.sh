@@ -84,7 +84,9 @@ e2e_activate "$gate"
 # A wrong answer (the right one for the question before it, say) does not pass.
 xdotool type --delay 30 "$((GATE_ANSWER + 1))"
 xdotool key Return
-sleep 1
+# The gate asks again: a new question once the answer is taken.
+new_question() { e2e_gate_question && [ "$GATE_QUESTION" != "$first" ]; }
+e2e_poll 20 new_question || true # reported below
 gate_up || e2e_fail "a wrong answer passed the gate"
 e2e_gate_question || e2e_fail "no question after a wrong answer: $(e2e_notice_text || true)"
 [ "$GATE_QUESTION" != "$first" ] || e2e_fail "a wrong answer left the same question: $first"
@@ -93,8 +95,7 @@ xdotool type --delay 30 "$GATE_ANSWER"
 e2e_shot gate-answered >/dev/null
 xdotool key Return
 E2E_STEP="the gate's answer typed" e2e_wait_promotion "$(date +%s%N)" >/dev/null
-sleep 1
-e2e_click_ok "$(e2e_shot promotion)"
+e2e_click_ok_settled
 e2e_exit_status "$E2E_APP_PID"
 [ "$E2E_STATUS" -eq 0 ] || e2e_fail "exit status $E2E_STATUS after the gate and OK"
 echo "PASS"

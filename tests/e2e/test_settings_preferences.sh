@@ -91,7 +91,17 @@ e2e_open_preferences
 answer_gate
 e2e_wait_window Preferences >/dev/null
 prefs=$E2E_FOUND
-sleep 1
+# Placed by the window manager, framed, and staying put.
+prefs_placed() {
+    local place
+    e2e_geometry "$prefs" || return 1
+    e2e_frame "$prefs"
+    place="$WX,$WY,$WW,$WH,$FL,$FR,$FT,$FB"
+    [ $((FL + FR + FT + FB)) -gt 0 ] && [ "$place" = "${last_place:-}" ] && return 0
+    last_place=$place
+    return 1
+}
+e2e_poll 20 prefs_placed || true # reported below
 e2e_geometry "$prefs"
 e2e_frame "$prefs"
 [ $((WX - FL)) -ge 0 ] && [ $((WY - FT)) -ge 0 ] && [ $((WX + WW + FR)) -le 640 ] && [ $((WY + WH + FB)) -le 480 ] ||

@@ -19,9 +19,13 @@ check_full_screen() {
     e2e_poll 20 full || e2e_fail "$what: the window is ${WW}x${WH}+${WX}+${WY}, not the whole ${sw}x${sh} screen"
     e2e_frame "$win"
     [ "$FL,$FR,$FT,$FB" = "0,0,0,0" ] || e2e_fail "$what: the window has a frame $FL,$FR,$FT,$FB"
-    sleep 1 # the panel is laid out again for the new size
-    shot=$(e2e_shot "full-screen-$what")
-    e2e_find_panel "$shot"
+    # The panel is laid out again for the new size a moment later.
+    on_edge() {
+        shot=$(e2e_shot "full-screen-$what")
+        e2e_find_panel "$shot"
+        [ $((PX + PW)) -eq "$sw" ] && [ "$PY" -lt 80 ] && [ $((PY + PH)) -gt $((sh - 40)) ]
+    }
+    e2e_poll 20 on_edge || true # reported below
     [ $((PX + PW)) -eq "$sw" ] || e2e_fail "$what: the panel ends at $((PX + PW)), not at the right edge $sw"
     # Equal margins above and below, within the client area under the menu bar.
     [ "$PY" -lt 80 ] && [ $((PY + PH)) -gt $((sh - 40)) ] ||
@@ -44,8 +48,9 @@ print_read() { got=$(states) && grep -q '^menu item|Print|' <<<"$got"; }
 e2e_poll 20 print_read || e2e_fail "File > Print is not on the accessibility bus"
 grep -qx 'menu item|Print||disabled|unchecked' <<<"$got" || e2e_fail "File > Print is not greyed: $(grep '|Print|' <<<"$got")"
 grep -qx 'menu item|Exit||enabled|unchecked' <<<"$got" || e2e_fail "File > Exit is not there to use: $(grep '|Exit|' <<<"$got")"
+before=$(e2e_mapped_windows)
 xdotool mousemove 20 10 click 1
-sleep 1
+e2e_poll 20 e2e_more_windows_than "$before" || e2e_fail "the File menu did not open"
 e2e_shot file-menu-no-print >/dev/null
 xdotool key Escape
 e2e_stop_all

@@ -27,8 +27,10 @@ E2E_STEP="no sound"
 e2e_start_main no-sound
 e2e_poll 30 toggle_is 'disabled|unchecked|*' || e2e_fail "the toggle is not greyed for want of sound: '$got'"
 e2e_menu Help 2 # a greyed item: the click changes nothing, the menu stays open
+menu_windows=$(e2e_mapped_windows)
 xdotool mousemove_relative 3 1
-sleep 1.5 # its tooltip says why, for whoever looks at the screenshot
+# Its tooltip says why, for whoever looks at the screenshot: taken once it shows.
+e2e_poll 5 e2e_more_windows_than "$menu_windows" || true
 e2e_shot help-menu-no-sound >/dev/null
 xdotool key Escape
 [ ! -s "$E2E_SHOTS/app.log" ] || e2e_fail "the program printed: $(cat "$E2E_SHOTS/app.log")"

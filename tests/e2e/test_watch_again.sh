@@ -54,7 +54,7 @@ echo "kept: $(stat -c %s "$picture") bytes of picture, $(stat -c %s "$recipe") b
 kept_start 2
 e2e_menu File 3
 e2e_wait_window "Picture Book" >/dev/null
-sleep 1
+e2e_poll 20 e2e_active_is "Picture Book" || e2e_fail "the Picture Book did not become active (active: $(e2e_active_name))"
 xdotool key alt+w
 replay=$(e2e_wait_window "Watch It Again")
 xdotool key alt+6
@@ -106,7 +106,7 @@ last_frame_shown || e2e_fail "the last frame on screen is not the kept picture: 
 movie=$HOME/Pictures/drawing.webp
 xdotool key alt+s
 e2e_wait_window "Save Animation" >/dev/null
-sleep 0.5
+e2e_poll 20 e2e_active_is "Save Animation" || e2e_fail "the Save Animation dialog did not become active (active: $(e2e_active_name))"
 xdotool key ctrl+a
 xdotool type --delay 20 "drawing"
 xdotool key Return

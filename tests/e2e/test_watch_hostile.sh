@@ -63,7 +63,7 @@ EOF
 kept_start 2
 e2e_menu File 3
 e2e_wait_window "Picture Book" >/dev/null
-sleep 1
+e2e_poll 20 e2e_active_is "Picture Book" || e2e_fail "the Picture Book did not become active (active: $(e2e_active_name))"
 xdotool key alt+w
 e2e_wait_window "Watch It Again" >/dev/null
 xdotool key alt+6
@@ -88,7 +88,7 @@ truncate -s 300M "$recipe"
 kept_start 3
 e2e_menu File 3
 e2e_wait_window "Picture Book" >/dev/null
-sleep 1
+e2e_poll 20 e2e_active_is "Picture Book" || e2e_fail "the Picture Book did not become active (active: $(e2e_active_name))"
 xdotool key alt+w
 e2e_expect_notice "a recipe over the cap" "far too big"
 e2e_no_window "Watch It Again" || e2e_fail "the replay window opened on a recipe over the cap"

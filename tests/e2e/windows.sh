@@ -85,17 +85,37 @@ e2e_windows() {
 # rows (the button's face) in the middle of the lower part of the screen, where
 # the background is blue. $1: a screenshot with the screen up.
 e2e_click_ok() {
-    local shot=$1 top
-    top=$(convert "$shot" -crop "1x268+470+500" +repage -depth 8 txt:- |
+    local top
+    top=$(e2e_ok_top "$1")
+    [ -n "$top" ] || e2e_fail "no OK button found on the promotion screen"
+    e2e_click 512 $((top + 12))
+}
+# The top row of "OK" in screenshot $1, or nothing.
+e2e_ok_top() {
+    convert "$1" -crop "1x268+470+500" +repage -depth 8 txt:- |
         awk -F'[,: ]+' '$1 != "#" {
             hex = substr($0, index($0, "#") + 1, 6)
             light = 1
             for (i = 0; i < 3; i++) if (substr(hex, 2 * i + 1, 1) !~ /[E-F]/) light = 0
             run = light ? run + 1 : 0
             if (run == 10) { print $2 - 9 + 500; exit }
-        }')
-    [ -n "$top" ] || e2e_fail "no OK button found on the promotion screen"
-    e2e_click 512 $((top + 12))
+        }'
+}
+# Clicks "OK" of the promotion screen, whose heading shows, once it stays
+# put: the promotion picture is drawn just after the screen maps.
+e2e_click_ok_settled() {
+    E2E_OK_TOP=
+    e2e_poll 20 e2e_ok_settled || e2e_fail "no OK button settled on the promotion screen"
+    e2e_click 512 $((E2E_OK_TOP + 12))
+}
+# True once "OK" is found at the same place in two screenshots in a row
+# (E2E_OK_TOP, empty at first, is where it was last seen).
+e2e_ok_settled() {
+    local top
+    top=$(e2e_ok_top "$(e2e_shot promotion)")
+    [ -n "$top" ] && [ "$top" = "$E2E_OK_TOP" ] && return 0
+    E2E_OK_TOP=$top
+    return 1
 }
 
 # Waits for a file dialog titled $1 (Open Picture, Save Picture), then types
@@ -149,7 +169,10 @@ e2e_gate_question() {
 # screenshot book-$2 and chooses it with Return; waits until the book is gone.
 e2e_book_choose() {
     e2e_wait_window "Picture Book" >/dev/null
-    sleep 1 # the tiles are read in just after the book shows
+    # The keys go to the book once it is the active window; its tiles are
+    # there from the start (their thumbnails come in as they are read).
+    e2e_poll 20 e2e_active_is "Picture Book" ||
+        e2e_fail "the Picture Book did not become the active window (active: $(e2e_active_name))"
     for _ in $(seq 1 "$1"); do
         xdotool key Right
     done
@@ -158,16 +181,30 @@ e2e_book_choose() {
     # window directly can stay held down in the X server and repeat.
     xdotool key Return
     e2e_wait_no_window "Picture Book"
-    sleep 0.5 # the canvas takes input again once the book has let go
+    # The canvas takes input again once the book has let go: the main
+    # window is the active one again.
+    e2e_poll 20 e2e_active_is QuorvelDraw ||
+        e2e_fail "the main window did not become active again after the book (active: $(e2e_active_name))"
+    # The callers look at the canvas straight away: the picture chosen is
+    # painted a moment after the book goes, and nothing on the screen says
+    # when.
+    sleep 0.5
 }
+
+# The title of the active window, as the window manager sees it.
+e2e_active_name() { xdotool getactivewindow getwindowname 2>/dev/null || echo none; }
+# True when the active window is titled exactly $1.
+e2e_active_is() { [ "$(e2e_active_name)" = "$1" ]; }
 
 # Leaves as a child would: "EXIT", then "OK" of the promotion screen once it
 # is up; the program must end with status 0.
 e2e_leave_by_exit_and_ok() {
     e2e_click_exit
     e2e_poll 20 e2e_count_windows_is QuorvelDraw 2 || e2e_fail "EXIT brought up no promotion screen"
-    sleep 1 # the promotion picture is drawn just after the screen maps
-    e2e_click_ok "$(e2e_shot promotion)"
+    # The promotion picture is drawn just after the screen maps: its heading
+    # shows once it is, and "OK" in front of it stays put.
+    e2e_wait_promotion "$(date +%s%N)" >/dev/null
+    e2e_click_ok_settled
     e2e_exit_status "$E2E_APP_PID"
     [ "$E2E_STATUS" -eq 0 ] || e2e_fail "exit status $E2E_STATUS after OK"
 }
