@@ -70,10 +70,6 @@
         <source>the moving picture could not be finished</source>
         <translation>تعذّر إكمال الرسمة المتحركة</translation>
     </message>
-    <message>
-        <source>the moving picture could not be finished (%1)</source>
-        <translation>تعذّر إكمال الرسمة المتحركة (%1)</translation>
-    </message>
 </context>
 <context>
     <name>Book</name>
@@ -579,6 +575,14 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
         <translation>تعذّرت قراءة بعض الإعدادات فتُركت، ويمكن معرفة أيّها من تحرير &gt; التفضيلات…</translation>
     </message>
+    <message>
+        <source>Brush down</source>
+        <translation>الفرشاة على الصفحة</translation>
+    </message>
+    <message>
+        <source>Brush up</source>
+        <translation>الفرشاة مرفوعة</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -643,6 +647,11 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Speak Tool Names</source>
         <translation>نطق أسماء الأدوات</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <extracomment>Help menu: a checkable item that switches the tools&apos; sounds on and off.</extracomment>
+        <translation>الأصوات</translation>
     </message>
 </context>
 <context>
@@ -868,6 +877,10 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Draw Size</source>
         <translation>حجم الرسم</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
+        <translation>مفاتيح الأسهم تحرّك علامة +، وShift مع سهم تحرّكها بكسلًا واحدًا؛ والمسافة تضع الفرشاة على الصفحة ثم ترفعها.</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1180,43 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Use the folder for saved pictures for animations too</source>
         <translation>استخدام مجلد الرسوم المحفوظة للرسوم المتحركة أيضًا</translation>
     </message>
+    <message>
+        <source>Play the tools&apos; sounds (Help &gt; Sounds)</source>
+        <translation>تشغيل أصوات الأدوات (مساعدة &gt; الأصوات)</translation>
+    </message>
+    <message>
+        <source>Other ways to draw</source>
+        <translation>طرق أخرى للرسم</translation>
+    </message>
+    <message>
+        <source>Sticky clicks: one click puts the brush down, the next lifts it</source>
+        <translation>النقرات الثابتة: نقرة تضع الفرشاة على الصفحة، والنقرة التالية ترفعها</translation>
+    </message>
+    <message>
+        <source>A tablet pen draws thinner when pressed lightly</source>
+        <translation>قلم اللوح يرسم خطًا أرفع عند الضغط عليه بخفة</translation>
+    </message>
+    <message>
+        <source>One switch: light the controls one after another; Space or Enter chooses</source>
+        <translation>مفتاح واحد: تضيء عناصر التحكم واحدًا تلو الآخر؛ المسافة أو Enter للاختيار</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long the switch&apos;s scan lights each control; %1 is a number of seconds.</extracomment>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>Each control lit for:</source>
+        <translation>مدة إضاءة كل عنصر تحكم:</translation>
+    </message>
+    <message>
+        <source>Each control lit for</source>
+        <translation>مدة إضاءة كل عنصر تحكم</translation>
+    </message>
+    <message>
+        <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
+        <translation>على لوحة الرسم (Tab أو F6 للوصول إليها) تحرّك مفاتيح الأسهم علامة +، وتضع المسافة الفرشاة على الصفحة ثم ترفعها.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -1328,10 +1378,6 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <translation>1&amp;6×</translation>
     </message>
     <message>
-        <source>%1 times as fast</source>
-        <translation>أسرع %1 مرات</translation>
-    </message>
-    <message>
         <source>&amp;Save Animation...</source>
         <translation>&amp;حفظ الرسمة المتحركة…</translation>
     </message>
@@ -1370,6 +1416,21 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>The moving picture could not be saved: %1.</source>
         <translation>تعذّر حفظ الرسمة المتحركة: %1.</translation>
+    </message>
+    <message>
+        <source>At the speed it was drawn</source>
+        <translation>بالسرعة التي رُسمت بها</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln times as fast</source>
+        <translation>
+            <numerusform>أسرع %Ln مرة</numerusform>
+            <numerusform>أسرع %Ln مرة</numerusform>
+            <numerusform>أسرع مرتين</numerusform>
+            <numerusform>أسرع %Ln مرات</numerusform>
+            <numerusform>أسرع %Ln مرة</numerusform>
+            <numerusform>أسرع %Ln مرة</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1487,6 +1548,24 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     </message>
 </context>
 <context>
+    <name>SoundsToggle</name>
+    <message>
+        <source>Plays a sound for each tool as it draws</source>
+        <extracomment>Tooltip of Help &gt; Sounds.</extracomment>
+        <translation>يشغّل صوتًا لكل أداة وهي ترسم</translation>
+    </message>
+    <message>
+        <source>Not available: the program was installed without its sounds</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>غير متاح: ثُبّت البرنامج دون أصواته</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to play on</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>غير متاح: لا يوجد جهاز صوت للتشغيل</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1507,6 +1586,10 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>No voice for %1 is installed: the names are read by the voice there is</source>
         <translation>لا يوجد صوت مثبّت للغة %1: تُقرأ الأسماء بالصوت المتوفر</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service has no voices installed</source>
+        <translation>غير متاح: لا توجد أصوات مثبّتة لخدمة الكلام</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <source>the moving picture could not be finished</source>
         <translation>Das bewegte Bild konnte nicht fertiggestellt werden</translation>
     </message>
-    <message>
-        <source>the moving picture could not be finished (%1)</source>
-        <translation>Das bewegte Bild konnte nicht fertiggestellt werden (%1)</translation>
-    </message>
 </context>
 <context>
     <name>Book</name>
@@ -571,6 +567,14 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
         <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
         <translation>Einige Einstellungen konnten nicht gelesen werden und wurden ausgelassen. Welche, steht unter Bearbeiten &gt; Einstellungen …</translation>
     </message>
+    <message>
+        <source>Brush down</source>
+        <translation>Pinsel aufgesetzt</translation>
+    </message>
+    <message>
+        <source>Brush up</source>
+        <translation>Pinsel abgehoben</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -635,6 +639,11 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
     <message>
         <source>Speak Tool Names</source>
         <translation>Werkzeugnamen vorlesen</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <extracomment>Help menu: a checkable item that switches the tools&apos; sounds on and off.</extracomment>
+        <translation>Klänge</translation>
     </message>
 </context>
 <context>
@@ -860,6 +869,10 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
     <message>
         <source>Draw Size</source>
         <translation>Malgröße</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
+        <translation>Die Pfeiltasten bewegen das Fadenkreuz, Umschalt und ein Pfeil um ein Pixel; die Leertaste setzt den Pinsel auf und hebt ihn wieder ab.</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1172,43 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
         <source>Use the folder for saved pictures for animations too</source>
         <translation>Den Ordner für gespeicherte Bilder auch für Animationen verwenden</translation>
     </message>
+    <message>
+        <source>Play the tools&apos; sounds (Help &gt; Sounds)</source>
+        <translation>Klänge der Werkzeuge abspielen (Hilfe &gt; Klänge)</translation>
+    </message>
+    <message>
+        <source>Other ways to draw</source>
+        <translation>Andere Arten zu malen</translation>
+    </message>
+    <message>
+        <source>Sticky clicks: one click puts the brush down, the next lifts it</source>
+        <translation>Einrastende Klicks: Ein Klick setzt den Pinsel auf, der nächste hebt ihn ab</translation>
+    </message>
+    <message>
+        <source>A tablet pen draws thinner when pressed lightly</source>
+        <translation>Ein Tablet-Stift malt dünner, wenn er leicht aufgedrückt wird</translation>
+    </message>
+    <message>
+        <source>One switch: light the controls one after another; Space or Enter chooses</source>
+        <translation>Ein Taster: Die Bedienelemente leuchten nacheinander auf; Leertaste oder Eingabetaste wählt</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long the switch&apos;s scan lights each control; %1 is a number of seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Each control lit for:</source>
+        <translation>Jedes Element leuchtet für:</translation>
+    </message>
+    <message>
+        <source>Each control lit for</source>
+        <translation>Jedes Element leuchtet für</translation>
+    </message>
+    <message>
+        <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
+        <translation>Auf der Malfläche (mit Tab oder F6 erreichbar) bewegen die Pfeiltasten ein Fadenkreuz, und die Leertaste setzt den Pinsel auf und hebt ihn ab.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -1320,10 +1370,6 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
         <translation>1&amp;6×</translation>
     </message>
     <message>
-        <source>%1 times as fast</source>
-        <translation>%1-mal so schnell</translation>
-    </message>
-    <message>
         <source>&amp;Save Animation...</source>
         <translation>&amp;Animation speichern …</translation>
     </message>
@@ -1362,6 +1408,17 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
     <message>
         <source>The moving picture could not be saved: %1.</source>
         <translation>Das bewegte Bild konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>At the speed it was drawn</source>
+        <translation>So schnell, wie es gemalt wurde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln times as fast</source>
+        <translation>
+            <numerusform>%Ln-mal so schnell</numerusform>
+            <numerusform>%Ln-mal so schnell</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1532,24 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
     </message>
 </context>
 <context>
+    <name>SoundsToggle</name>
+    <message>
+        <source>Plays a sound for each tool as it draws</source>
+        <extracomment>Tooltip of Help &gt; Sounds.</extracomment>
+        <translation>Spielt beim Malen zu jedem Werkzeug einen Klang</translation>
+    </message>
+    <message>
+        <source>Not available: the program was installed without its sounds</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>Nicht verfügbar: Das Programm wurde ohne seine Klänge installiert</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to play on</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>Nicht verfügbar: Es gibt kein Audiogerät zum Abspielen</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1495,6 +1570,10 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
     <message>
         <source>No voice for %1 is installed: the names are read by the voice there is</source>
         <translation>Für %1 ist keine Stimme installiert: Die Namen liest die vorhandene Stimme vor</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service has no voices installed</source>
+        <translation>Nicht verfügbar: Für die Sprachausgabe sind keine Stimmen installiert</translation>
     </message>
 </context>
 <context>

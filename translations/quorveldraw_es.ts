@@ -70,10 +70,6 @@
         <source>the moving picture could not be finished</source>
         <translation>no se pudo terminar la imagen animada</translation>
     </message>
-    <message>
-        <source>the moving picture could not be finished (%1)</source>
-        <translation>no se pudo terminar la imagen animada (%1)</translation>
-    </message>
 </context>
 <context>
     <name>Book</name>
@@ -571,6 +567,14 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
         <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
         <translation>Algunos ajustes no se pudieron leer y no se han tenido en cuenta: en Editar &gt; Preferencias… se indica cuáles.</translation>
     </message>
+    <message>
+        <source>Brush down</source>
+        <translation>Pincel abajo</translation>
+    </message>
+    <message>
+        <source>Brush up</source>
+        <translation>Pincel arriba</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -635,6 +639,11 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
     <message>
         <source>Speak Tool Names</source>
         <translation>Decir los nombres de las herramientas</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <extracomment>Help menu: a checkable item that switches the tools&apos; sounds on and off.</extracomment>
+        <translation>Sonidos</translation>
     </message>
 </context>
 <context>
@@ -860,6 +869,10 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
     <message>
         <source>Draw Size</source>
         <translation>Tamaño del trazo</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
+        <translation>Las flechas mueven la cruz; Mayús y una flecha, un píxel; la barra espaciadora apoya el pincel y lo vuelve a levantar.</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1172,43 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
         <source>Use the folder for saved pictures for animations too</source>
         <translation>Usar también para las animaciones la carpeta de los dibujos guardados</translation>
     </message>
+    <message>
+        <source>Play the tools&apos; sounds (Help &gt; Sounds)</source>
+        <translation>Reproducir los sonidos de las herramientas (Ayuda &gt; Sonidos)</translation>
+    </message>
+    <message>
+        <source>Other ways to draw</source>
+        <translation>Otras formas de dibujar</translation>
+    </message>
+    <message>
+        <source>Sticky clicks: one click puts the brush down, the next lifts it</source>
+        <translation>Clics fijos: un clic apoya el pincel y el siguiente lo levanta</translation>
+    </message>
+    <message>
+        <source>A tablet pen draws thinner when pressed lightly</source>
+        <translation>El lápiz de una tableta dibuja más fino si se presiona suavemente</translation>
+    </message>
+    <message>
+        <source>One switch: light the controls one after another; Space or Enter chooses</source>
+        <translation>Un pulsador: los controles se iluminan uno tras otro; Espacio o Intro elige</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long the switch&apos;s scan lights each control; %1 is a number of seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Each control lit for:</source>
+        <translation>Cada control se ilumina durante:</translation>
+    </message>
+    <message>
+        <source>Each control lit for</source>
+        <translation>Cada control se ilumina durante</translation>
+    </message>
+    <message>
+        <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
+        <translation>En la hoja de dibujo (Tab o F6 para llegar a ella) las flechas mueven una cruz y la barra espaciadora apoya el pincel y lo levanta.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -1320,10 +1370,6 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
         <translation>1&amp;6×</translation>
     </message>
     <message>
-        <source>%1 times as fast</source>
-        <translation>%1 veces más rápido</translation>
-    </message>
-    <message>
         <source>&amp;Save Animation...</source>
         <translation>&amp;Guardar animación…</translation>
     </message>
@@ -1362,6 +1408,17 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
     <message>
         <source>The moving picture could not be saved: %1.</source>
         <translation>No se pudo guardar la imagen animada: %1.</translation>
+    </message>
+    <message>
+        <source>At the speed it was drawn</source>
+        <translation>A la velocidad a la que se dibujó</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln times as fast</source>
+        <translation>
+            <numerusform>%Ln vez más rápido</numerusform>
+            <numerusform>%Ln veces más rápido</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1532,24 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
     </message>
 </context>
 <context>
+    <name>SoundsToggle</name>
+    <message>
+        <source>Plays a sound for each tool as it draws</source>
+        <extracomment>Tooltip of Help &gt; Sounds.</extracomment>
+        <translation>Hace un sonido para cada herramienta mientras dibuja</translation>
+    </message>
+    <message>
+        <source>Not available: the program was installed without its sounds</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>No disponible: el programa se instaló sin sus sonidos</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to play on</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>No disponible: no hay ningún dispositivo de sonido para reproducirlos</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1495,6 +1570,10 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
     <message>
         <source>No voice for %1 is installed: the names are read by the voice there is</source>
         <translation>No hay ninguna voz para %1 instalada: los nombres los lee la voz que hay</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service has no voices installed</source>
+        <translation>No disponible: el servicio de voz no tiene ninguna voz instalada</translation>
     </message>
 </context>
 <context>

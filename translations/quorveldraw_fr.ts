@@ -70,10 +70,6 @@
         <source>the moving picture could not be finished</source>
         <translation>l&apos;image animée n&apos;a pas pu être terminée</translation>
     </message>
-    <message>
-        <source>the moving picture could not be finished (%1)</source>
-        <translation>l&apos;image animée n&apos;a pas pu être terminée (%1)</translation>
-    </message>
 </context>
 <context>
     <name>Book</name>
@@ -571,6 +567,14 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
         <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
         <translation>Certains réglages n&apos;ont pas pu être lus et ont été ignorés : Édition &gt; Préférences… indique lesquels.</translation>
     </message>
+    <message>
+        <source>Brush down</source>
+        <translation>Pinceau posé</translation>
+    </message>
+    <message>
+        <source>Brush up</source>
+        <translation>Pinceau levé</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -635,6 +639,11 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
     <message>
         <source>Speak Tool Names</source>
         <translation>Dire le nom des outils</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <extracomment>Help menu: a checkable item that switches the tools&apos; sounds on and off.</extracomment>
+        <translation>Sons</translation>
     </message>
 </context>
 <context>
@@ -860,6 +869,10 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
     <message>
         <source>Draw Size</source>
         <translation>Taille du trait</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
+        <translation>Les flèches déplacent la croix, Maj et une flèche d&apos;un pixel ; Espace pose le pinceau et le relève.</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1172,43 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
         <source>Use the folder for saved pictures for animations too</source>
         <translation>Utiliser aussi le dossier des dessins enregistrés pour les animations</translation>
     </message>
+    <message>
+        <source>Play the tools&apos; sounds (Help &gt; Sounds)</source>
+        <translation>Jouer les sons des outils (Aide &gt; Sons)</translation>
+    </message>
+    <message>
+        <source>Other ways to draw</source>
+        <translation>Autres façons de dessiner</translation>
+    </message>
+    <message>
+        <source>Sticky clicks: one click puts the brush down, the next lifts it</source>
+        <translation>Clics collants : un clic pose le pinceau, le suivant le relève</translation>
+    </message>
+    <message>
+        <source>A tablet pen draws thinner when pressed lightly</source>
+        <translation>Un stylet de tablette dessine plus fin quand on appuie doucement</translation>
+    </message>
+    <message>
+        <source>One switch: light the controls one after another; Space or Enter chooses</source>
+        <translation>Un seul contacteur : les commandes s&apos;allument l&apos;une après l&apos;autre ; Espace ou Entrée choisit</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long the switch&apos;s scan lights each control; %1 is a number of seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Each control lit for:</source>
+        <translation>Chaque commande reste allumée :</translation>
+    </message>
+    <message>
+        <source>Each control lit for</source>
+        <translation>Chaque commande reste allumée</translation>
+    </message>
+    <message>
+        <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
+        <translation>Sur la zone de dessin (Tab ou F6 pour y aller), les flèches déplacent une croix et Espace pose le pinceau et le relève.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -1320,10 +1370,6 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
         <translation>1&amp;6×</translation>
     </message>
     <message>
-        <source>%1 times as fast</source>
-        <translation>%1 fois plus vite</translation>
-    </message>
-    <message>
         <source>&amp;Save Animation...</source>
         <translation>&amp;Enregistrer l&apos;animation…</translation>
     </message>
@@ -1362,6 +1408,17 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
     <message>
         <source>The moving picture could not be saved: %1.</source>
         <translation>L&apos;image animée n&apos;a pas pu être enregistrée : %1.</translation>
+    </message>
+    <message>
+        <source>At the speed it was drawn</source>
+        <translation>À la vitesse du dessin</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln times as fast</source>
+        <translation>
+            <numerusform>%Ln fois plus vite</numerusform>
+            <numerusform>%Ln fois plus vite</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1532,24 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
     </message>
 </context>
 <context>
+    <name>SoundsToggle</name>
+    <message>
+        <source>Plays a sound for each tool as it draws</source>
+        <extracomment>Tooltip of Help &gt; Sounds.</extracomment>
+        <translation>Joue un son pour chaque outil pendant qu&apos;il dessine</translation>
+    </message>
+    <message>
+        <source>Not available: the program was installed without its sounds</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>Indisponible : le programme a été installé sans ses sons</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to play on</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>Indisponible : il n&apos;y a aucun périphérique audio pour les jouer</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1495,6 +1570,10 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
     <message>
         <source>No voice for %1 is installed: the names are read by the voice there is</source>
         <translation>Aucune voix pour %1 n&apos;est installée : les noms sont lus par la voix disponible</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service has no voices installed</source>
+        <translation>Indisponible : le service vocal n&apos;a aucune voix installée</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <source>the moving picture could not be finished</source>
         <translation>לא ניתן לסיים את הציור הנע</translation>
     </message>
-    <message>
-        <source>the moving picture could not be finished (%1)</source>
-        <translation>לא ניתן לסיים את הציור הנע (%1)</translation>
-    </message>
 </context>
 <context>
     <name>Book</name>
@@ -571,6 +567,14 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
         <translation>לא ניתן היה לקרוא חלק מההגדרות, ולכן הן לא נלקחו. בעריכה &gt; העדפות… אפשר לראות אילו.</translation>
     </message>
+    <message>
+        <source>Brush down</source>
+        <translation>המכחול למטה</translation>
+    </message>
+    <message>
+        <source>Brush up</source>
+        <translation>המכחול למעלה</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -635,6 +639,11 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Speak Tool Names</source>
         <translation>הקראת שמות הכלים</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <extracomment>Help menu: a checkable item that switches the tools&apos; sounds on and off.</extracomment>
+        <translation>צלילים</translation>
     </message>
 </context>
 <context>
@@ -860,6 +869,10 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Draw Size</source>
         <translation>גודל הציור</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
+        <translation>מקשי החצים מזיזים את הצלב, Shift וחץ – פיקסל אחד; רווח לוחץ את המכחול ומרים אותו שוב.</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1172,43 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Use the folder for saved pictures for animations too</source>
         <translation>להשתמש בתיקייה לציורים שנשמרו גם לאנימציות</translation>
     </message>
+    <message>
+        <source>Play the tools&apos; sounds (Help &gt; Sounds)</source>
+        <translation>השמעת צלילי הכלים (עזרה &gt; צלילים)</translation>
+    </message>
+    <message>
+        <source>Other ways to draw</source>
+        <translation>דרכים נוספות לצייר</translation>
+    </message>
+    <message>
+        <source>Sticky clicks: one click puts the brush down, the next lifts it</source>
+        <translation>לחיצות דביקות: לחיצה אחת מורידה את המכחול, הבאה מרימה אותו</translation>
+    </message>
+    <message>
+        <source>A tablet pen draws thinner when pressed lightly</source>
+        <translation>עט של לוח ציור מצייר דק יותר כשלוחצים עליו קלות</translation>
+    </message>
+    <message>
+        <source>One switch: light the controls one after another; Space or Enter chooses</source>
+        <translation>מתג אחד: הפקדים נדלקים בזה אחר זה; רווח או Enter בוחרים</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long the switch&apos;s scan lights each control; %1 is a number of seconds.</extracomment>
+        <translation>%1 שנ׳</translation>
+    </message>
+    <message>
+        <source>Each control lit for:</source>
+        <translation>כל פקד דולק למשך:</translation>
+    </message>
+    <message>
+        <source>Each control lit for</source>
+        <translation>כל פקד דולק למשך</translation>
+    </message>
+    <message>
+        <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
+        <translation>על משטח הציור (Tab או F6 כדי להגיע אליו) מקשי החצים מזיזים צלב, ורווח מוריד את המכחול ומרים אותו.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -1320,10 +1370,6 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <translation>1&amp;6×</translation>
     </message>
     <message>
-        <source>%1 times as fast</source>
-        <translation>פי %1 מהר יותר</translation>
-    </message>
-    <message>
         <source>&amp;Save Animation...</source>
         <translation>&amp;שמירת אנימציה…</translation>
     </message>
@@ -1362,6 +1408,17 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>The moving picture could not be saved: %1.</source>
         <translation>לא ניתן לשמור את הציור הנע: %1.</translation>
+    </message>
+    <message>
+        <source>At the speed it was drawn</source>
+        <translation>במהירות שבה צויר</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln times as fast</source>
+        <translation>
+            <numerusform>פי %Ln מהר יותר</numerusform>
+            <numerusform>פי %Ln מהר יותר</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1532,24 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     </message>
 </context>
 <context>
+    <name>SoundsToggle</name>
+    <message>
+        <source>Plays a sound for each tool as it draws</source>
+        <extracomment>Tooltip of Help &gt; Sounds.</extracomment>
+        <translation>משמיע צליל לכל כלי בזמן שהוא מצייר</translation>
+    </message>
+    <message>
+        <source>Not available: the program was installed without its sounds</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>לא זמין: התוכנה הותקנה בלי הצלילים שלה</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to play on</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>לא זמין: אין התקן שמע להשמעה</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1495,6 +1570,10 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>No voice for %1 is installed: the names are read by the voice there is</source>
         <translation>לא מותקן קול עבור %1: את השמות מקריא הקול שיש</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service has no voices installed</source>
+        <translation>לא זמין: לשירות הדיבור אין קולות מותקנים</translation>
     </message>
 </context>
 <context>

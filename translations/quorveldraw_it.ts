@@ -70,10 +70,6 @@
         <source>the moving picture could not be finished</source>
         <translation>non è stato possibile completare l&apos;immagine animata</translation>
     </message>
-    <message>
-        <source>the moving picture could not be finished (%1)</source>
-        <translation>non è stato possibile completare l&apos;immagine animata (%1)</translation>
-    </message>
 </context>
 <context>
     <name>Book</name>
@@ -571,6 +567,14 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
         <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
         <translation>Alcune impostazioni non si sono potute leggere e sono state tralasciate: Modifica &gt; Preferenze… dice quali.</translation>
     </message>
+    <message>
+        <source>Brush down</source>
+        <translation>Pennello giù</translation>
+    </message>
+    <message>
+        <source>Brush up</source>
+        <translation>Pennello su</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -635,6 +639,11 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
     <message>
         <source>Speak Tool Names</source>
         <translation>Pronuncia i nomi degli strumenti</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <extracomment>Help menu: a checkable item that switches the tools&apos; sounds on and off.</extracomment>
+        <translation>Suoni</translation>
     </message>
 </context>
 <context>
@@ -860,6 +869,10 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
     <message>
         <source>Draw Size</source>
         <translation>Grandezza</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
+        <translation>Le frecce muovono il mirino, Maiusc e una freccia di un pixel; Spazio appoggia il pennello e lo rialza.</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1172,43 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
         <source>Use the folder for saved pictures for animations too</source>
         <translation>Usa la cartella dei disegni salvati anche per le animazioni</translation>
     </message>
+    <message>
+        <source>Play the tools&apos; sounds (Help &gt; Sounds)</source>
+        <translation>Riproduci i suoni degli strumenti (Aiuto &gt; Suoni)</translation>
+    </message>
+    <message>
+        <source>Other ways to draw</source>
+        <translation>Altri modi per disegnare</translation>
+    </message>
+    <message>
+        <source>Sticky clicks: one click puts the brush down, the next lifts it</source>
+        <translation>Clic permanenti: un clic appoggia il pennello, il successivo lo solleva</translation>
+    </message>
+    <message>
+        <source>A tablet pen draws thinner when pressed lightly</source>
+        <translation>La penna di una tavoletta disegna più sottile se premuta piano</translation>
+    </message>
+    <message>
+        <source>One switch: light the controls one after another; Space or Enter chooses</source>
+        <translation>Un solo pulsante: i controlli si illuminano uno dopo l&apos;altro; Spazio o Invio sceglie</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long the switch&apos;s scan lights each control; %1 is a number of seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Each control lit for:</source>
+        <translation>Ogni controllo resta acceso per:</translation>
+    </message>
+    <message>
+        <source>Each control lit for</source>
+        <translation>Ogni controllo resta acceso per</translation>
+    </message>
+    <message>
+        <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
+        <translation>Sul foglio da disegno (Tab o F6 per raggiungerlo) le frecce muovono un mirino e Spazio appoggia il pennello e lo solleva.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -1320,10 +1370,6 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
         <translation>1&amp;6×</translation>
     </message>
     <message>
-        <source>%1 times as fast</source>
-        <translation>%1 volte più veloce</translation>
-    </message>
-    <message>
         <source>&amp;Save Animation...</source>
         <translation>&amp;Salva animazione…</translation>
     </message>
@@ -1362,6 +1408,17 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
     <message>
         <source>The moving picture could not be saved: %1.</source>
         <translation>Non è stato possibile salvare l&apos;immagine animata: %1.</translation>
+    </message>
+    <message>
+        <source>At the speed it was drawn</source>
+        <translation>Alla velocità con cui è stato disegnato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln times as fast</source>
+        <translation>
+            <numerusform>%Ln volta più veloce</numerusform>
+            <numerusform>%Ln volte più veloce</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1532,24 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
     </message>
 </context>
 <context>
+    <name>SoundsToggle</name>
+    <message>
+        <source>Plays a sound for each tool as it draws</source>
+        <extracomment>Tooltip of Help &gt; Sounds.</extracomment>
+        <translation>Fa un suono per ogni strumento mentre disegna</translation>
+    </message>
+    <message>
+        <source>Not available: the program was installed without its sounds</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>Non disponibile: il programma è stato installato senza i suoi suoni</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to play on</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>Non disponibile: non c&apos;è nessun dispositivo audio per riprodurli</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1495,6 +1570,10 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
     <message>
         <source>No voice for %1 is installed: the names are read by the voice there is</source>
         <translation>Non è installata nessuna voce per %1: i nomi vengono letti dalla voce disponibile</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service has no voices installed</source>
+        <translation>Non disponibile: il servizio vocale non ha voci installate</translation>
     </message>
 </context>
 <context>

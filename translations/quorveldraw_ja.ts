@@ -70,10 +70,6 @@
         <source>the moving picture could not be finished</source>
         <translation>うごく絵を仕上げられませんでした</translation>
     </message>
-    <message>
-        <source>the moving picture could not be finished (%1)</source>
-        <translation>うごく絵を仕上げられませんでした（%1）</translation>
-    </message>
 </context>
 <context>
     <name>Book</name>
@@ -569,6 +565,14 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
         <translation>読み込めなかったため使われていない設定があります。どの設定かは「編集 &gt; 設定…」で確認できます。</translation>
     </message>
+    <message>
+        <source>Brush down</source>
+        <translation>ブラシをおろした</translation>
+    </message>
+    <message>
+        <source>Brush up</source>
+        <translation>ブラシをあげた</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -633,6 +637,11 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Speak Tool Names</source>
         <translation>どうぐの名前を読み上げる</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <extracomment>Help menu: a checkable item that switches the tools&apos; sounds on and off.</extracomment>
+        <translation>おと</translation>
     </message>
 </context>
 <context>
@@ -858,6 +867,10 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Draw Size</source>
         <translation>ふとさ</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
+        <translation>やじるしキーで＋じるしが動くよ。Shift とやじるしキーで1ピクセルずつ。スペースでブラシをおろして、もう一度おすとあげるよ。</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1170,43 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Use the folder for saved pictures for animations too</source>
         <translation>アニメも絵を保存するフォルダーに保存する</translation>
     </message>
+    <message>
+        <source>Play the tools&apos; sounds (Help &gt; Sounds)</source>
+        <translation>どうぐの音を鳴らす（ヘルプ &gt; おと）</translation>
+    </message>
+    <message>
+        <source>Other ways to draw</source>
+        <translation>ほかの描きかた</translation>
+    </message>
+    <message>
+        <source>Sticky clicks: one click puts the brush down, the next lifts it</source>
+        <translation>クリックの固定：1回クリックするとブラシをおろし、次のクリックで上げます</translation>
+    </message>
+    <message>
+        <source>A tablet pen draws thinner when pressed lightly</source>
+        <translation>タブレットのペンは軽く押すと細く描けます</translation>
+    </message>
+    <message>
+        <source>One switch: light the controls one after another; Space or Enter chooses</source>
+        <translation>スイッチひとつ：コントロールを順番に光らせ、スペースまたは Enter で選びます</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long the switch&apos;s scan lights each control; %1 is a number of seconds.</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Each control lit for:</source>
+        <translation>各コントロールが光る時間：</translation>
+    </message>
+    <message>
+        <source>Each control lit for</source>
+        <translation>各コントロールが光る時間</translation>
+    </message>
+    <message>
+        <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
+        <translation>おえかきキャンバスでは（Tab または F6 で移動）、矢印キーで＋じるしを動かし、スペースでブラシをおろしたり上げたりします。</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -1318,10 +1368,6 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <translation>1&amp;6×</translation>
     </message>
     <message>
-        <source>%1 times as fast</source>
-        <translation>%1 ばいの はやさ</translation>
-    </message>
-    <message>
         <source>&amp;Save Animation...</source>
         <translation>アニメを 保存(&amp;S)…</translation>
     </message>
@@ -1360,6 +1406,16 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>The moving picture could not be saved: %1.</source>
         <translation>うごく絵を保存できませんでした：%1。</translation>
+    </message>
+    <message>
+        <source>At the speed it was drawn</source>
+        <translation>かいた ときと おなじ はやさ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln times as fast</source>
+        <translation>
+            <numerusform>%Ln ばいの はやさ</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1528,24 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     </message>
 </context>
 <context>
+    <name>SoundsToggle</name>
+    <message>
+        <source>Plays a sound for each tool as it draws</source>
+        <extracomment>Tooltip of Help &gt; Sounds.</extracomment>
+        <translation>どうぐが描くときに音を鳴らします</translation>
+    </message>
+    <message>
+        <source>Not available: the program was installed without its sounds</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>使えません：このプログラムは音なしでインストールされています</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to play on</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>使えません：音を鳴らすサウンドデバイスがありません</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1492,6 +1566,10 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>No voice for %1 is installed: the names are read by the voice there is</source>
         <translation>%1 の音声がインストールされていません：名前はいまある音声で読み上げます</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service has no voices installed</source>
+        <translation>使えません：音声サービスに声がインストールされていません</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <source>the moving picture could not be finished</source>
         <translation>de bewegende tekening kon niet worden afgemaakt</translation>
     </message>
-    <message>
-        <source>the moving picture could not be finished (%1)</source>
-        <translation>de bewegende tekening kon niet worden afgemaakt (%1)</translation>
-    </message>
 </context>
 <context>
     <name>Book</name>
@@ -571,6 +567,14 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
         <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
         <translation>Sommige instellingen konden niet gelezen worden en zijn overgeslagen: Bewerken &gt; Voorkeuren… laat zien welke.</translation>
     </message>
+    <message>
+        <source>Brush down</source>
+        <translation>Penseel omlaag</translation>
+    </message>
+    <message>
+        <source>Brush up</source>
+        <translation>Penseel omhoog</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -635,6 +639,11 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
     <message>
         <source>Speak Tool Names</source>
         <translation>Namen van gereedschap uitspreken</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <extracomment>Help menu: a checkable item that switches the tools&apos; sounds on and off.</extracomment>
+        <translation>Geluiden</translation>
     </message>
 </context>
 <context>
@@ -860,6 +869,10 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
     <message>
         <source>Draw Size</source>
         <translation>Tekendikte</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
+        <translation>Met de pijltjestoetsen beweeg je het kruisje, met Shift en een pijl één pixel; met de spatiebalk druk je het penseel neer en til je het weer op.</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1172,43 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
         <source>Use the folder for saved pictures for animations too</source>
         <translation>De map voor opgeslagen tekeningen ook voor animaties gebruiken</translation>
     </message>
+    <message>
+        <source>Play the tools&apos; sounds (Help &gt; Sounds)</source>
+        <translation>Geluiden van het gereedschap afspelen (Help &gt; Geluiden)</translation>
+    </message>
+    <message>
+        <source>Other ways to draw</source>
+        <translation>Andere manieren om te tekenen</translation>
+    </message>
+    <message>
+        <source>Sticky clicks: one click puts the brush down, the next lifts it</source>
+        <translation>Plakkende klikken: één klik zet het penseel neer, de volgende tilt het op</translation>
+    </message>
+    <message>
+        <source>A tablet pen draws thinner when pressed lightly</source>
+        <translation>Een pen van een tekentablet tekent dunner als je zacht drukt</translation>
+    </message>
+    <message>
+        <source>One switch: light the controls one after another; Space or Enter chooses</source>
+        <translation>Eén schakelaar: de bedieningselementen lichten een voor een op; spatiebalk of Enter kiest</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long the switch&apos;s scan lights each control; %1 is a number of seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Each control lit for:</source>
+        <translation>Elk bedieningselement licht op gedurende:</translation>
+    </message>
+    <message>
+        <source>Each control lit for</source>
+        <translation>Elk bedieningselement licht op gedurende</translation>
+    </message>
+    <message>
+        <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
+        <translation>Op het tekenvel (bereikbaar met Tab of F6) bewegen de pijltjestoetsen een kruisje en zet de spatiebalk het penseel neer en tilt het weer op.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -1320,10 +1370,6 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
         <translation>1&amp;6×</translation>
     </message>
     <message>
-        <source>%1 times as fast</source>
-        <translation>%1 keer zo snel</translation>
-    </message>
-    <message>
         <source>&amp;Save Animation...</source>
         <translation>Animatie &amp;opslaan…</translation>
     </message>
@@ -1362,6 +1408,17 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
     <message>
         <source>The moving picture could not be saved: %1.</source>
         <translation>De bewegende tekening kon niet worden opgeslagen: %1.</translation>
+    </message>
+    <message>
+        <source>At the speed it was drawn</source>
+        <translation>Op de snelheid waarmee het getekend is</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln times as fast</source>
+        <translation>
+            <numerusform>%Ln keer zo snel</numerusform>
+            <numerusform>%Ln keer zo snel</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1532,24 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
     </message>
 </context>
 <context>
+    <name>SoundsToggle</name>
+    <message>
+        <source>Plays a sound for each tool as it draws</source>
+        <extracomment>Tooltip of Help &gt; Sounds.</extracomment>
+        <translation>Laat bij elk gereedschap een geluid horen terwijl het tekent</translation>
+    </message>
+    <message>
+        <source>Not available: the program was installed without its sounds</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>Niet beschikbaar: het programma is zonder geluiden geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to play on</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>Niet beschikbaar: er is geen geluidsapparaat om op af te spelen</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1495,6 +1570,10 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
     <message>
         <source>No voice for %1 is installed: the names are read by the voice there is</source>
         <translation>Er is geen stem voor %1 geïnstalleerd: de namen worden voorgelezen door de stem die er is</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service has no voices installed</source>
+        <translation>Niet beschikbaar: de spraakdienst heeft geen stemmen geïnstalleerd</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <source>the moving picture could not be finished</source>
         <translation>nie udało się dokończyć ruchomego obrazka</translation>
     </message>
-    <message>
-        <source>the moving picture could not be finished (%1)</source>
-        <translation>nie udało się dokończyć ruchomego obrazka (%1)</translation>
-    </message>
 </context>
 <context>
     <name>Book</name>
@@ -573,6 +569,14 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
         <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
         <translation>Niektórych ustawień nie udało się odczytać, więc je pominięto. Które to są, pokazuje okno Edycja &gt; Preferencje…</translation>
     </message>
+    <message>
+        <source>Brush down</source>
+        <translation>Pędzel w dół</translation>
+    </message>
+    <message>
+        <source>Brush up</source>
+        <translation>Pędzel w górę</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -637,6 +641,11 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
     <message>
         <source>Speak Tool Names</source>
         <translation>Czytaj nazwy narzędzi</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <extracomment>Help menu: a checkable item that switches the tools&apos; sounds on and off.</extracomment>
+        <translation>Dźwięki</translation>
     </message>
 </context>
 <context>
@@ -862,6 +871,10 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
     <message>
         <source>Draw Size</source>
         <translation>Grubość</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
+        <translation>Strzałki przesuwają krzyżyk, Shift i strzałka – o jeden piksel; spacja przykłada pędzel do kartki i znów go podnosi.</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1174,43 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
         <source>Use the folder for saved pictures for animations too</source>
         <translation>Użyj folderu na zapisane rysunki także dla animacji</translation>
     </message>
+    <message>
+        <source>Play the tools&apos; sounds (Help &gt; Sounds)</source>
+        <translation>Odtwarzaj dźwięki narzędzi (Pomoc &gt; Dźwięki)</translation>
+    </message>
+    <message>
+        <source>Other ways to draw</source>
+        <translation>Inne sposoby rysowania</translation>
+    </message>
+    <message>
+        <source>Sticky clicks: one click puts the brush down, the next lifts it</source>
+        <translation>Lepkie kliknięcia: jedno kliknięcie przykłada pędzel, następne go podnosi</translation>
+    </message>
+    <message>
+        <source>A tablet pen draws thinner when pressed lightly</source>
+        <translation>Pióro tabletu rysuje cieniej przy lekkim nacisku</translation>
+    </message>
+    <message>
+        <source>One switch: light the controls one after another; Space or Enter chooses</source>
+        <translation>Jeden przełącznik: elementy podświetlają się jeden po drugim; spacja lub Enter wybiera</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long the switch&apos;s scan lights each control; %1 is a number of seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Each control lit for:</source>
+        <translation>Czas podświetlenia każdego elementu:</translation>
+    </message>
+    <message>
+        <source>Each control lit for</source>
+        <translation>Czas podświetlenia każdego elementu</translation>
+    </message>
+    <message>
+        <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
+        <translation>Na kartce do rysowania (przejście klawiszem Tab lub F6) strzałki przesuwają krzyżyk, a spacja przykłada pędzel i go podnosi.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -1322,10 +1372,6 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
         <translation>1&amp;6×</translation>
     </message>
     <message>
-        <source>%1 times as fast</source>
-        <translation>%1 razy szybciej</translation>
-    </message>
-    <message>
         <source>&amp;Save Animation...</source>
         <translation>&amp;Zapisz animację…</translation>
     </message>
@@ -1364,6 +1410,18 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
     <message>
         <source>The moving picture could not be saved: %1.</source>
         <translation>Nie udało się zapisać ruchomego obrazka: %1.</translation>
+    </message>
+    <message>
+        <source>At the speed it was drawn</source>
+        <translation>Tak szybko, jak był rysowany</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln times as fast</source>
+        <translation>
+            <numerusform>%Ln raz szybciej</numerusform>
+            <numerusform>%Ln razy szybciej</numerusform>
+            <numerusform>%Ln razy szybciej</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1478,6 +1536,24 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
     </message>
 </context>
 <context>
+    <name>SoundsToggle</name>
+    <message>
+        <source>Plays a sound for each tool as it draws</source>
+        <extracomment>Tooltip of Help &gt; Sounds.</extracomment>
+        <translation>Każde narzędzie wydaje dźwięk, kiedy rysuje</translation>
+    </message>
+    <message>
+        <source>Not available: the program was installed without its sounds</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>Niedostępne: program zainstalowano bez dźwięków</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to play on</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>Niedostępne: nie ma urządzenia dźwiękowego, na którym można je odtwarzać</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1498,6 +1574,10 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
     <message>
         <source>No voice for %1 is installed: the names are read by the voice there is</source>
         <translation>Nie zainstalowano głosu dla: %1. Nazwy czyta głos, który jest dostępny</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service has no voices installed</source>
+        <translation>Niedostępne: usługa mowy nie ma zainstalowanych głosów</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <source>the moving picture could not be finished</source>
         <translation>não foi possível terminar a imagem animada</translation>
     </message>
-    <message>
-        <source>the moving picture could not be finished (%1)</source>
-        <translation>não foi possível terminar a imagem animada (%1)</translation>
-    </message>
 </context>
 <context>
     <name>Book</name>
@@ -571,6 +567,14 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
         <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
         <translation>Algumas configurações não puderam ser lidas e foram ignoradas: Editar &gt; Preferências… mostra quais.</translation>
     </message>
+    <message>
+        <source>Brush down</source>
+        <translation>Pincel abaixado</translation>
+    </message>
+    <message>
+        <source>Brush up</source>
+        <translation>Pincel levantado</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -635,6 +639,11 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
     <message>
         <source>Speak Tool Names</source>
         <translation>Falar os nomes das ferramentas</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <extracomment>Help menu: a checkable item that switches the tools&apos; sounds on and off.</extracomment>
+        <translation>Sons</translation>
     </message>
 </context>
 <context>
@@ -860,6 +869,10 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
     <message>
         <source>Draw Size</source>
         <translation>Tamanho do traço</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
+        <translation>As setas movem a cruz; Shift e uma seta, um pixel por vez; a barra de espaço encosta o pincel na folha e levanta de novo.</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1172,43 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
         <source>Use the folder for saved pictures for animations too</source>
         <translation>Usar a pasta dos desenhos salvos também para as animações</translation>
     </message>
+    <message>
+        <source>Play the tools&apos; sounds (Help &gt; Sounds)</source>
+        <translation>Tocar os sons das ferramentas (Ajuda &gt; Sons)</translation>
+    </message>
+    <message>
+        <source>Other ways to draw</source>
+        <translation>Outras formas de desenhar</translation>
+    </message>
+    <message>
+        <source>Sticky clicks: one click puts the brush down, the next lifts it</source>
+        <translation>Cliques fixos: um clique encosta o pincel, o seguinte o levanta</translation>
+    </message>
+    <message>
+        <source>A tablet pen draws thinner when pressed lightly</source>
+        <translation>A caneta da mesa digitalizadora desenha mais fino quando pressionada de leve</translation>
+    </message>
+    <message>
+        <source>One switch: light the controls one after another; Space or Enter chooses</source>
+        <translation>Um só botão: os controles se acendem um após o outro; Espaço ou Enter escolhe</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long the switch&apos;s scan lights each control; %1 is a number of seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Each control lit for:</source>
+        <translation>Cada controle fica aceso por:</translation>
+    </message>
+    <message>
+        <source>Each control lit for</source>
+        <translation>Cada controle fica aceso por</translation>
+    </message>
+    <message>
+        <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
+        <translation>Na folha de desenho (chegue até ela com Tab ou F6), as setas movem uma cruz e a barra de espaço encosta e levanta o pincel.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -1320,10 +1370,6 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
         <translation>1&amp;6×</translation>
     </message>
     <message>
-        <source>%1 times as fast</source>
-        <translation>%1 vezes mais rápido</translation>
-    </message>
-    <message>
         <source>&amp;Save Animation...</source>
         <translation>&amp;Salvar animação…</translation>
     </message>
@@ -1362,6 +1408,17 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
     <message>
         <source>The moving picture could not be saved: %1.</source>
         <translation>Não foi possível salvar a imagem animada: %1.</translation>
+    </message>
+    <message>
+        <source>At the speed it was drawn</source>
+        <translation>Na velocidade em que foi desenhado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln times as fast</source>
+        <translation>
+            <numerusform>%Ln vez mais rápido</numerusform>
+            <numerusform>%Ln vezes mais rápido</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1532,24 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
     </message>
 </context>
 <context>
+    <name>SoundsToggle</name>
+    <message>
+        <source>Plays a sound for each tool as it draws</source>
+        <extracomment>Tooltip of Help &gt; Sounds.</extracomment>
+        <translation>Toca um som para cada ferramenta enquanto ela desenha</translation>
+    </message>
+    <message>
+        <source>Not available: the program was installed without its sounds</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>Indisponível: o programa foi instalado sem os sons</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to play on</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>Indisponível: não há dispositivo de som para tocar</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1495,6 +1570,10 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
     <message>
         <source>No voice for %1 is installed: the names are read by the voice there is</source>
         <translation>Nenhuma voz para %1 está instalada: os nomes são lidos pela voz disponível</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service has no voices installed</source>
+        <translation>Indisponível: o serviço de voz não tem vozes instaladas</translation>
     </message>
 </context>
 <context>

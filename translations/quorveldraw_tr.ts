@@ -70,10 +70,6 @@
         <source>the moving picture could not be finished</source>
         <translation>hareketli resim tamamlanamadı</translation>
     </message>
-    <message>
-        <source>the moving picture could not be finished (%1)</source>
-        <translation>hareketli resim tamamlanamadı (%1)</translation>
-    </message>
 </context>
 <context>
     <name>Book</name>
@@ -569,6 +565,14 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
         <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
         <translation>Bazı ayarlar okunamadı ve atlandı: Hangileri olduğunu Düzen &gt; Tercihler… gösterir.</translation>
     </message>
+    <message>
+        <source>Brush down</source>
+        <translation>Fırça aşağı</translation>
+    </message>
+    <message>
+        <source>Brush up</source>
+        <translation>Fırça yukarı</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -633,6 +637,11 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
     <message>
         <source>Speak Tool Names</source>
         <translation>Araç Adlarını Söyle</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <extracomment>Help menu: a checkable item that switches the tools&apos; sounds on and off.</extracomment>
+        <translation>Sesler</translation>
     </message>
 </context>
 <context>
@@ -858,6 +867,10 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
     <message>
         <source>Draw Size</source>
         <translation>Çizim Boyu</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
+        <translation>Ok tuşları artı işaretini taşır, Shift ile bir ok bir piksel taşır; Boşluk fırçayı kâğıda bastırır ve yeniden kaldırır.</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1170,43 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
         <source>Use the folder for saved pictures for animations too</source>
         <translation>Animasyonlar için de kaydedilen resimlerin klasörünü kullan</translation>
     </message>
+    <message>
+        <source>Play the tools&apos; sounds (Help &gt; Sounds)</source>
+        <translation>Araçların seslerini çal (Yardım &gt; Sesler)</translation>
+    </message>
+    <message>
+        <source>Other ways to draw</source>
+        <translation>Başka çizim yolları</translation>
+    </message>
+    <message>
+        <source>Sticky clicks: one click puts the brush down, the next lifts it</source>
+        <translation>Yapışkan tıklamalar: bir tıklama fırçayı indirir, sonraki tıklama kaldırır</translation>
+    </message>
+    <message>
+        <source>A tablet pen draws thinner when pressed lightly</source>
+        <translation>Tablet kalemi hafif bastırıldığında daha ince çizer</translation>
+    </message>
+    <message>
+        <source>One switch: light the controls one after another; Space or Enter chooses</source>
+        <translation>Tek anahtar: denetimler sırayla tek tek yanar; Boşluk ya da Enter seçer</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long the switch&apos;s scan lights each control; %1 is a number of seconds.</extracomment>
+        <translation>%1 sn</translation>
+    </message>
+    <message>
+        <source>Each control lit for:</source>
+        <translation>Her denetimin yanma süresi:</translation>
+    </message>
+    <message>
+        <source>Each control lit for</source>
+        <translation>Her denetimin yanma süresi</translation>
+    </message>
+    <message>
+        <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
+        <translation>Çizim alanında (oraya Tab ya da F6 ile gidilir) ok tuşları artı işaretini taşır, Boşluk da fırçayı indirip kaldırır.</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -1318,10 +1368,6 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
         <translation>1&amp;6×</translation>
     </message>
     <message>
-        <source>%1 times as fast</source>
-        <translation>%1 kat hızlı</translation>
-    </message>
-    <message>
         <source>&amp;Save Animation...</source>
         <translation>&amp;Animasyonu Kaydet…</translation>
     </message>
@@ -1360,6 +1406,16 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
     <message>
         <source>The moving picture could not be saved: %1.</source>
         <translation>Hareketli resim kaydedilemedi: %1.</translation>
+    </message>
+    <message>
+        <source>At the speed it was drawn</source>
+        <translation>Çizildiği hızda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln times as fast</source>
+        <translation>
+            <numerusform>%Ln kat hızlı</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1528,24 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
     </message>
 </context>
 <context>
+    <name>SoundsToggle</name>
+    <message>
+        <source>Plays a sound for each tool as it draws</source>
+        <extracomment>Tooltip of Help &gt; Sounds.</extracomment>
+        <translation>Her araç çizerken bir ses çıkarır</translation>
+    </message>
+    <message>
+        <source>Not available: the program was installed without its sounds</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>Kullanılamıyor: program sesleri olmadan kuruldu</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to play on</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>Kullanılamıyor: sesi çalacak bir ses aygıtı yok</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1492,6 +1566,10 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
     <message>
         <source>No voice for %1 is installed: the names are read by the voice there is</source>
         <translation>%1 için kurulu bir ses yok: adları var olan ses okur</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service has no voices installed</source>
+        <translation>Kullanılamıyor: konuşma hizmetinde kurulu hiçbir ses yok</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,6 @@
         <source>the moving picture could not be finished</source>
         <translation>无法完成动画</translation>
     </message>
-    <message>
-        <source>the moving picture could not be finished (%1)</source>
-        <translation>无法完成动画（%1）</translation>
-    </message>
 </context>
 <context>
     <name>Book</name>
@@ -569,6 +565,14 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Some settings could not be read and were left out: Edit &gt; Preferences... says which.</source>
         <translation>有些设置无法读取，已被略过：可在“编辑 &gt; 首选项…”中查看是哪些。</translation>
     </message>
+    <message>
+        <source>Brush down</source>
+        <translation>画刷落下</translation>
+    </message>
+    <message>
+        <source>Brush up</source>
+        <translation>画刷抬起</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -633,6 +637,11 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Speak Tool Names</source>
         <translation>朗读工具名称</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <extracomment>Help menu: a checkable item that switches the tools&apos; sounds on and off.</extracomment>
+        <translation>声音</translation>
     </message>
 </context>
 <context>
@@ -858,6 +867,10 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>Draw Size</source>
         <translation>画笔大小</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
+        <translation>方向键移动十字标，Shift 加方向键每次移动一个像素；空格键把画刷按下，再按一次就抬起。</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1170,43 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Use the folder for saved pictures for animations too</source>
         <translation>动画也保存在保存图画的文件夹里</translation>
     </message>
+    <message>
+        <source>Play the tools&apos; sounds (Help &gt; Sounds)</source>
+        <translation>播放工具的声音（帮助 &gt; 声音）</translation>
+    </message>
+    <message>
+        <source>Other ways to draw</source>
+        <translation>其他画画方式</translation>
+    </message>
+    <message>
+        <source>Sticky clicks: one click puts the brush down, the next lifts it</source>
+        <translation>粘滞点击：点一下放下画刷，再点一下抬起画刷</translation>
+    </message>
+    <message>
+        <source>A tablet pen draws thinner when pressed lightly</source>
+        <translation>轻按绘图板的笔时画出更细的线</translation>
+    </message>
+    <message>
+        <source>One switch: light the controls one after another; Space or Enter chooses</source>
+        <translation>单开关：依次点亮各个控件；按空格键或回车键选择</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>How long the switch&apos;s scan lights each control; %1 is a number of seconds.</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Each control lit for:</source>
+        <translation>每个控件点亮时间：</translation>
+    </message>
+    <message>
+        <source>Each control lit for</source>
+        <translation>每个控件点亮时间</translation>
+    </message>
+    <message>
+        <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
+        <translation>在画布上（按 Tab 或 F6 进入），方向键移动十字标，空格键放下和抬起画刷。</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -1318,10 +1368,6 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <translation>1&amp;6×</translation>
     </message>
     <message>
-        <source>%1 times as fast</source>
-        <translation>%1 倍速</translation>
-    </message>
-    <message>
         <source>&amp;Save Animation...</source>
         <translation>保存动画(&amp;S)…</translation>
     </message>
@@ -1360,6 +1406,16 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>The moving picture could not be saved: %1.</source>
         <translation>无法保存动画：%1。</translation>
+    </message>
+    <message>
+        <source>At the speed it was drawn</source>
+        <translation>按原来画的速度</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln times as fast</source>
+        <translation>
+            <numerusform>%Ln 倍速</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1528,24 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     </message>
 </context>
 <context>
+    <name>SoundsToggle</name>
+    <message>
+        <source>Plays a sound for each tool as it draws</source>
+        <extracomment>Tooltip of Help &gt; Sounds.</extracomment>
+        <translation>每种工具画画时都会发出声音</translation>
+    </message>
+    <message>
+        <source>Not available: the program was installed without its sounds</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>不可用：程序安装时没有附带声音</translation>
+    </message>
+    <message>
+        <source>Not available: there is no sound device to play on</source>
+        <extracomment>Tooltip of Help &gt; Sounds, greyed.</extracomment>
+        <translation>不可用：没有可以播放声音的设备</translation>
+    </message>
+</context>
+<context>
     <name>SpeechToggle</name>
     <message>
         <source>Not available: no speech engine is installed</source>
@@ -1492,6 +1566,10 @@ A grown-up can change this in Edit &gt; Preferences...</source>
     <message>
         <source>No voice for %1 is installed: the names are read by the voice there is</source>
         <translation>没有安装%1的语音：名称会用现有的语音朗读</translation>
+    </message>
+    <message>
+        <source>Not available: the speech service has no voices installed</source>
+        <translation>不可用：语音服务没有安装任何语音</translation>
     </message>
 </context>
 <context>
