@@ -215,8 +215,7 @@ void ToolPanel::placeAsDesigned()
         const NamedTwipsRect &r = kEffectButtons[i];
         ClickableLabel *label = EffectButton[i];
         placeTwips(label, r.left, r.top, r.width, r.height);
-        // QIcon finds the @2x drawing on a HiDPI screen, and for the bigger
-        // controls.
+        // QIcon finds the @2x drawing on a HiDPI screen.
         const QIcon icon(QStringLiteral(":/effects/effect%1.png").arg(i));
         const bool stretched = int(i) == kStretchedEffectButton;
         if (scale_ == 1.0) {
