@@ -251,6 +251,7 @@ void Main::applySettings()
     session_->setPenPressure(settings_.penPressure());
     canvas_->setStickyClicks(settings_.stickyClicks());
     scan_->setOn(settings_.switchScan(), int(settings_.scanSeconds() * 1000));
+    layout_->setScale(settings_.panelScale());
 }
 
 void Main::setGrownUpGate(std::function<bool(const QString &why)> gate)

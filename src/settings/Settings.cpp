@@ -312,6 +312,7 @@ const std::vector<Key> &keys()
         {kStickyClicks, Kind::Flag, "false"},
         {kSwitchScan, Kind::Flag, "false"},
         {kScanSeconds, Kind::Choice, "1.5", "0.5|1|1.5|2|3|5"},
+        {kPanelScale, Kind::Choice, "1", "1|1.5|2"},
     };
     return table;
 }

@@ -80,6 +80,7 @@ inline constexpr char kPenPressure[] = "penPressure";
 inline constexpr char kStickyClicks[] = "stickyClicks";
 inline constexpr char kSwitchScan[] = "switchScan";
 inline constexpr char kScanSeconds[] = "scanSeconds";
+inline constexpr char kPanelScale[] = "panelScale";
 // In the system file only: the keys nobody else may change.
 inline constexpr char kLocked[] = "locked";
 
@@ -166,6 +167,8 @@ public:
     // One switch: the panel and the canvas scanned, a step each scanSeconds.
     bool switchScan() const { return flag(kSwitchScan); }
     double scanSeconds() const { return text(QString::fromLatin1(kScanSeconds)).toDouble(); }
+    // Bigger controls: the tool panel this many times its designed size.
+    double panelScale() const { return text(QString::fromLatin1(kPanelScale)).toDouble(); }
 
     // A change made in the Preferences window: in force at once (over what
     // the command line asked for this run) and written to the user's file.

@@ -18,9 +18,39 @@ PanelLayout::PanelLayout(ToolPanel &panel, const QWidget &canvas, const DrawingS
 
 void PanelLayout::atStartUp(double screenHeightTwips)
 {
+    screenHeightTwips_ = screenHeightTwips;
+    started_ = true;
+    panel_.setScale(fittingScale(canvas_.height()));
+    placeForScreen();
+}
+
+void PanelLayout::setScale(double chosen)
+{
+    chosenScale_ = chosen;
     layOut();
-    panel_.setTopTwips(panel_.Command2, float(0.8 * screenHeightTwips));
-    panel_.setTopTwips(panel_.Command3, float(0.75 * screenHeightTwips));
+}
+
+double PanelLayout::fittingScale(int canvasHeight) const
+{
+    // The panel as designed, with its margin above and below.
+    const double designed = (2.0 * kPanelAtDesign.top + kPanelAtDesign.height) / panel_.twipsPerPixel();
+    if (chosenScale_ <= 1.0 || designed * chosenScale_ <= canvasHeight)
+        return std::max(chosenScale_, 1.0);
+    constexpr double kSteps = 20;
+    return std::max(1.0, std::floor(canvasHeight / designed * kSteps) / kSteps);
+}
+
+// The places the design gives for the screen, at the panel's scale: "Clear"
+// and "EXIT" at fractions of the screen's height, the caption on the scroll
+// bar, then out of each other's way.
+void PanelLayout::placeForScreen()
+{
+    clearPlace_ = QRect();
+    place();
+    // Rows of the screen, whatever the panel's scale.
+    const auto screenRow = [this](float twips) { return int(std::lround(twips / panel_.twipsPerPixel())); };
+    panel_.Command2->move(panel_.Command2->x(), screenRow(float(0.8 * screenHeightTwips_)));
+    panel_.Command3->move(panel_.Command3->x(), screenRow(float(0.75 * screenHeightTwips_)));
     // The caption sits directly on top of the scroll bar.
     QRect caption = panel_.Label2->geometry();
     caption.moveTop(panel_.HScroll1->geometry().top() - caption.height());
@@ -35,8 +65,22 @@ void PanelLayout::atStartUp(double screenHeightTwips)
 
 // Worked out in the canvas's unit, then placed in pixels. It runs again when
 // the maximised size arrives from the window manager, which on some desktops
-// comes only after the window is shown.
+// comes only after the window is shown. A canvas that grows or shrinks may
+// change the scale the panel fits at: then it is placed anew, as at start-up.
 void PanelLayout::layOut()
+{
+    const double scale = fittingScale(canvas_.height());
+    if (scale != panel_.scale()) {
+        panel_.setScale(scale);
+        if (started_) {
+            placeForScreen();
+            return;
+        }
+    }
+    place();
+}
+
+void PanelLayout::place()
 {
     const DrawingSurface &s = surface_;
     const double panelWidth = panel_.width() / s.pixelsPerUnitX();
@@ -95,6 +139,8 @@ QFont PanelLayout::lowerButtonsFont(const LowerButtons &places) const
     const int room = std::min(places.clear.width(), places.exit.width()) - 6;
     const int tall = std::min(places.clear.height(), places.exit.height());
     QFont font = buttonFont_;
+    if (panel_.scale() != 1.0)
+        font.setPointSizeF(buttonFont_.pointSizeF() * panel_.scale());
     for (const QPushButton *button : {panel_.Command3, panel_.Command2})
         font = fittedFont(font, button->text(), room, 6, tall);
     return font;

@@ -157,6 +157,7 @@ QAccessibleInterface *panelAsToolBar(const QString &, QObject *object)
 ToolPanel::ToolPanel(double twipsPerPixel, const std::array<QImage, 3> &stampPictures, QWidget *parent)
     : QFrame(parent)
     , twipsPerPixel_(twipsPerPixel)
+    , stampPictures_(stampPictures)
 {
     static const bool toolBarRole = [] {
         QAccessible::installFactory(panelAsToolBar);
@@ -174,12 +175,12 @@ ToolPanel::ToolPanel(double twipsPerPixel, const std::array<QImage, 3> &stampPic
     pal.setColor(QPalette::Window, toQColor(kPanelColour));
     setPalette(pal);
     setAccessibleName(panelText(kPanelName));
-    placeTwips(this, kPanelAtDesign.left, kPanelAtDesign.top, kPanelAtDesign.width, kPanelAtDesign.height);
 
     buildSwatches();
     buildEffectButtons();
-    buildStamps(stampPictures);
+    buildStamps();
     buildSizeAndButtons();
+    placeAsDesigned();
     // Their words read in the language's own direction ("25 =" at the left
     // of an Arabic caption), in the places the panel gives them.
     for (QWidget *words : {static_cast<QWidget *>(Label2), static_cast<QWidget *>(Command3),
@@ -190,7 +191,80 @@ ToolPanel::ToolPanel(double twipsPerPixel, const std::array<QImage, 3> &stampPic
 
 int ToolPanel::toPixels(double twips) const
 {
-    return int(std::lround(twips / twipsPerPixel_));
+    return int(std::lround(twips * scale_ / twipsPerPixel_));
+}
+
+void ToolPanel::setScale(double scale)
+{
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    placeAsDesigned();
+    update();
+}
+
+// Everything in the design's places at the panel's scale: each control in
+// twips, the pictures and the type as many times their own size.
+void ToolPanel::placeAsDesigned()
+{
+    placeTwips(this, kPanelAtDesign.left, kPanelAtDesign.top, kPanelAtDesign.width, kPanelAtDesign.height);
+    for (std::size_t i = 0; i < kSwatches.size(); ++i)
+        placeTwips(Command1[i], kSwatches[i].left, kSwatches[i].top, kSwatchSide, kSwatchSide);
+
+    for (std::size_t i = 0; i < kEffectButtons.size(); ++i) {
+        const NamedTwipsRect &r = kEffectButtons[i];
+        ClickableLabel *label = EffectButton[i];
+        placeTwips(label, r.left, r.top, r.width, r.height);
+        // QIcon finds the @2x drawing on a HiDPI screen.
+        const QIcon icon(QStringLiteral(":/effects/effect%1.png").arg(i));
+        const bool stretched = int(i) == kStretchedEffectButton;
+        if (scale_ == 1.0) {
+            label->setPixmap(icon.pixmap(stretched ? label->size() : icon.availableSizes().value(0, label->size())));
+        } else {
+            // An icon never draws larger than its own size: drawn bigger,
+            // the picture comes from its @2x drawing, as many pixels as the
+            // scale and the screen's ratio ask for.
+            const QSizeF size = stretched ? QSizeF(label->size())
+                                          : QSizeF(icon.availableSizes().value(0, label->size())) * scale_;
+            const qreal screenRatio = devicePixelRatioF();
+            QImage drawing(QStringLiteral(":/effects/effect%1@2x.png").arg(i));
+            if (drawing.isNull())
+                drawing = QImage(QStringLiteral(":/effects/effect%1.png").arg(i));
+            QPixmap bigger = QPixmap::fromImage(
+                drawing.scaled((size * screenRatio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            bigger.setDevicePixelRatio(screenRatio);
+            label->setPixmap(bigger);
+        }
+    }
+
+    for (std::size_t i = 0; i < kStampButtons.size(); ++i) {
+        const NamedTwipsRect &r = kStampButtons[i];
+        ClickableLabel *label = PicUfo[i];
+        const QImage &picture = stampPictures_[i];
+        // Sized to the picture, no border.
+        label->move(toPixels(r.left), toPixels(r.top));
+        if (picture.isNull()) {
+            label->setPixmap(QPixmap());
+            label->resize(toPixels(r.width), toPixels(r.height));
+        } else if (scale_ == 1.0) {
+            label->setPixmap(QPixmap::fromImage(picture));
+            label->resize(picture.size());
+        } else {
+            const QImage bigger = picture.scaled((QSizeF(picture.size()) * scale_).toSize(), Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation);
+            label->setPixmap(QPixmap::fromImage(bigger));
+            label->resize(bigger.size());
+        }
+    }
+
+    captionFont_ = timesBold(kCaptionPoints * scale_);
+    placeTwips(Label2, kSizeCaption.left, kSizeCaption.top, kSizeCaption.width, kSizeCaption.height);
+    setSizeCaption(Label2->text());
+    placeTwips(Command3, kClearButton.left, kClearButton.top, kClearButton.width, kClearButton.height);
+    placeTwips(HScroll1, kSizeScrollBar.left, kSizeScrollBar.top, kSizeScrollBar.width, kSizeScrollBar.height);
+    placeTwips(Command2, kExitButton.left, kExitButton.top, kExitButton.width, kExitButton.height);
+    for (QPushButton *button : {Command3, Command2})
+        button->setFont(timesBold(kButtonPoints * scale_));
 }
 
 void ToolPanel::placeTwips(QWidget *w, double left, double top, double width, double height) const
@@ -209,7 +283,6 @@ void ToolPanel::buildSwatches()
         b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #202020; }"
                                         "QPushButton:pressed { border: 2px inset #808080; }")
                              .arg(cssColour(kSwatches[i].colour)));
-        placeTwips(b, kSwatches[i].left, kSwatches[i].top, kSwatchSide, kSwatchSide);
         const auto index = std::int16_t(i);
         connect(b, &QPushButton::clicked, this, [this, index] {
             if (events_.Command1_Click)
@@ -244,17 +317,10 @@ void ToolPanel::buildEffectButtons()
         name(label, panelText(r.name), r.does);
         label->setFocusPolicy(kPanelFocus);
         label->setChosen(false);
-        placeTwips(label, r.left, r.top, r.width, r.height);
-        // QIcon finds the @2x drawing on a HiDPI screen.
-        const QIcon icon(QStringLiteral(":/effects/effect%1.png").arg(i));
-        const QSize natural = icon.availableSizes().value(0, label->size());
-        if (int(i) == kStretchedEffectButton) {
+        if (int(i) == kStretchedEffectButton)
             label->setScaledContents(true);
-            label->setPixmap(icon.pixmap(label->size()));
-        } else {
-            label->setPixmap(icon.pixmap(natural));
+        else
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        }
         label->setCursor(Qt::PointingHandCursor);
         const auto index = std::int16_t(i);
         label->onClick([this, index, label] {
@@ -265,7 +331,7 @@ void ToolPanel::buildEffectButtons()
     }
 }
 
-void ToolPanel::buildStamps(const std::array<QImage, 3> &pictures)
+void ToolPanel::buildStamps()
 {
     for (std::size_t i = 0; i < kStampButtons.size(); ++i) {
         const NamedTwipsRect &r = kStampButtons[i];
@@ -274,10 +340,6 @@ void ToolPanel::buildStamps(const std::array<QImage, 3> &pictures)
         name(label, panelText(r.name), r.does);
         label->setFocusPolicy(kPanelFocus);
         label->setChosen(false);
-        // Sized to the picture, no border.
-        label->move(toPixels(r.left), toPixels(r.top));
-        label->setPixmap(QPixmap::fromImage(pictures[i]));
-        label->resize(pictures[i].isNull() ? QSize(toPixels(r.width), toPixels(r.height)) : pictures[i].size());
         label->setCursor(Qt::PointingHandCursor);
         const auto index = std::int16_t(i);
         label->onClick([this, index, label] {
@@ -301,21 +363,17 @@ void ToolPanel::buildSizeAndButtons()
     Label2->setObjectName(QStringLiteral("Label2"));
     // Its caption, with the size in it, is what a screen reader says.
     Label2->setToolTip(panelText(kSizeCaption.name));
-    captionFont_ = timesBold(kCaptionPoints);
-    Label2->setFont(captionFont_);
+    Label2->setFont(timesBold(kCaptionPoints));
     Label2->setAutoFillBackground(true);
     QPalette pal = Label2->palette();
     pal.setColor(QPalette::Window, toQColor(kCaptionColour));
     pal.setColor(QPalette::WindowText, Qt::black);
     Label2->setPalette(pal);
-    placeTwips(Label2, kSizeCaption.left, kSizeCaption.top, kSizeCaption.width, kSizeCaption.height);
 
     Command3 = new PanelButton(panelText(kClearButton.name), this);
     Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setFont(timesBold(kButtonPoints));
     Command3->setFocusPolicy(kPanelFocus);
     name(Command3, panelText(kClearButton.name), kClearButton.does);
-    placeTwips(Command3, kClearButton.left, kClearButton.top, kClearButton.width, kClearButton.height);
     connect(Command3, &QPushButton::clicked, this, [this] {
         if (events_.Command3_Click)
             events_.Command3_Click();
@@ -329,7 +387,6 @@ void ToolPanel::buildSizeAndButtons()
     HScroll1->setPageStep(25);
     HScroll1->setValue(25);
     HScroll1->setFocusPolicy(kPanelFocus);
-    placeTwips(HScroll1, kSizeScrollBar.left, kSizeScrollBar.top, kSizeScrollBar.width, kSizeScrollBar.height);
     // valueChanged comes both while the thumb is dragged and after a step or page click.
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int value) {
         if (events_.HScroll1_Change)
@@ -338,10 +395,8 @@ void ToolPanel::buildSizeAndButtons()
 
     Command2 = new PanelButton(panelText(kExitButton.name), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setFont(timesBold(kButtonPoints));
     Command2->setFocusPolicy(kPanelFocus);
     name(Command2, panelText(kExitButton.name), kExitButton.does);
-    placeTwips(Command2, kExitButton.left, kExitButton.top, kExitButton.width, kExitButton.height);
     connect(Command2, &QPushButton::clicked, this, [this] {
         if (events_.Command2_Click)
             events_.Command2_Click();
@@ -385,9 +440,20 @@ void ToolPanel::setTabOrderByReading()
         setTabOrder(order[i - 1], order[i]);
 }
 
-QRect ToolPanel::frameAround(const QWidget *w)
+// The frame grows with the bigger controls, as designed at 1.
+int ToolPanel::chosenGap() const
 {
-    const int out = kChosenGap + kChosenLine;
+    return int(std::lround(kChosenGap * scale_));
+}
+
+int ToolPanel::chosenLine() const
+{
+    return int(std::lround(kChosenLine * scale_));
+}
+
+QRect ToolPanel::frameAround(const QWidget *w) const
+{
+    const int out = chosenGap() + chosenLine();
     return w->geometry().adjusted(-out, -out, out, out);
 }
 
@@ -410,8 +476,8 @@ void ToolPanel::paintEvent(QPaintEvent *event)
     if (!chosen_)
         return;
     QPainter p(this);
-    const double middle = kChosenGap + kChosenLine / 2.0;
-    p.setPen(QPen(Qt::white, kChosenLine, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const double middle = chosenGap() + chosenLine() / 2.0;
+    p.setPen(QPen(Qt::white, chosenLine(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(chosen_->geometry()).adjusted(-middle, -middle, middle, middle));
 }

@@ -35,15 +35,23 @@ public:
 
     ToolPanel(double twipsPerPixel, const std::array<QImage, 3> &stampPictures, QWidget *parent = nullptr);
 
+    // Bigger controls: every place, picture and word of the panel drawn this
+    // many times its designed size (1 as designed), the panel itself back at
+    // its designed place for that size. The panel's layout decides where it
+    // then stands.
+    void setScale(double scale);
+    double scale() const { return scale_; }
+    double twipsPerPixel() const { return twipsPerPixel_; }
+
     // The type the panel's words are set in, before any is made smaller to
     // fit: the caption's, then that of "Clear" and "EXIT".
     static QList<QFont> typefaces();
 
     void setEvents(Events events) { events_ = std::move(events); }
 
-    // Places a control (or the panel itself) in twips of its container.
+    // Places a control (or the panel itself) in twips of its container, at
+    // the panel's scale.
     void placeTwips(QWidget *w, double left, double top, double width, double height) const;
-    void setTopTwips(QWidget *w, double top) const { w->move(w->x(), toPixels(top)); }
     int toPixels(double twips) const;
 
     // The draw-size caption shows `text`, in type small enough to fit its
@@ -71,13 +79,18 @@ protected:
 private:
     void buildSwatches();
     void buildEffectButtons();
-    void buildStamps(const std::array<QImage, 3> &pictures);
+    void buildStamps();
     void buildSizeAndButtons();
+    void placeAsDesigned();
     void setTabOrderByReading();
     void choose(ClickableLabel *picture);
-    static QRect frameAround(const QWidget *w);
+    QRect frameAround(const QWidget *w) const;
+    int chosenGap() const;
+    int chosenLine() const;
 
     double twipsPerPixel_;
+    double scale_ = 1.0;
+    std::array<QImage, 3> stampPictures_;
     Events events_;
     ClickableLabel *chosen_ = nullptr;
     QFont captionFont_;

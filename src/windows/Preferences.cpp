@@ -183,6 +183,13 @@ Preferences::Preferences(Settings &settings, std::function<void()> changed, cons
         paces.append({tr("%1 s").arg(QLocale().toString(QString::fromLatin1(seconds).toDouble())),
                       QString::fromLatin1(seconds)});
     form(ways)->addRow(tr("Each control lit for:"), choice(kScanSeconds, tr("Each control lit for"), paces));
+    QList<std::pair<QString, QString>> scales;
+    for (const char *times : {"1", "1.5", "2"})
+        //: How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.
+        scales.append({tr("%1\u00d7").arg(QLocale().toString(QString::fromLatin1(times).toDouble())),
+                       QString::fromLatin1(times)});
+    //: The tool panel's buttons, pictures and words drawn larger, for small hands and weak eyes.
+    form(ways)->addRow(tr("Bigger controls:"), choice(kPanelScale, tr("Bigger controls"), scales));
     auto *keys = new QLabel(tr("On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space "
                                "puts the brush down and lifts it."),
                             this);

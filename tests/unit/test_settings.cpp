@@ -66,6 +66,8 @@ TEST(SettingsDefaults, LeaveTheProgramAsItIsWithoutSettings)
     EXPECT_FALSE(s.stickyClicks());
     EXPECT_FALSE(s.switchScan());
     EXPECT_EQ(s.scanSeconds(), 1.5);
+    // The tool panel as designed.
+    EXPECT_EQ(s.panelScale(), 1.0);
     // Every key's default is one its own check takes.
     for (const Key &key : keys()) {
         EXPECT_EQ(check(key, QString::fromLatin1(key.defaultValue)).value, QString::fromLatin1(key.defaultValue))
@@ -139,6 +141,8 @@ TEST_F(SettingsFiles, BrokenValuesFallBackWithOneLineEach)
         {"drawSize= 200 \n", "drawSize", "200", ""},
         {"leaving=maybe\n", "leaving", "allowed", "\"maybe\" is not one of allowed|ask|never"},
         {"startEffect=RainbowRings\n", "startEffect", "rainbowRings", ""},
+        {"panelScale=1.5\n", "panelScale", "1.5", ""},
+        {"panelScale=3\n", "panelScale", "1", "\"3\" is not one of 1|1.5|2"},
         {"language=German\n", "language", "", "not a language code"},
         {"language=pt_BR\n", "language", "pt_BR", ""},
         {"picturesFolder=/no/such/folder\n", "picturesFolder", "", "the folder \"/no/such/folder\" does not exist"},
