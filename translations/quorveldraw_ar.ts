@@ -1217,6 +1217,20 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>على لوحة الرسم (Tab أو F6 للوصول إليها) تحرّك مفاتيح الأسهم علامة +، وتضع المسافة الفرشاة على الصفحة ثم ترفعها.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>عناصر تحكم أكبر:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>عناصر تحكم أكبر</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -1209,6 +1209,20 @@ Un adult ho pot canviar a Edita &gt; Preferències…</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Al llenç (Tab o F6 per arribar-hi) les tecles de fletxa mouen una creu i l&apos;espai abaixa el pinzell i l&apos;aixeca.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Controls més grans:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Controls més grans</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -1211,6 +1211,20 @@ Dospělý to může změnit v nabídce Úpravy &gt; Předvolby…</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Na ploše na kreslení (dostanete se na ni klávesou Tab nebo F6) šipky posouvají křížek a mezerník štětec přitiskne a zvedne.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Větší ovládací prvky:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Větší ovládací prvky</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -1215,6 +1215,20 @@ Gall oedolyn newid hyn yn Golygu &gt; Dewisiadau…</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Ar y cynfas (Tab neu F6 i&apos;w gyrraedd) mae&apos;r bysellau saeth yn symud croes ac mae Bylchwr yn rhoi&apos;r brwsh i lawr ac yn ei godi.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Rheolyddion mwy:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Rheolyddion mwy</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

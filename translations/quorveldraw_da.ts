@@ -1209,6 +1209,20 @@ En voksen kan ændre det under Rediger &gt; Indstillinger…</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>På tegnefladen (Tab eller F6 for at komme dertil) flytter piletasterne et trådkors, og Mellemrum sætter penslen ned og løfter den.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Større kontroller:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Større kontroller</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -1209,6 +1209,20 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Auf der Malfläche (mit Tab oder F6 erreichbar) bewegen die Pfeiltasten ein Fadenkreuz, und die Leertaste setzt den Pinsel auf und hebt ihn ab.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Größere Bedienelemente:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Größere Bedienelemente</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

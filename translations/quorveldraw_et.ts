@@ -1209,6 +1209,20 @@ Täiskasvanu saab seda muuta menüüs Redigeerimine &gt; Eelistused…</translat
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Joonistuslehel (sinna jõuab Tabi või F6-ga) liigutavad nooleklahvid ristikest ja tühik paneb pintsli alla ning tõstab selle üles.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Suuremad juhtelemendid:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Suuremad juhtelemendid</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -1209,6 +1209,20 @@ Heldu batek alda dezake hau Editatu &gt; Hobespenak… atalean.</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Marrazteko oihalean (Tab edo F6 hara iristeko) gezi-teklek gurutze bat mugitzen dute, eta zuriuneak pintzela jarri eta altxatzen du.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Kontrol handiagoak:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Kontrol handiagoak</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

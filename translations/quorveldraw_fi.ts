@@ -1209,6 +1209,20 @@ Aikuinen voi muuttaa tämän kohdassa Muokkaa &gt; Asetukset…</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Piirtoalueella (sinne pääsee Tabilla tai F6:lla) nuolinäppäimet liikuttavat ristikkoa ja välilyönti laskee siveltimen ja nostaa sen.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Suuremmat säätimet:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Suuremmat säätimet</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

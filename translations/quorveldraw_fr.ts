@@ -1209,6 +1209,20 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Sur la zone de dessin (Tab ou F6 pour y aller), les flèches déplacent une croix et Espace pose le pinceau et le relève.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Commandes plus grandes :</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Commandes plus grandes</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

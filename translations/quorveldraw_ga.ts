@@ -1211,6 +1211,20 @@ Is féidir le duine fásta é seo a athrú in Eagar &gt; Sainroghanna…</transl
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Ar an gcanbhás (Tab nó F6 chun é a bhaint amach) bogann na heochracha saighde cros agus cuireann Spás an scuab síos agus ardaíonn sé í.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Rialtáin níos mó:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Rialtáin níos mó</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -1209,6 +1209,20 @@ Un adulto pode cambialo en Editar &gt; Preferencias…</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>No lenzo (Tab ou F6 para chegar a el) as frechas moven unha cruz e a barra de espazo apoia o pincel e levántao.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Controis máis grandes:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Controis máis grandes</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

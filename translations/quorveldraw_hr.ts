@@ -1211,6 +1211,20 @@ Odrasla osoba to može promijeniti u Uredi &gt; Postavke…</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Na papiru za crtanje (do njega dođete tipkom Tab ili F6) strelice pomiču križić, a razmaknica spušta kist i podiže ga.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Veće kontrole:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Veće kontrole</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

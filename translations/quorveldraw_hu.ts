@@ -1207,6 +1207,20 @@ Egy felnőtt ezt a Szerkesztés &gt; Beállítások… menüpontban módosíthat
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>A rajzlapon (Tab vagy F6 billentyűvel érhető el) a nyílbillentyűk egy szálkeresztet mozgatnak, a szóköz pedig leteszi és felemeli az ecsetet.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Nagyobb vezérlők:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Nagyobb vezérlők</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -1207,6 +1207,20 @@ Orang dewasa dapat mengubahnya di Sunting &gt; Preferensi…</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Di kanvas (Tab atau F6 untuk ke sana) tombol panah menggerakkan tanda silang dan Spasi menurunkan kuas lalu mengangkatnya.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Kontrol lebih besar:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Kontrol lebih besar</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

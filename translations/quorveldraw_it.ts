@@ -1209,6 +1209,20 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Sul foglio da disegno (Tab o F6 per raggiungerlo) le frecce muovono un mirino e Spazio appoggia il pennello e lo solleva.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Controlli più grandi:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Controlli più grandi</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -1207,6 +1207,20 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>おえかきキャンバスでは（Tab または F6 で移動）、矢印キーで＋じるしを動かし、スペースでブラシをおろしたり上げたりします。</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>コントロールを大きく：</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>コントロールを大きく</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -1207,6 +1207,20 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>그림판에서(Tab 또는 F6 키로 이동) 화살표 키로 십자 표시를 움직이고, 스페이스 키로 붓을 내리고 듭니다.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>더 큰 항목:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>더 큰 항목</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

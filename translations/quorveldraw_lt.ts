@@ -1211,6 +1211,20 @@ Suaugusysis gali tai pakeisti skiltyje Taisa &gt; Nuostatos…</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Piešimo lape (į jį pereinama Tab arba F6) rodyklių klavišai judina kryželį, o tarpo klavišas nuleidžia ir vėl pakelia teptuką.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Didesni valdikliai:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Didesni valdikliai</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -1211,6 +1211,20 @@ Pieaugušais to var mainīt sadaļā Rediģēt &gt; Iestatījumi…</translation
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Zīmēšanas lapā (to var sasniegt ar Tab vai F6) bultiņu taustiņi pārvieto krustiņu, un atstarpes taustiņš nolaiž un paceļ otu.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Lielākas vadīklas:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Lielākas vadīklas</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

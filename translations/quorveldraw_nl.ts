@@ -1209,6 +1209,20 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Op het tekenvel (bereikbaar met Tab of F6) bewegen de pijltjestoetsen een kruisje en zet de spatiebalk het penseel neer en tilt het weer op.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Grotere bedieningselementen:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Grotere bedieningselementen</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

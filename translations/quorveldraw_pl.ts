@@ -1211,6 +1211,20 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Na kartce do rysowania (przejście klawiszem Tab lub F6) strzałki przesuwają krzyżyk, a spacja przykłada pędzel i go podnosi.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Większe elementy sterujące:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Większe elementy sterujące</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -1209,6 +1209,20 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Na folha de desenho (chegue até ela com Tab ou F6), as setas movem uma cruz e a barra de espaço encosta e levanta o pincel.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Controles maiores:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Controles maiores</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

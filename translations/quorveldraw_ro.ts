@@ -1211,6 +1211,20 @@ Un adult poate schimba asta în Editare &gt; Preferințe…</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Pe foaia de desen (se ajunge la ea cu Tab sau F6), săgețile mută o cruce, iar tasta Spațiu pune pensula pe foaie și o ridică.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Comenzi mai mari:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Comenzi mai mari</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -1213,6 +1213,20 @@ Odrasel lahko to spremeni v Urejanje &gt; Nastavitve …</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Na risalnem listu (do njega pridete s tipko Tab ali F6) puščice premikajo križec, preslednica pa spusti in dvigne čopič.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Večji kontrolniki:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Večji kontrolniki</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

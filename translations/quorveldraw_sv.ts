@@ -1209,6 +1209,20 @@ En vuxen kan ändra det under Redigera &gt; Inställningar…</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>På ritytan (nås med Tabb eller F6) flyttar piltangenterna ett hårkors, och blanksteg sätter ner penseln och lyfter den.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Större kontroller:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Större kontroller</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -1209,6 +1209,20 @@ Mtu mzima anaweza kubadilisha hili katika Hariri &gt; Mapendeleo…</translation
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Kwenye turubai (ifikie kwa Tab au F6) vitufe vya mishale vinasogeza alama ya msalaba, na Space inashusha brashi na kuiinua.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Vidhibiti vikubwa zaidi:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Vidhibiti vikubwa zaidi</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

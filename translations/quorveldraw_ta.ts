@@ -1209,6 +1209,20 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>வரையும் தாளில் (அதை அடைய Tab அல்லது F6) அம்புக்குறி விசைகள் கூட்டல் குறியை நகர்த்தும், Space தூரிகையைக் கீழே வைத்துத் தூக்கும்.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>பெரிய கட்டுப்பாடுகள்:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>பெரிய கட்டுப்பாடுகள்</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

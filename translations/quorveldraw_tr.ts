@@ -1207,6 +1207,20 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Çizim alanında (oraya Tab ya da F6 ile gidilir) ok tuşları artı işaretini taşır, Boşluk da fırçayı indirip kaldırır.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Daha büyük denetimler:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Daha büyük denetimler</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -1207,6 +1207,20 @@ Người lớn có thể đổi trong Sửa &gt; Tùy chọn…</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Trên trang vẽ (đến đó bằng Tab hoặc F6), các phím mũi tên di chuyển dấu chữ thập và phím cách hạ cọ xuống rồi nhấc lên.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Nút điều khiển lớn hơn:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Nút điều khiển lớn hơn</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -1209,6 +1209,20 @@ Umuntu omdala angakushintsha lokhu ku-Hlela &gt; Okuthandwayo…</translation>
         <source>On the canvas (Tab or F6 to reach it) the arrow keys move a cross-hair and Space puts the brush down and lifts it.</source>
         <translation>Endaweni yokudweba (yifinyelele ngo-Tab noma u-F6) okhiye bemicibisholo bahambisa uphawu lokuhlanganisa, u-Space ubeka ibhulashi phansi futhi uyaliphakamisa.</translation>
     </message>
+    <message>
+        <source>%1×</source>
+        <extracomment>How many times its usual size the tool panel is drawn; %1 is a number such as 1.5.</extracomment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Bigger controls:</source>
+        <extracomment>The tool panel&apos;s buttons, pictures and words drawn larger, for small hands and weak eyes.</extracomment>
+        <translation>Izilawuli ezinkulu:</translation>
+    </message>
+    <message>
+        <source>Bigger controls</source>
+        <translation>Izilawuli ezinkulu</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
