@@ -874,6 +874,16 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>የቀስት ቁልፎች የመደመር ምልክቱን ያንቀሳቅሳሉ፤ Shift እና ቀስት በአንድ ፒክሰል፤ Space ብሩሹን ይጫናል፣ እንደገናም ያነሳዋል።</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>አጽዳ</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>ውጣ</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

@@ -882,6 +882,16 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>مفاتيح الأسهم تحرّك علامة +، وShift مع سهم تحرّكها بكسلًا واحدًا؛ والمسافة تضع الفرشاة على الصفحة ثم ترفعها.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>خروج</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

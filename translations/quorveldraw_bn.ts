@@ -874,6 +874,16 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>তীর-বোতাম যোগচিহ্নটা সরায়, Shift আর তীর এক পিক্সেল সরায়; Space তুলি চেপে নামায় আবার তুলে নেয়।</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>মোছো</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>বের হও</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

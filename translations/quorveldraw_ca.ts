@@ -874,6 +874,16 @@ Un adult ho pot canviar a Edita &gt; Preferències…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Les tecles de fletxa mouen la creu, Maj i una fletxa, un píxel; l&apos;espai abaixa el pinzell i el torna a aixecar.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Esborra</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>SURT</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

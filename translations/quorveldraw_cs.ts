@@ -876,6 +876,16 @@ Dospělý to může změnit v nabídce Úpravy &gt; Předvolby…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Šipky posouvají křížek, Shift a šipka o jeden pixel; mezerník štětec přitiskne a zase zvedne.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>KONEC</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

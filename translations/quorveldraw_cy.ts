@@ -880,6 +880,16 @@ Gall oedolyn newid hyn yn Golygu &gt; Dewisiadau…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Mae&apos;r bysellau saeth yn symud y groes, Shift a saeth un picsel; mae Bylchwr yn gwasgu&apos;r brwsh i lawr ac yn ei godi eto.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Clirio</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>ALLAN</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

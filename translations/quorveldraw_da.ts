@@ -874,6 +874,16 @@ En voksen kan ændre det under Rediger &gt; Indstillinger…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Piletasterne flytter trådkorset, Skift og en pil én pixel; Mellemrum trykker penslen ned og løfter den igen.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Ryd</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>SLUT</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

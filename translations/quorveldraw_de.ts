@@ -874,6 +874,16 @@ Ein Erwachsener kann das unter Bearbeiten &gt; Einstellungen … ändern.</trans
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Die Pfeiltasten bewegen das Fadenkreuz, Umschalt und ein Pfeil um ein Pixel; die Leertaste setzt den Pinsel auf und hebt ihn wieder ab.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>ENDE</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

@@ -874,6 +874,16 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Τα βελάκια μετακινούν το σταυρουδάκι, Shift και βελάκι κατά ένα πίξελ· το Διάστημα πατάει το πινέλο και το σηκώνει ξανά.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Σβήσε</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>ΤΕΛΟΣ</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

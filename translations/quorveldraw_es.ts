@@ -874,6 +874,16 @@ Una persona adulta puede cambiarlo en Editar &gt; Preferencias…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Las flechas mueven la cruz; Mayús y una flecha, un píxel; la barra espaciadora apoya el pincel y lo vuelve a levantar.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>SALIR</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

@@ -874,6 +874,16 @@ Täiskasvanu saab seda muuta menüüs Redigeerimine &gt; Eelistused…</translat
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Nooleklahvid liigutavad ristikest, Shift ja nool ühe piksli võrra; tühik vajutab pintsli alla ja tõstab selle jälle üles.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Puhasta</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>VÄLJU</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

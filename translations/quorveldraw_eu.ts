@@ -874,6 +874,16 @@ Heldu batek alda dezake hau Editatu &gt; Hobespenak… atalean.</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Gezi-teklek gurutzea mugitzen dute, Shift eta gezi batek pixel bat; zuriuneak pintzela sakatu eta berriro altxatzen du.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Garbitu</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>IRTEN</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

@@ -872,6 +872,16 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>کلیدهای جهت‌نما علامت + را جابه‌جا می‌کنند، Shift و یک جهت‌نما یک پیکسل؛ فاصله قلم‌مو را پایین می‌گذارد و دوباره بالا می‌برد.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>پاک کردن</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>خروج</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

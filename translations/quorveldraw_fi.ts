@@ -874,6 +874,16 @@ Aikuinen voi muuttaa tämän kohdassa Muokkaa &gt; Asetukset…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Nuolinäppäimet liikuttavat ristikkoa, Vaihto ja nuoli yhden pikselin; välilyönti painaa siveltimen alas ja nostaa sen taas.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Pyyhi</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>POIS</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

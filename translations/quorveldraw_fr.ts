@@ -874,6 +874,16 @@ Un adulte peut changer cela dans Édition &gt; Préférences…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Les flèches déplacent la croix, Maj et une flèche d&apos;un pixel ; Espace pose le pinceau et le relève.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>FIN</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

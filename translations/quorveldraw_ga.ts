@@ -876,6 +876,16 @@ Is féidir le duine fásta é seo a athrú in Eagar &gt; Sainroghanna…</transl
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Bogann na heochracha saighde an chros, Shift agus saighead picteilín amháin; brúnn Spás an scuab síos agus ardaíonn sé arís í.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Glan</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>SCOIR</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

@@ -874,6 +874,16 @@ Un adulto pode cambialo en Editar &gt; Preferencias…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>As frechas moven a cruz; Maiús e unha frecha, un píxel; a barra de espazo apoia o pincel e volve levantalo.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>SAÍR</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

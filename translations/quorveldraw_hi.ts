@@ -874,6 +874,16 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>तीर वाली कुंजियाँ धन के निशान को हिलाती हैं, Shift और तीर एक पिक्सेल; Space ब्रश को दबाता है और फिर से उठाता है।</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>साफ़ करो</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>बाहर</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

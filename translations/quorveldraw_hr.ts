@@ -876,6 +876,16 @@ Odrasla osoba to može promijeniti u Uredi &gt; Postavke…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Strelice pomiču križić, Shift i strelica za jedan piksel; razmaknica pritisne kist i opet ga podigne.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Obriši</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>IZLAZ</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

@@ -872,6 +872,16 @@ Egy felnőtt ezt a Szerkesztés &gt; Beállítások… menüpontban módosíthat
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>A nyílbillentyűk mozgatják a szálkeresztet, a Shift és egy nyíl egy képponttal; a szóköz lenyomja az ecsetet, majd újra felemeli.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>VÉGE</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

@@ -872,6 +872,16 @@ Orang dewasa dapat mengubahnya di Sunting &gt; Preferensi…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Tombol panah menggerakkan tanda silang, Shift dan panah satu piksel; Spasi menekan kuas lalu mengangkatnya lagi.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>TUTUP</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

@@ -874,6 +874,16 @@ Un adulto può cambiarlo in Modifica &gt; Preferenze…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Le frecce muovono il mirino, Maiusc e una freccia di un pixel; Spazio appoggia il pennello e lo rialza.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>ESCI</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

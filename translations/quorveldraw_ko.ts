@@ -872,6 +872,16 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>화살표 키로 십자 표시를 움직여. Shift와 화살표 키를 함께 누르면 한 픽셀씩 움직여. 스페이스 키를 누르면 붓을 내리고, 다시 누르면 붓을 들어.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>끝</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

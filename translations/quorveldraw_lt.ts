@@ -876,6 +876,16 @@ Suaugusysis gali tai pakeisti skiltyje Taisa &gt; Nuostatos…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Rodyklių klavišai judina kryželį, Shift ir rodyklė – per vieną pikselį; tarpo klavišas nuleidžia teptuką ir vėl jį pakelia.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Išvalyti</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>IŠEITI</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

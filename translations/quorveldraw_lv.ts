@@ -876,6 +876,16 @@ Pieaugušais to var mainīt sadaļā Rediģēt &gt; Iestatījumi…</translation
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Bultiņu taustiņi pārvieto krustiņu, Shift un bultiņa – par vienu pikseli; atstarpes taustiņš nolaiž otu un atkal to paceļ.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Notīrīt</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>IZIET</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

@@ -874,6 +874,16 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>बाणाच्या कळांनी अधिकची खूण हलव, Shift आणि बाणाने एक पिक्सेल; Space दाबून ब्रश खाली टेकव आणि पुन्हा दाबून वर उचल.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>पूस</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>बाहेर</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

@@ -872,6 +872,16 @@ Orang dewasa boleh mengubahnya di Sunting &gt; Keutamaan…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Kekunci anak panah menggerakkan tanda tambah, Shift dan anak panah satu piksel; Space menekan berus ke bawah dan mengangkatnya semula.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Padam</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>TUTUP</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

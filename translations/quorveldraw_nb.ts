@@ -874,6 +874,16 @@ En voksen kan endre dette under Rediger &gt; Innstillinger …</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Piltastene flytter trådkorset, Shift og en pil ett piksel; mellomromstasten trykker penselen ned og løfter den igjen.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Tøm</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>SLUTT</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

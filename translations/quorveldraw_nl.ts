@@ -874,6 +874,16 @@ Een volwassene kan dit veranderen in Bewerken &gt; Voorkeuren…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Met de pijltjestoetsen beweeg je het kruisje, met Shift en een pijl één pixel; met de spatiebalk druk je het penseel neer en til je het weer op.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>STOP</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

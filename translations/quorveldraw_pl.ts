@@ -876,6 +876,16 @@ Dorosły może to zmienić w menu Edycja &gt; Preferencje…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Strzałki przesuwają krzyżyk, Shift i strzałka – o jeden piksel; spacja przykłada pędzel do kartki i znów go podnosi.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>STOP</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

@@ -874,6 +874,16 @@ Um adulto pode mudar isso em Editar &gt; Preferências…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>As setas movem a cruz; Shift e uma seta, um pixel por vez; a barra de espaço encosta o pincel na folha e levanta de novo.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>SAIR</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

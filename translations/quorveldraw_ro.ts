@@ -876,6 +876,16 @@ Un adult poate schimba asta în Editare &gt; Preferințe…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Săgețile mută crucea, Shift și o săgeată – câte un pixel; tasta Spațiu apasă pensula pe foaie și o ridică iar.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>IEȘIRE</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

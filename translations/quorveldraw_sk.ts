@@ -876,6 +876,16 @@ Dospelý to môže zmeniť v ponuke Úpravy &gt; Predvoľby…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Šípky posúvajú krížik, Shift a šípka o jeden pixel; medzerník priloží štetec na papier a znova ho zdvihne.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Zmazať</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>VON</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

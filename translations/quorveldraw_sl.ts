@@ -878,6 +878,16 @@ Odrasel lahko to spremeni v Urejanje &gt; Nastavitve …</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Puščice premikajo križec, Shift in puščica za eno piko; preslednica pritisne čopič na list in ga spet dvigne.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Pobriši</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>IZHOD</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

@@ -874,6 +874,16 @@ En vuxen kan ändra det under Redigera &gt; Inställningar…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Piltangenterna flyttar hårkorset, Skift och en pil en pixel; blanksteg trycker ner penseln och lyfter den igen.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Rensa</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>SLUTA</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

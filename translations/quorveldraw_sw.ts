@@ -874,6 +874,16 @@ Mtu mzima anaweza kubadilisha hili katika Hariri &gt; Mapendeleo…</translation
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Vitufe vya mishale vinasogeza alama ya msalaba, Shift na mshale pikseli moja; Space inashusha brashi na kuiinua tena.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Futa</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>TOKA</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

@@ -874,6 +874,16 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>அம்புக்குறி விசைகள் கூட்டல் குறியை நகர்த்தும், Shift-உம் ஓர் அம்புக்குறியும் ஒரு பிக்சல் நகர்த்தும்; Space தூரிகையைத் தாளில் அழுத்தி மீண்டும் தூக்கும்.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>அழி</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>வெளி</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

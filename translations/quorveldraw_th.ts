@@ -872,6 +872,16 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>ปุ่มลูกศรเลื่อนเครื่องหมายบวก Shift กับลูกศรเลื่อนทีละพิกเซล ปุ่ม Space กดพู่กันลงและยกขึ้นอีกครั้ง</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>ล้าง</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>ออก</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

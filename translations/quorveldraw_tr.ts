@@ -872,6 +872,16 @@ Bir büyük bunu Düzen &gt; Tercihler… bölümünden değiştirebilir.</trans
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Ok tuşları artı işaretini taşır, Shift ile bir ok bir piksel taşır; Boşluk fırçayı kâğıda bastırır ve yeniden kaldırır.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>ÇIKIŞ</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

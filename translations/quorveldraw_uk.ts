@@ -876,6 +876,16 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Стрілки рухають хрестик, Shift і стрілка — на один піксель; пробіл опускає пензель на аркуш і знову його піднімає.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Стерти</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>ВИХІД</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

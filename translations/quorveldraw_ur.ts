@@ -874,6 +874,16 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>تیر والی کلیدیں جمع کا نشان ہلاتی ہیں، Shift اور تیر ایک پکسل؛ Space برش کو صفحے پر دباتی ہے اور پھر اٹھا لیتی ہے۔</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>صاف کرو</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>باہر</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

@@ -872,6 +872,16 @@ Người lớn có thể đổi trong Sửa &gt; Tùy chọn…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Phím mũi tên di chuyển dấu chữ thập, Shift và mũi tên đi từng điểm ảnh; phím cách ấn cọ xuống rồi nhấc lên lại.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Xóa hết</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>THOÁT</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

@@ -872,6 +872,16 @@ A grown-up can change this in Edit &gt; Preferences...</source>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>方向鍵移動十字標記，Shift 加方向鍵每次移動一個像素；空白鍵把筆刷按下，再按一次就抬起。</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>離開</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

@@ -874,6 +874,16 @@ Umuntu omdala angakushintsha lokhu ku-Hlela &gt; Okuthandwayo…</translation>
         <source>Arrow keys move the cross-hair, Shift and an arrow one pixel; Space presses the brush down and lifts it again.</source>
         <translation>Okhiye bemicibisholo bahambisa uphawu lokuhlanganisa, u-Shift nomcibisholo iphikseli eyodwa; u-Space ucindezela ibhulashi phansi bese uyaliphakamisa futhi.</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>Sula</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters</comment>
+        <translation>PHUMA</translation>
+    </message>
 </context>
 <context>
     <name>PictureBook</name>

@@ -105,6 +105,19 @@ inline constexpr NamedTwipsRect kSizeScrollBar = {120, 5880, 1215, 255, QT_TRANS
 inline constexpr NamedTwipsRect kExitButton = {120, 6120, 1215, 375, QT_TRANSLATE_NOOP("Panel", "EXIT"),
                                                QT_TRANSLATE_NOOP("Panel", "ends the program")}; // Command2
 
+// "Clear" and "EXIT" in words short enough for half the panel's width in
+// small type, for the smallest screens in languages whose words are long;
+// English's are short already.
+struct ShortText
+{
+    const char *source;
+    const char *comment;
+};
+inline constexpr ShortText kClearShort = QT_TRANSLATE_NOOP3(
+    "Panel", "Clear", "Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters");
+inline constexpr ShortText kExitShort = QT_TRANSLATE_NOOP3(
+    "Panel", "EXIT", "Short form for the smallest screens, in half of the narrow panel: at most about five narrow letters");
+
 // What the panel and the canvas beside it are called.
 inline constexpr const char *kPanelName = QT_TRANSLATE_NOOP("Panel", "Tools");
 inline constexpr const char *kCanvasName = QT_TRANSLATE_NOOP("Panel", "Drawing canvas");

@@ -1,9 +1,11 @@
 #include "tools/PanelLayout.h"
 
 #include "tools/LowerButtons.h"
+#include "tools/PanelDesign.h"
 #include "tools/PanelHandlers.h"
 #include "platform/Fonts.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
@@ -108,11 +110,22 @@ void PanelLayout::fitLowerButtons()
             w->geometry().bottom() < captionPlace_.top())
             lowestAbove = std::max(lowestAbove, w->geometry().bottom());
     const int roomAbove = captionPlace_.top() - (lowestAbove + 1) - kLowerButtonsGap;
+    // The words in full wherever they fit; a language's short words only
+    // where they fit nowhere else. Their names for a screen reader stay whole.
+    clear->setText(QCoreApplication::translate("Panel", kClearButton.name));
+    exit->setText(QCoreApplication::translate("Panel", kExitButton.name));
     LowerButtons places =
         placeClearAndExit(captionPlace_, scrollBarPlace_, clearPlace_, exitPlace_, lowestRow, roomAbove);
-    if (places.sideBySide && !fitsInside(places))
-        places = placeClearAndExit(captionPlace_, scrollBarPlace_, clearPlace_, exitPlace_, lowestRow, roomAbove,
-                                   false);
+    if (places.sideBySide && !fitsInside(places)) {
+        const LowerButtons stacked = placeClearAndExit(captionPlace_, scrollBarPlace_, clearPlace_, exitPlace_,
+                                                       lowestRow, roomAbove, false);
+        if (!stacked.sideBySide) {
+            places = stacked;
+        } else {
+            clear->setText(QCoreApplication::translate("Panel", kClearShort.source, kClearShort.comment));
+            exit->setText(QCoreApplication::translate("Panel", kExitShort.source, kExitShort.comment));
+        }
+    }
     panel_.Label2->setGeometry(captionPlace_.translated(0, -places.lift));
     panel_.HScroll1->setGeometry(scrollBarPlace_.translated(0, -places.lift));
     clear->setGeometry(places.clear);

@@ -152,7 +152,7 @@ leave_in de
 # --- Russian asked for: spoken once its catalogue is shipped, said otherwise. ---
 if [ -f "$(dirname "$0")/../../translations/quorveldraw_ru.ts" ]; then
     start_in en --lang ru
-    grep -q '[А-Яа-я]' <<<"$(menu_names)" || e2e_fail "with --lang ru the menus read '$(menu_names)'"
+    [ "$(menu_names)" = "Файл Правка Справка" ] || e2e_fail "with --lang ru the menus read '$(menu_names)'"
     [ ! -s "$E2E_SHOTS/app.log" ] || e2e_fail "with ru shipped the program said: $(cat "$E2E_SHOTS/app.log")"
 else
     start_in en --lang ru
