@@ -11,6 +11,7 @@
 #include "Scripted.h"
 #include "app/Languages.h"
 #include "platform/Fonts.h"
+#include "keeping/PictureStore.h"
 #include "widgets/PictureBook.h"
 #include "windows/AboutForm.h"
 #include "windows/GrownUpGate.h"
@@ -20,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -209,6 +211,65 @@ TEST_F(TextsFit, TheClosingScreenAboutTheGateAndPreferences)
                                    QSize(0, twoLines), QSize(0, room)});
         }
         report(code, misfits);
+    }
+}
+
+// The rows of `image` inside `area` that hold ink (text darker than the
+// white of the list), gathered into runs: one run per line of text.
+QList<std::pair<int, int>> inkedRows(const QImage &image, const QRect &area)
+{
+    QList<std::pair<int, int>> runs;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool inked = false;
+        for (int x = area.left(); x <= area.right() && !inked; ++x)
+            inked = qGray(image.pixel(x, y)) < 128;
+        if (!inked)
+            continue;
+        if (!runs.isEmpty() && runs.back().second == y - 1)
+            runs.back().second = y;
+        else
+            runs.push_back({y, y});
+    }
+    return runs;
+}
+
+// Under each picture of the book, its day and, on a line of its own, its
+// time, whole: not cut short with "..." nor the second line lost, in the
+// script's own fonts (a Chinese day is taller than the desktop's font).
+TEST_F(TextsFit, EveryTileOfTheBookShowsItsDayAndTime)
+{
+    QTemporaryDir dir;
+    std::vector<PictureStore::Entry> kept;
+    for (int i = 0; i < 2; ++i) {
+        QImage picture(320, 200, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        PictureStore::Entry e;
+        e.path = dir.filePath(QStringLiteral("%1.png").arg(i));
+        ASSERT_TRUE(picture.save(e.path));
+        // Today's day, so its name is written without the year, and one
+        // the other way round a month later.
+        e.drawn = QDateTime(QDate::currentDate().addMonths(-i), QTime(23, 59, 58 - i));
+        kept.push_back(e);
+    }
+    for (const QString &code : everyLanguage()) {
+        SCOPED_TRACE(code.toStdString());
+        languages::install(code);
+        PictureBook book(kept, QString());
+        book.show();
+        book.loadAllThumbnails();
+        QApplication::processEvents();
+        QListWidget *tiles = book.tiles();
+        // The tile not chosen: nothing but its caption is drawn under it.
+        const QRect tile = tiles->visualItemRect(tiles->item(1));
+        const QImage shot = tiles->viewport()->grab().toImage();
+        const QRect caption(tile.left(), tile.top() + tiles->iconSize().height() + 6, tile.width(),
+                            tile.height() - tiles->iconSize().height() - 6);
+        const QList<std::pair<int, int>> lines = inkedRows(shot, caption.intersected(shot.rect()));
+        EXPECT_GE(lines.size(), 2) << "at " << screenName().toStdString() << ": "
+                                   << tiles->item(1)->text().toStdString();
+        // The last line is not cut at the bottom of the room it is given.
+        if (!lines.isEmpty())
+            EXPECT_LT(lines.back().second, caption.bottom()) << tiles->item(1)->text().toStdString();
     }
 }
 
