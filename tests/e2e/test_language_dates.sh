@@ -47,7 +47,8 @@ e2e_poll 20 tiles || e2e_fail "no tile of the Picture Book over AT-SPI: $(paste 
 tile=$(grep -m1 '^list item|' <<<"$got" | cut -d'|' -f2-)
 echo "tile: $tile"
 grep -qiF -- "$fr_month" <<<"$tile" || e2e_fail "the tile does not name the month '$fr_month': '$tile'"
-! grep -qiF -- "$de_month" <<<"$tile" || e2e_fail "the tile names the German month '$de_month': '$tile'"
+# As German writes it, capital and all: French May is "mai", German "Mai".
+! grep -qF -- "$de_month" <<<"$tile" || e2e_fail "the tile names the German month '$de_month': '$tile'"
 
 xdotool key Escape
 back() { [ "$(e2e_mapped_windows)" -le "$before" ]; }
