@@ -420,7 +420,7 @@ Ink inkOf(QPushButton &button)
 // language as in a left-to-right one, not pressed into a corner.
 TEST_F(Languages, RightToLeftButtonsKeepTheirTextInTheMiddle)
 {
-    for (const QString code : {QStringLiteral("en"), QStringLiteral("ar"), QStringLiteral("he")}) {
+    for (const QString &code : {QStringLiteral("en"), QStringLiteral("ar"), QStringLiteral("he")}) {
         SCOPED_TRACE(code.toStdString());
         languages::install(code);
         QTemporaryDir dir;

@@ -329,8 +329,9 @@ TEST_F(TextsFit, EveryTileOfTheBookShowsItsDayAndTime)
         EXPECT_GE(lines.size(), 2) << "at " << screenName().toStdString() << ": "
                                    << tiles->item(1)->text().toStdString();
         // The last line is not cut at the bottom of the room it is given.
-        if (!lines.isEmpty())
+        if (!lines.isEmpty()) {
             EXPECT_LT(lines.back().second, caption.bottom()) << tiles->item(1)->text().toStdString();
+        }
     }
 }
 
