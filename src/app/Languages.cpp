@@ -1,5 +1,6 @@
 #include "app/Languages.h"
 
+#include "platform/ButtonStyle.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
@@ -217,6 +218,8 @@ Chosen install(const QString &fixed)
     chosen.code = code;
     chosen.rightToLeft = QLocale(code).textDirection() == Qt::RightToLeft;
     QGuiApplication::setLayoutDirection(chosen.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    if (chosen.rightToLeft)
+        buttonstyle::mirrorRightToLeftButtons();
     setFonts(code);
     setDates(code);
     return chosen;

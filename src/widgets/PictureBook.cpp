@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "widgets/PictureBookAccess.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -13,10 +14,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QGuiApplication>
+#include <QTextLayout>
 #include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // To the second: two pictures of the same minute are told apart, to the eye
@@ -73,6 +77,76 @@ QPixmap waitingTile(QSize size)
     return tile;
 }
 
+// The height of a tile's caption as the list draws it: wrapped to the
+// tile's width, each line as tall as the fonts that draw it (a Chinese or
+// Thai date comes from the script's fallback font, taller than the
+// desktop's), the day and the time on lines of their own.
+int captionHeight(const QFont &font, QString caption, int width)
+{
+    caption.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(caption, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += std::max<qreal>(line.height(), QFontMetrics(font).lineSpacing());
+    }
+    layout.endLayout();
+    return int(std::ceil(height));
+}
+
+// Draws a tile: the picture and the chosen one's frame as the list draws
+// them, and the caption under the picture in all the room the book gave
+// it. The list itself would set the caption in a box as tall as the
+// desktop's Latin font measures it and cut the rest with "...".
+class TileDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString caption = opt.text;
+        opt.text.clear();
+        opt.features &= ~QStyleOptionViewItem::HasDisplay;
+        // The focus is shown around the caption drawn here, not around the
+        // empty place the list keeps for it.
+        const bool focused = opt.state & QStyle::State_HasFocus;
+        opt.state &= ~QStyle::State_HasFocus;
+        const QWidget *view = opt.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, view);
+        // Below the picture, inside the frame.
+        const QRect room = opt.rect.adjusted(kFrame, kFrame + opt.decorationSize.height() + kGap, -kFrame, -kFrame);
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                                          QPalette::Text));
+        painter->setClipRect(room);
+        QRect drawn;
+        painter->drawText(room, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption, &drawn);
+        painter->restore();
+        if (focused) {
+            QStyleOptionFocusRect frame;
+            frame.QStyleOption::operator=(opt);
+            frame.rect = drawn.adjusted(-2, 0, 2, 0).intersected(room);
+            frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            frame.backgroundColor = opt.palette.color(QPalette::Base);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, view);
+        }
+    }
+
+    // The chosen tile's frame (the book's style sheet) and the space
+    // between the picture and its caption.
+    static constexpr int kFrame = 4;
+    static constexpr int kGap = 4;
+};
+
 QRect workAreaFor(const QWidget *w)
 {
     const QScreen *s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -119,13 +193,6 @@ PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QStrin
     tiles_->setAccessibleName(QCoreApplication::translate("Book", "Kept pictures"));
     tiles_->setViewMode(QListView::IconMode);
     tiles_->setIconSize(tileSize_);
-    // Room under each tile for its two lines: the day, and the time.
-    // Two lines of caption as they are drawn in the language's script (a
-    // Chinese date in Noto's taller type), not as the serif alone measures.
-    const QDateTime sample(QDate(2026, 12, 14), QTime(23, 59, 59));
-    const int line = std::max(QFontMetrics(big).lineSpacing(),
-                              textExtent(big, dates::longDate(QLocale(), sample.date(), QDate(2027, 1, 1))).height());
-    tiles_->setGridSize(tileSize_ + QSize(24, 2 * line + 20));
     tiles_->setSpacing(4);
     // The chosen tile in a frame of the desktop's highlight colour, around
     // the picture rather than over it.
@@ -152,9 +219,25 @@ PictureBook::PictureBook(std::vector<PictureStore::Entry> pictures, const QStrin
             if (labels[j] == shared)
                 labels[j] = QStringLiteral("%1 (%2)").arg(shared, QLocale().toString(++n));
     }
+    // Room under each tile for its whole caption, the day and the time, as
+    // the language's script draws them (a Chinese date in Noto's taller
+    // type), not as the desktop's Latin font measures them: the list sizes
+    // and cuts a tile's caption by that font alone, cutting the day short
+    // and leaving the time out. Every tile is given this size, and its
+    // caption drawn in it whole (TileDelegate).
+    const QDateTime sample(QDate(2026, 12, 14), QTime(23, 59, 59));
+    int caption = 2 * std::max(QFontMetrics(big).lineSpacing(),
+                               textExtent(big, dates::longDate(QLocale(), sample.date(), QDate(2027, 1, 1))).height());
+    for (const QString &label : labels)
+        caption = std::max(caption, captionHeight(big, label, tileSize_.width()));
+    const QSize item = tileSize_ + QSize(2 * TileDelegate::kFrame + 8,
+                                         caption + 2 * TileDelegate::kFrame + TileDelegate::kGap + 4);
+    tiles_->setGridSize(item + QSize(8, 4));
+    tiles_->setItemDelegate(new TileDelegate(tiles_));
     for (const QString &label : labels) {
-        auto *item = new QListWidgetItem(untinted(waitingTile(tileSize_)), label, tiles_);
-        item->setToolTip(label);
+        auto *tile = new QListWidgetItem(untinted(waitingTile(tileSize_)), label, tiles_);
+        tile->setToolTip(label);
+        tile->setSizeHint(item);
     }
     if (tiles_->count() > 0)
         tiles_->setCurrentRow(0);

@@ -9,21 +9,31 @@
 #include "app/Main.h"
 #include "platform/Fonts.h"
 #include "tools/PanelDesign.h"
+#include "settings/Settings.h"
+#include "widgets/PictureBook.h"
 #include "windows/AboutForm.h"
+#include "windows/GrownUpGate.h"
+#include "windows/Preferences.h"
 #include "windows/Printing.h"
 #include "windows/QuorvelAd.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <utility>
@@ -363,6 +373,93 @@ TEST_F(Languages, ScriptsBeyondTheSerifGetNamedFontsThatHoldThem)
     // English asks for nothing more than the desktop's font.
     languages::install(QStringLiteral("en"));
     EXPECT_EQ(QApplication::font().families().size(), 1);
+}
+
+// Where a button's face holds ink (its text and icon, greyed or not, set
+// off from the face's shade in that row), inside the frame the style draws
+// around it: how far the first inked column is from the left, the last from
+// the right, and the widest run of clear columns between them.
+struct Ink
+{
+    int left = -1, right = -1, widestGap = 0;
+};
+
+Ink inkOf(QPushButton &button)
+{
+    const QImage face = button.grab().toImage();
+    const int frame = 4;
+    // The face's shade in each row: the commonest there.
+    std::vector<int> shade(std::size_t(face.height()), 0);
+    for (int y = 0; y < face.height(); ++y) {
+        std::array<int, 256> count{};
+        for (int x = 0; x < face.width(); ++x)
+            ++count[std::size_t(qGray(face.pixel(x, y)))];
+        shade[std::size_t(y)] = int(std::max_element(count.begin(), count.end()) - count.begin());
+    }
+    Ink ink;
+    int last = -1;
+    for (int x = frame; x < face.width() - frame; ++x) {
+        bool inked = false;
+        for (int y = frame; y < face.height() - frame && !inked; ++y)
+            inked = std::abs(qGray(face.pixel(x, y)) - shade[std::size_t(y)]) > 48;
+        if (!inked)
+            continue;
+        if (ink.left < 0)
+            ink.left = x;
+        else
+            ink.widestGap = std::max(ink.widestGap, x - last - 1);
+        last = x;
+    }
+    if (last >= 0)
+        ink.right = face.width() - 1 - last;
+    return ink;
+}
+
+// The dialogs' Close, OK and Cancel, with the icon the desktop gives them,
+// show their text and icon in the middle of the button in a right-to-left
+// language as in a left-to-right one, not pressed into a corner.
+TEST_F(Languages, RightToLeftButtonsKeepTheirTextInTheMiddle)
+{
+    for (const QString &code : {QStringLiteral("en"), QStringLiteral("ar"), QStringLiteral("he")}) {
+        SCOPED_TRACE(code.toStdString());
+        languages::install(code);
+        QTemporaryDir dir;
+        const settings::Settings::Files files{dir.filePath(QStringLiteral("system.conf")),
+                                              dir.filePath(QStringLiteral("user.conf"))};
+        settings::Settings s = settings::Settings::read(files, {}, nullptr);
+        Preferences preferences(s, [] {}, {{QStringLiteral("en"), QStringLiteral("English")}});
+        PictureBook book({}, QString());
+        GrownUpGate gate(QCoreApplication::translate("Main", "to change the preferences"));
+        const struct
+        {
+            QDialog *dialog;
+            QDialogButtonBox::StandardButton which;
+            QStyle::StandardPixmap icon;
+        } buttons[] = {{&preferences, QDialogButtonBox::Close, QStyle::SP_DialogCloseButton},
+                       {&book, QDialogButtonBox::Close, QStyle::SP_DialogCloseButton},
+                       {&gate, QDialogButtonBox::Ok, QStyle::SP_DialogOkButton},
+                       {&gate, QDialogButtonBox::Cancel, QStyle::SP_DialogCancelButton}};
+        for (const auto &b : buttons) {
+            QPushButton *button = b.dialog->findChild<QDialogButtonBox *>()->button(b.which);
+            ASSERT_TRUE(button);
+            SCOPED_TRACE(button->text().toStdString());
+            // As an X desktop's theme has it; the offscreen screen gives none.
+            if (button->icon().isNull())
+                button->setIcon(button->style()->standardIcon(b.icon, nullptr, button));
+            b.dialog->show();
+            QApplication::processEvents();
+            // Wide enough that a text pressed to one side shows.
+            button->setMinimumWidth(button->sizeHint().width() + 60);
+            QApplication::processEvents();
+            const Ink ink = inkOf(*button);
+            ASSERT_GE(ink.left, 0) << "nothing drawn on the button";
+            // Side by side, as close as the style sets them left to right.
+            EXPECT_LE(ink.widestGap, 10) << "the icon and the text stand apart";
+            EXPECT_LE(std::abs(ink.left - ink.right), 3) << "ink " << ink.left << " from the left, " << ink.right
+                                                          << " from the right of a button " << button->width()
+                                                          << " wide";
+        }
+    }
 }
 
 } // namespace

@@ -1,25 +1,32 @@
 // Nothing cut, in any language: every text of the panel, the closing
-// screen, About, Preferences, the grown-up gate and the Picture Book fits
-// its place in the font it is drawn in (the script's own, ascent and
+// screen, About, Preferences, the grown-up gate, the Picture Book and the
+// replay window fits its place in the font it is drawn in (the script's own, ascent and
 // descent included), for every catalogue built in. The screen is the
 // offscreen one the tests run on; ctest runs these again on screens of
 // 640×480, 1024×768 and 1920×1080 (see tests/CMakeLists.txt). A text that
 // does not fit is reported by language, place and text, so that it can be
 // shortened in its catalogue.
+#include "BrushFixture.h"
 #include "MainFixture.h"
 #include "MainParts.h"
 #include "Scripted.h"
 #include "app/Languages.h"
 #include "platform/Fonts.h"
+#include "replay/Replayer.h"
+#include "keeping/PictureStore.h"
+#include "keeping/Recipe.h"
 #include "widgets/PictureBook.h"
 #include "windows/AboutForm.h"
 #include "windows/GrownUpGate.h"
 #include "windows/Preferences.h"
 #include "windows/QuorvelAd.h"
+#include "windows/ReplayWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -111,6 +118,27 @@ void measureAll(const QWidget &top, const QString &window, QList<Misfit> &misfit
     for (const QWidget *w : top.findChildren<QWidget *>())
         if (!w->isWindow())
             measure(*w, window, misfits);
+}
+
+// A drawing of a press and a few ticks, for the replay window to show.
+QByteArray shortRecipe()
+{
+    recipe::State s;
+    s.drawMode = Spray;
+    s.drawSize = 250;
+    s.client = QSize(64, 48);
+    s.image = QSize(64, 48);
+    s.scaleMode = DrawingSurface::Pixels;
+    s.drawWidth = 1;
+    s.backColor = 0x00FFFFFF;
+    s.randomSeed = 7;
+    recipe::Writer w;
+    w.segment(s);
+    w.brush(Spray, 0, DrawingSurface::Pixels, 0);
+    w.pointer(recipe::OpPress, LeftButton, 30, 20, 5);
+    w.ticks(12, 12);
+    w.pointer(recipe::OpMove, LeftButton, 34, 25, 3);
+    return recipe::serialise({w.bytes(), {}, 15, 1}, std::uint32_t(0xC0FFEE));
 }
 
 // The languages' catalogues and English.
@@ -209,6 +237,101 @@ TEST_F(TextsFit, TheClosingScreenAboutTheGateAndPreferences)
                                    QSize(0, twoLines), QSize(0, room)});
         }
         report(code, misfits);
+    }
+}
+
+TEST_F(TextsFit, TheReplayWindowInEachOfItsStates)
+{
+    const StampImages stamps = BrushFixture::loadStamps();
+    const QByteArray bytes = shortRecipe();
+    for (const QString &code : everyLanguage()) {
+        SCOPED_TRACE(code.toStdString());
+        languages::install(code);
+        QString why;
+        std::unique_ptr<Replayer> replay = Replayer::fromBytes(bytes, stamps, &why);
+        ASSERT_TRUE(replay) << why.toStdString();
+        ScriptedPrompts prompts;
+        ReplayWindow window(bytes, std::move(replay), stamps, prompts, nullptr);
+        window.show();
+        QList<Misfit> misfits;
+        // Its one changing button as Pause, Continue and, once the drawing
+        // is done, Again.
+        auto measureNow = [&] {
+            QApplication::processEvents();
+            measureAll(window, QStringLiteral("Replay"), misfits);
+        };
+        measureNow();
+        window.setPaused(true);
+        measureNow();
+        window.setPaused(false);
+        window.setSpeed(16);
+        QElapsedTimer waited;
+        waited.start();
+        while (!window.finished() && waited.elapsed() < 20000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(window.finished());
+        measureNow();
+        report(code, misfits);
+    }
+}
+
+// The rows of `image` inside `area` that hold ink (text darker than the
+// white of the list), gathered into runs: one run per line of text.
+QList<std::pair<int, int>> inkedRows(const QImage &image, const QRect &area)
+{
+    QList<std::pair<int, int>> runs;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool inked = false;
+        for (int x = area.left(); x <= area.right() && !inked; ++x)
+            inked = qGray(image.pixel(x, y)) < 128;
+        if (!inked)
+            continue;
+        if (!runs.isEmpty() && runs.back().second == y - 1)
+            runs.back().second = y;
+        else
+            runs.push_back({y, y});
+    }
+    return runs;
+}
+
+// Under each picture of the book, its day and, on a line of its own, its
+// time, whole: not cut short with "..." nor the second line lost, in the
+// script's own fonts (a Chinese day is taller than the desktop's font).
+TEST_F(TextsFit, EveryTileOfTheBookShowsItsDayAndTime)
+{
+    QTemporaryDir dir;
+    std::vector<PictureStore::Entry> kept;
+    for (int i = 0; i < 2; ++i) {
+        QImage picture(320, 200, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        PictureStore::Entry e;
+        e.path = dir.filePath(QStringLiteral("%1.png").arg(i));
+        ASSERT_TRUE(picture.save(e.path));
+        // Today's day, so its name is written without the year, and one
+        // the other way round a month later.
+        e.drawn = QDateTime(QDate::currentDate().addMonths(-i), QTime(23, 59, 58 - i));
+        kept.push_back(e);
+    }
+    for (const QString &code : everyLanguage()) {
+        SCOPED_TRACE(code.toStdString());
+        languages::install(code);
+        PictureBook book(kept, QString());
+        book.show();
+        book.loadAllThumbnails();
+        QApplication::processEvents();
+        QListWidget *tiles = book.tiles();
+        // The tile not chosen: nothing but its caption is drawn under it.
+        const QRect tile = tiles->visualItemRect(tiles->item(1));
+        const QImage shot = tiles->viewport()->grab().toImage();
+        const QRect caption(tile.left(), tile.top() + tiles->iconSize().height() + 6, tile.width(),
+                            tile.height() - tiles->iconSize().height() - 6);
+        const QList<std::pair<int, int>> lines = inkedRows(shot, caption.intersected(shot.rect()));
+        EXPECT_GE(lines.size(), 2) << "at " << screenName().toStdString() << ": "
+                                   << tiles->item(1)->text().toStdString();
+        // The last line is not cut at the bottom of the room it is given.
+        if (!lines.isEmpty()) {
+            EXPECT_LT(lines.back().second, caption.bottom()) << tiles->item(1)->text().toStdString();
+        }
     }
 }
 
