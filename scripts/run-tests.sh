@@ -66,7 +66,9 @@ print_summary() {
     echo
     echo "=== Summary ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"
     printf '%s\n' "${summary[@]}"
-    printf '%-44s %5d s %6s CPU-s  %s\n' "total" $(($(date +%s) - started)) "$(cpu_so_far)" \
+    # Counted here, not in a $( ), which would count a fresh subshell's.
+    cpu_so_far >"$STAGE_CPU"
+    printf '%-44s %5d s %6s CPU-s  %s\n' "total" $(($(date +%s) - started)) "$(cat "$STAGE_CPU")" \
         "$([ $failed -eq 0 ] && echo ok || echo FAILED)"
     rm -f "$STAGE_CPU" "$CPU_TIMES"
     # The storm's seed, to replay a run with STORM_SEED=n.
