@@ -281,6 +281,15 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent *event)
 {
     if (madeFromContact(event))
         return;
+    // The mouse moved by a hand takes over from the keyboard, as a press
+    // does: the cross-hair goes, and a press the keyboard held ends with
+    // this move, which carries no left button.
+    const QPointF at = event->globalPosition();
+    if (crossHairShown_ && lastMouse_ != QPointF(-1, -1) && at != lastMouse_) {
+        keyHeld_ = false;
+        showCrossHair(false);
+    }
+    lastMouse_ = at;
     if (sticky_) {
         // The button held or not, the click said whether the brush is down.
         const auto others = std::int16_t(buttonBits(event->buttons()) & ~LeftButtonBit);

@@ -93,6 +93,9 @@ private:
     bool crossHairShown_ = false;
     bool keyHeld_ = false;
     QPoint crossHair_{-1, -1};
+    // Where the mouse last was on the screen: the toolkit repeats a move
+    // where the pointer stands still, which is not a hand taking the mouse.
+    QPointF lastMouse_{-1, -1};
     bool sticky_ = false;
     bool stuck_ = false;
     std::function<void(bool)> stuckTold_;

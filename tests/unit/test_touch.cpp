@@ -263,6 +263,13 @@ TEST_F(Touching, TheKeyboardDrawsALineAtTheCrossHair)
     // The mouse takes over: the cross-hair goes.
     QTest::mouseClick(&c, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
     EXPECT_FALSE(c.crossHairShown());
+    // So does a hand moving it, but not a move repeated where it stands.
+    QTest::keyClick(&c, Qt::Key_Left);
+    ASSERT_TRUE(c.crossHairShown());
+    QTest::mouseMove(&c, QPoint(30, 30));
+    EXPECT_TRUE(c.crossHairShown()) << "a move where the mouse stood hid the cross-hair";
+    QTest::mouseMove(&c, QPoint(60, 40));
+    EXPECT_FALSE(c.crossHairShown());
 }
 
 // Click, move, click: a stroke with sticky clicks, two dots without them.
