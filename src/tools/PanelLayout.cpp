@@ -116,7 +116,13 @@ void PanelLayout::fitLowerButtons()
     exit->setText(QCoreApplication::translate("Panel", kExitButton.name));
     LowerButtons places =
         placeClearAndExit(captionPlace_, scrollBarPlace_, clearPlace_, exitPlace_, lowestRow, roomAbove);
-    if (places.sideBySide && !fitsInside(places)) {
+    // In some languages the words are longer than "Clear" and "EXIT", and
+    // side by side each has half the width and on the shortest screens less
+    // height: the type shrinks until both words fit inside their faces, the
+    // same size on both, measured as drawn in the script's own font (Chinese
+    // strokes reach lower than the serif's descent).
+    FittedType type = lowerButtonsType(places);
+    if (places.sideBySide && !type.fits) {
         const LowerButtons stacked = placeClearAndExit(captionPlace_, scrollBarPlace_, clearPlace_, exitPlace_,
                                                        lowestRow, roomAbove, false);
         if (!stacked.sideBySide) {
@@ -125,50 +131,34 @@ void PanelLayout::fitLowerButtons()
             clear->setText(QCoreApplication::translate("Panel", kClearShort.source, kClearShort.comment));
             exit->setText(QCoreApplication::translate("Panel", kExitShort.source, kExitShort.comment));
         }
+        type = lowerButtonsType(places);
     }
     panel_.Label2->setGeometry(captionPlace_.translated(0, -places.lift));
     panel_.HScroll1->setGeometry(scrollBarPlace_.translated(0, -places.lift));
     clear->setGeometry(places.clear);
     exit->setGeometry(places.exit);
-
-    // In some languages the words are longer than "Clear" and "EXIT", and
-    // side by side each has half the width and on the shortest screens less
-    // height: the type shrinks until both words fit inside their faces, the
-    // same size on both.
-    // Measured as drawn, in the script's own font: Chinese strokes reach
-    // lower than the serif's descent.
-    const QFont font = lowerButtonsFont(places);
-    clear->setFont(font);
-    exit->setFont(font);
+    clear->setFont(type.font);
+    exit->setFont(type.font);
 
     const int needed = std::max(places.clear.bottom(), places.exit.bottom()) + 1;
     if (needed > panel_.height())
         panel_.resize(panel_.width(), needed);
 }
 
-// The largest type, down to 6 pt, in which both words fit inside their faces.
-QFont PanelLayout::lowerButtonsFont(const LowerButtons &places) const
+// The largest type, down to 6 pt, in which both words fit inside their
+// faces, and whether even that is small enough.
+PanelLayout::FittedType PanelLayout::lowerButtonsType(const LowerButtons &places) const
 {
     const int room = std::min(places.clear.width(), places.exit.width()) - 6;
     const int tall = std::min(places.clear.height(), places.exit.height());
-    QFont font = buttonFont_;
+    FittedType type{buttonFont_, true};
     if (panel_.scale() != 1.0)
-        font.setPointSizeF(buttonFont_.pointSizeF() * panel_.scale());
+        type.font.setPointSizeF(buttonFont_.pointSizeF() * panel_.scale());
     for (const QPushButton *button : {panel_.Command3, panel_.Command2})
-        font = fittedFont(font, button->text(), room, 6, tall);
-    return font;
-}
-
-// Whether both words fit their faces in that type.
-bool PanelLayout::fitsInside(const LowerButtons &places) const
-{
-    const QFont font = lowerButtonsFont(places);
-    const int room = std::min(places.clear.width(), places.exit.width()) - 6;
-    const int tall = std::min(places.clear.height(), places.exit.height());
+        type.font = fittedFont(type.font, button->text(), room, 6, tall);
     for (const QPushButton *button : {panel_.Command3, panel_.Command2}) {
-        const QSize needed = textExtent(font, button->text());
-        if (needed.width() > room || needed.height() > tall)
-            return false;
+        const QSize needed = textExtent(type.font, button->text());
+        type.fits = type.fits && needed.width() <= room && needed.height() <= tall;
     }
-    return true;
+    return type;
 }

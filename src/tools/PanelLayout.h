@@ -36,8 +36,12 @@ private:
     void place();
     void placeForScreen();
     void fitLowerButtons();
-    QFont lowerButtonsFont(const LowerButtons &places) const;
-    bool fitsInside(const LowerButtons &places) const;
+    struct FittedType
+    {
+        QFont font;
+        bool fits;
+    };
+    FittedType lowerButtonsType(const LowerButtons &places) const;
 
     ToolPanel &panel_;
     const QWidget &canvas_;
