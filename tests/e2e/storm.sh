@@ -47,6 +47,19 @@ main_geometry() {
     e2e_geometry "$win" || { cat "$E2E_SHOTS/app.log" >&2; e2e_fail "the main window is gone (seed $seed)"; }
 }
 
+# A key typed into one window. xdotool types it through the server's test
+# extension while that window has the focus, and as an event sent to the
+# window otherwise, and it asks again for the release: where the key closes
+# the window (Escape on a dialog), the release goes to a window that is gone,
+# the X error ends xdotool, and the key stays down on the server, repeating
+# into whatever has the focus next (the next colour dialog closed as it
+# opened). So the key is let go of once more through the extension, which
+# the server ignores for a key that is not down.
+key_to() {
+    xdotool key --window "$1" "$2" 2>/dev/null || true
+    xdotool keyup "$2" 2>/dev/null || true
+}
+
 e2e_no_report() {
     if grep -q -e 'Sanitizer' -e 'runtime error' "$E2E_SHOTS/app.log"; then
         cat "$E2E_SHOTS/app.log" >&2
@@ -113,13 +126,13 @@ cancel_colour_dialog() {
     fi
     how=$((RANDOM % 3))
     case $how in
-    0) xdotool key --window "$dlg" Escape 2>/dev/null || true ;;
+    0) key_to "$dlg" Escape ;;
     1) xdotool mousemove $((WX + WW - 45)) $((WY + WH - 20)) click 1 ;; # Cancel, bottom right
     2) # the close box, through the window manager (Alt+F4 to the dialog alone)
         if [ "$(xdotool getactivewindow 2>/dev/null)" = "$dlg" ]; then
             xdotool key alt+F4
         else
-            xdotool key --window "$dlg" Escape 2>/dev/null || true
+            key_to "$dlg" Escape
         fi
         ;;
     esac
@@ -189,7 +202,7 @@ while [ $SECONDS -lt $end ]; do
             xdo key "$k"
         else
             # The window may be gone from under a key sent to it directly.
-            xdotool key --window "$win" "$k" 2>/dev/null || true
+            key_to "$win" "$k"
         fi
         ;;
     esac
