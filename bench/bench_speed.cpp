@@ -195,6 +195,9 @@ const SprayRuns &sprayRuns()
         r.hd250 = spraySecond(QSize(1920, 1080), 250);
         r.hd2000 = spraySecond(QSize(1920, 1080), 2000);
         r.uhd2000 = spraySecond(QSize(3840, 2160), 2000);
+        std::printf("a second of 1 ms Spray: 1920x1080 at size 250 %.4f s, at 2000 %.4f s; 3840x2160 at 2000 "
+                    "%.4f s of CPU (medians)\n",
+                    r.hd250.cpu, r.hd2000.cpu, r.uhd2000.cpu);
         return r;
     }();
     return runs;
@@ -319,9 +322,20 @@ double sprayVsPen4k()
     std::sort(spray.begin(), spray.end());
     std::sort(pen.begin(), pen.end());
     std::sort(rings.begin(), rings.end());
+    // What a second of the 1 ms timer costs with nothing to draw: the floor
+    // under Spray, a thousand wake-ups of the program.
+    const double wakeUps = ratios::median(3, [] {
+        Timer timer(1);
+        timer.onTick([] {});
+        const double before = cpuSeconds();
+        timer.setEnabled(true);
+        spin(1000);
+        timer.setEnabled(false);
+        return cpuSeconds() - before;
+    });
     std::printf("a second of dragging at 3840x2160, size 250: spray %.3f s, pen %.3f s, rainbow rings %.3f s of CPU "
-                "(medians); rings over pen %.2f\n",
-                spray[1], pen[1], rings[1], rings[1] / pen[1]);
+                "(medians); rings over pen %.2f; the 1 ms timer's wake-ups alone %.3f s\n",
+                spray[1], pen[1], rings[1], rings[1] / pen[1], wakeUps);
     return spray[1] / pen[1];
 }
 
