@@ -204,7 +204,8 @@ void Main::Load()
     applySettings();
     // In the interface's language, which the default locale is set to (see
     // Languages.h), whatever LANG says.
-    QTimer::singleShot(kSpeechAfterStartMs, this, [this] {
+    const int modulesAfterMs = services_.modulesAfterMs < 0 ? kSpeechAfterStartMs : services_.modulesAfterMs;
+    QTimer::singleShot(modulesAfterMs, this, [this] {
         speechToggle_->start(QLocale());
         soundsToggle_->start();
     });

@@ -33,4 +33,8 @@ struct Services
     // The real dialogs, when they are the ones above: their folders follow
     // the settings.
     QtFileDialogs *qtDialogs = nullptr;
+    // How long after the window is up speech and sounds are looked for:
+    // below zero, the moment the program waits so that its first frame is
+    // not held up. Tests of the toggles need not wait that long.
+    int modulesAfterMs = -1;
 };

@@ -91,6 +91,7 @@ protected:
         settings::Settings chosen = settings::Settings::read(files, {}, &problems);
         ASSERT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
         Services services{clockRandom, prompts, urlOpener, printer};
+        services.modulesAfterMs = 0;
         services.speech = &speech;
         services.sounds = &sounds;
         main.emplace(services);

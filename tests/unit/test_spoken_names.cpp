@@ -74,13 +74,14 @@ protected:
     {
         speaknames::remember(false);
         Services services{random, prompts, urlOpener, printer};
+        services.modulesAfterMs = 0;
         services.speech = &speech;
         main.emplace(services);
         main->Load();
-        main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&*main));
         // Speech is looked for once the window is up, not before.
         EXPECT_FALSE(speech.told);
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&*main));
         ASSERT_TRUE(QTest::qWaitFor([this] { return bool(speech.told); }, 5000));
         speech.told(SpeechStatus{SpeechStatus::Kind::Ready, true});
     }
@@ -235,6 +236,7 @@ TEST(SpeechToggle, FollowsTheSettingsAndTheirLock)
         ScriptedPrinter printer;
         HeardSpeech speech;
         Services services{random, prompts, urlOpener, printer};
+        services.modulesAfterMs = 0;
         services.speech = &speech;
         Main main(services);
         main.setSettings(std::move(chosen));
