@@ -48,7 +48,7 @@ void name(QWidget *w, const QString &name, const char *does)
 
 // A push button that Return presses too, as Space does, and that shows a
 // focus mark whatever its style sheet paints.
-class PanelButton final : public QPushButton
+class PanelPushButton final : public QPushButton
 {
 public:
     using QPushButton::QPushButton;
@@ -275,7 +275,7 @@ void ToolPanel::placeTwips(QWidget *w, double left, double top, double width, do
 void ToolPanel::buildSwatches()
 {
     for (std::size_t i = 0; i < kSwatches.size(); ++i) {
-        auto *b = new PanelButton(this);
+        auto *b = new PanelPushButton(this);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
         b->setFocusPolicy(kPanelFocus);
         name(b, panelText(kSwatchName).arg(panelText(kSwatches[i].colourName)), kSwatchDoes);
@@ -370,7 +370,7 @@ void ToolPanel::buildSizeAndButtons()
     pal.setColor(QPalette::WindowText, Qt::black);
     Label2->setPalette(pal);
 
-    Command3 = new PanelButton(panelText(kClearButton.name), this);
+    Command3 = new PanelPushButton(panelText(kClearButton.name), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setFocusPolicy(kPanelFocus);
     name(Command3, panelText(kClearButton.name), kClearButton.does);
@@ -393,7 +393,7 @@ void ToolPanel::buildSizeAndButtons()
             events_.HScroll1_Change(std::int16_t(value));
     });
 
-    Command2 = new PanelButton(panelText(kExitButton.name), this);
+    Command2 = new PanelPushButton(panelText(kExitButton.name), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setFocusPolicy(kPanelFocus);
     name(Command2, panelText(kExitButton.name), kExitButton.does);

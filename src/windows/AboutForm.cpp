@@ -2,6 +2,7 @@
 #include "platform/Fonts.h"
 
 #include "platform/Screen.h"
+#include "windows/FormColours.h"
 #include "windows/Maker.h"
 
 #include <QCoreApplication>
@@ -22,11 +23,8 @@ constexpr float kBottomMargin = 90; // below the version line, should the frame 
 constexpr float kTextLeft = 150;
 constexpr float kTextRight = 6660;
 
-const QColor kDarkBlue(0x00, 0x00, 0xC0);
 const QColor kBlack(0x00, 0x00, 0x00);
-const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kLightYellow(0xFF, 0xFF, 0xC0);
-const QColor kWhite(0xFF, 0xFF, 0xFF);
 
 QIcon aboutIcon()
 {

@@ -3,6 +3,7 @@
 
 #include "files/ScaledReader.h"
 #include "platform/Screen.h"
+#include "windows/FormColours.h"
 #include "windows/Maker.h"
 
 #include <QAccessible>
@@ -16,10 +17,6 @@
 #include <cmath>
 
 namespace {
-const QColor kDarkBlue(0x00, 0x00, 0xC0);
-const QColor kYellow(0xFF, 0xFF, 0x00);
-const QColor kWhite(0xFF, 0xFF, 0xFF);
-
 void setTextColour(QWidget *w, const QColor &c)
 {
     QPalette p = w->palette();

@@ -32,7 +32,7 @@ namespace {
 
 using Purpose = QtFileDialogs::Purpose;
 
-void touch(const QString &path, const QByteArray &bytes = "not really a picture")
+void writeFile(const QString &path, const QByteArray &bytes = "not really a picture")
 {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -143,7 +143,7 @@ TEST_F(Folders, ASettingsFileThatIsNoPlainFileIsLeftAloneAndNothingWaits)
     const std::function<void()> makers[] = {
         [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); },
         [&] { ASSERT_TRUE(QFile::link(file, file)); },
-        [&] { touch(file, big); },
+        [&] { writeFile(file, big); },
     };
     const char *names[] = {"a pipe", "a link to itself", "more than a megabyte"};
     for (int i = 0; i < 3; ++i) {
@@ -185,7 +185,7 @@ TEST_F(Folders, TheMemoryKeepsTheLastFolderChosen)
 {
     dialogs.setPicturesFolder(pics);
     const QString sub = QDir(pics).filePath("sub");
-    touch(QDir(sub).filePath("cat.png"));
+    writeFile(QDir(sub).filePath("cat.png"));
     const QString opened = acceptWhenShown([&] {
         QTimer::singleShot(0, [&] {
             if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
@@ -249,8 +249,8 @@ QString typeAndAccept(QFileDialog &dialog, const QString &text)
 
 TEST_F(Folders, HeldToThePictureFoldersTheDialogNeitherShowsNorReachesAnythingElse)
 {
-    touch(QDir(pics).filePath("mine.png"));
-    touch(QDir(elsewhere).filePath("family.png"));
+    writeFile(QDir(pics).filePath("mine.png"));
+    writeFile(QDir(elsewhere).filePath("family.png"));
     ASSERT_TRUE(QFile::link(elsewhere, QDir(pics).filePath("way out")));
     ASSERT_TRUE(QFile::link(QDir(elsewhere).filePath("family.png"), QDir(pics).filePath("family link.png")));
     dialogs.setPicturesFolder(pics);
@@ -294,7 +294,7 @@ TEST_F(Folders, HeldToThePictureFoldersTheDialogNeitherShowsNorReachesAnythingEl
 
 TEST_F(Folders, NothingInTheDialogDeletesRenamesOrMakesAFolder)
 {
-    touch(QDir(pics).filePath("family.png"));
+    writeFile(QDir(pics).filePath("family.png"));
     dialogs.setPicturesFolder(pics);
     for (const Purpose purpose : {Purpose::Open, Purpose::SavePicture, Purpose::SaveAnimation}) {
         SCOPED_TRACE(int(purpose));

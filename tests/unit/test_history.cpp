@@ -17,7 +17,7 @@
 
 namespace {
 
-QImage noise(QSize size, quint32 seed)
+QImage noisePicture(QSize size, quint32 seed)
 {
     QImage img(size, QImage::Format_RGB32);
     QRandomGenerator gen(seed);
@@ -31,7 +31,7 @@ QImage noise(QSize size, quint32 seed)
 void paintNoise(DrawingSurface &s, quint32 seed = 7)
 {
     const QSize size = s.imageRect().size();
-    s.BitBlt(0, 0, size.width(), size.height(), noise(size, seed), DrawingSurface::RasterOp::And);
+    s.BitBlt(0, 0, size.width(), size.height(), noisePicture(size, seed), DrawingSurface::RasterOp::And);
 }
 
 struct NoisyCanvas
@@ -85,11 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Primitive{"Box", [](DrawingSurface &s) { s.Box(30, 40, 130, 90, 0xFF0000); }},
                       Primitive{"PSet", [](DrawingSurface &s) { s.PSet(150, 100, 0x00FFFF); }},
                       Primitive{"BitBlt", [](DrawingSurface &s) {
-                                    s.BitBlt(60, 50, 90, 70, noise(QSize(90, 70), 3), DrawingSurface::RasterOp::And);
+                                    s.BitBlt(60, 50, 90, 70, noisePicture(QSize(90, 70), 3), DrawingSurface::RasterOp::And);
                                 }},
                       Primitive{"Cls", [](DrawingSurface &s) { s.Cls(); }},
                       Primitive{"setBackColor", [](DrawingSurface &s) { s.setBackColor(0x0000FFFF); }},
-                      Primitive{"PaintPicture", [](DrawingSurface &s) { s.PaintPicture(noise(QSize(80, 60), 9)); }}),
+                      Primitive{"PaintPicture", [](DrawingSurface &s) { s.PaintPicture(noisePicture(QSize(80, 60), 9)); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(History, StepsEndWhereTheNextBeginsAndANewStepDropsRedo)
@@ -226,7 +226,7 @@ TEST(History, StaysWithinItsBudgetDroppingTheOldestSteps)
     std::vector<QImage> states{s.image().copy()};
     for (int i = 0; i < 60; ++i) {
         h.beginStep();
-        s.BitBlt((i % 10) * 64, (i / 10) * 64, 64, 64, noise(QSize(64, 64), quint32(i + 1)),
+        s.BitBlt((i % 10) * 64, (i / 10) * 64, 64, 64, noisePicture(QSize(64, 64), quint32(i + 1)),
                  DrawingSurface::RasterOp::And);
         states.push_back(s.image().copy());
         ASSERT_LE(h.bytes(), budget);
@@ -387,10 +387,10 @@ TEST(History, CostsTheProcessLittleMoreThanItsBudget)
     const QSize size(3840, 2160);
     DrawingSurface s(size, size, 15.0);
     paintNoise(s);
-    const QImage picture = noise(QSize(1600, 1200), 12);
+    const QImage picture = noisePicture(QSize(1600, 1200), 12);
     std::vector<QImage> stamps; // made once, as the program's own are
     for (quint32 i = 0; i < 8; ++i)
-        stamps.push_back(noise(QSize(64 + int(i) * 50, 64 + int(i) * 35), 20 + i));
+        stamps.push_back(noisePicture(QSize(64 + int(i) * 50, 64 + int(i) * 35), 20 + i));
     std::mt19937 gen(5);
     auto at = [&gen](int range) { return float(gen() % unsigned(range)); };
     auto draw = [&](int i) {
