@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -44,9 +47,10 @@ void name(QWidget *w, const QString &name, const char *does)
 }
 
 // A swatch's face: a plain coloured lid with a thin dark rim, sunk into a
-// grey bevel while pressed. Drawn here rather than by a style sheet, which
-// would draw the same pixels but bring the toolkit's style sheet machinery
-// (its parser, and a style per button) into every start for fifteen squares.
+// grey bevel while pressed. Drawn here, pixel for pixel as a style sheet
+// with that background and those borders draws it, rather than by one: a
+// style sheet brings the toolkit's style sheet machinery (its parser, and a
+// style per button) into every start, for fifteen squares.
 void paintSwatchFace(QPainter &p, const QRect &rect, const QColor &colour, bool down)
 {
     p.fillRect(rect, colour);
@@ -113,7 +117,21 @@ protected:
             QPushButton::paintEvent(event);
         } else {
             QPainter p(this);
+            p.save();
             paintSwatchFace(p, rect(), *swatch, isDown());
+            p.restore();
+            // Inside the rim, the style's own focus frame, as over any
+            // button's face; most styles draw it only once the keyboard
+            // has moved the focus.
+            if (hasFocus()) {
+                QStyleOptionButton button;
+                initStyleOption(&button);
+                QStyleOptionFocusRect frame;
+                frame.QStyleOption::operator=(button);
+                const int rim = isDown() ? 2 : 1;
+                frame.rect = rect().adjusted(rim, rim, -rim, -rim);
+                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
+            }
         }
         if (hasFocus()) {
             QPainter p(this);
