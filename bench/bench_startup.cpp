@@ -160,8 +160,10 @@ struct Startup
     double rss = 99;
 };
 
-// Launches each: the one that goes first in a turn alternates, so that
-// neither is always the one started just after the other has ended.
+// Turns of one launch of each window: enough for medians that two runs
+// agree on a busy machine. Which of the program and the window with words
+// goes first alternates from turn to turn, so that neither is always the
+// one started just after the other has ended.
 constexpr int kTurns = 31;
 
 const Startup &startup()
