@@ -1,12 +1,15 @@
-// Start-up: launch to the window mapped and first painted, under Xvfb with a
-// window manager, for the real program and for a bare maximised QMainWindow
-// in a program linking Qt Widgets alone, started the same way in the same
-// run (see startup/), and the program's peak resident memory at 1920x1080.
-//   startup_vs_qtwidgets_only  median launch-to-first-paint, program over bare window
-//   startup_peak_rss_mb        median peak resident set of the program, in MB
-// The line before the figures also gives the bare window with a menu bar of
-// three words: the least any window that shows a word costs, which is most
-// of the distance between the program and the bare window.
+// Start-up at 1920x1080, under Xvfb with a window manager: the real program
+// against a bare maximised QMainWindow with a menu bar of the program's three
+// menus, File, Edit and Help, in a program linking Qt Widgets alone (see
+// startup/). The fonts a first frame with words needs are the least any such
+// window costs, so that window is the anchor: on the same screen, under the
+// same window manager, in the same language and with its words in the same
+// font as the program's menu bar (both probes say which; a difference is
+// reported and fails the figures), started the same way and measured in
+// turns with the program.
+//   startup_vs_window_with_words           median launch to first paint, program over window
+//   startup_peak_rss_vs_window_with_words  median peak resident set at first paint, likewise
+// The line before the figures also gives the bare window without words.
 #include "Ratios.h"
 
 #include <QByteArray>
@@ -68,6 +71,11 @@ public:
             env_.insert(QString::fromLatin1(name), folder);
         }
         env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // English, whatever the desktop speaks: the window's words are the
+        // program's English menus.
+        for (const char *name : {"LANGUAGE", "LC_MESSAGES", "LANG"})
+            env_.remove(QString::fromLatin1(name));
+        env_.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         wm_.setProcessEnvironment(env_);
         wm_.start(wm, {});
         // Ready once the window manager has announced itself on the root window.
@@ -110,6 +118,7 @@ struct Launch
 {
     double ms = 0;
     double rssMb = 0;
+    QByteArray menuFont; // family and points, "-" without a menu bar
 };
 
 enum class Probe { Bare, Words, Program };
@@ -128,9 +137,12 @@ std::optional<Launch> launch(const Display &display, Probe which)
         return std::nullopt;
     long long paintedNs = 0;
     long rssKb = 0;
-    if (std::sscanf(probe.readAllStandardOutput().constData(), "%lld %ld", &paintedNs, &rssKb) != 2)
+    double cpuMs = 0;
+    int fontAt = 0;
+    const QByteArray out = probe.readAllStandardOutput().trimmed();
+    if (std::sscanf(out.constData(), "%lld %ld %lf %n", &paintedNs, &rssKb, &cpuMs, &fontAt) != 3 || fontAt == 0)
         return std::nullopt;
-    return Launch{double(paintedNs - start) / 1e6, double(rssKb) / 1024.0};
+    return Launch{double(paintedNs - start) / 1e6, double(rssKb) / 1024.0, out.mid(fontAt)};
 }
 
 double medianOf(std::vector<double> v)
@@ -144,9 +156,15 @@ double medianOf(std::vector<double> v)
 
 struct Startup
 {
-    double ratio = 99;
-    double rssMb = 999;
+    double time = 99;
+    double rss = 99;
 };
+
+// Turns of one launch of each window: enough for medians that two runs
+// agree on a busy machine. Which of the program and the window with words
+// goes first alternates from turn to turn, so that neither is always the
+// one started just after the other has ended.
+constexpr int kTurns = 31;
 
 const Startup &startup()
 {
@@ -158,40 +176,54 @@ const Startup &startup()
             return s;
         }
         std::vector<double> program, bare, words, rss, bareRss, wordsRss;
+        QByteArray programFont, wordsFont;
+        const auto take = [&](Probe which) {
+            const std::optional<Launch> l = launch(display, which);
+            if (!l)
+                return;
+            if (which == Probe::Program) {
+                program.push_back(l->ms);
+                rss.push_back(l->rssMb);
+                programFont = l->menuFont;
+            } else if (which == Probe::Words) {
+                words.push_back(l->ms);
+                wordsRss.push_back(l->rssMb);
+                wordsFont = l->menuFont;
+            } else {
+                bare.push_back(l->ms);
+                bareRss.push_back(l->rssMb);
+            }
+        };
         // One launch each to warm the file cache, then turn about.
         for (const Probe probe : {Probe::Bare, Probe::Words, Probe::Program})
             launch(display, probe);
-        for (int i = 0; i < 15; ++i) {
-            if (auto b = launch(display, Probe::Bare)) {
-                bare.push_back(b->ms);
-                bareRss.push_back(b->rssMb);
-            }
-            if (auto w = launch(display, Probe::Words)) {
-                words.push_back(w->ms);
-                wordsRss.push_back(w->rssMb);
-            }
-            if (auto p = launch(display, Probe::Program)) {
-                program.push_back(p->ms);
-                rss.push_back(p->rssMb);
-            }
+        for (int i = 0; i < kTurns; ++i) {
+            take(Probe::Bare);
+            take(i % 2 ? Probe::Program : Probe::Words);
+            take(i % 2 ? Probe::Words : Probe::Program);
         }
         if (program.empty() || bare.empty() || words.empty())
             return s;
-        std::printf("start-up at 1920x1080: program %.1f ms, %.1f MB; bare window %.1f ms, %.1f MB; "
-                    "bare window with three words %.1f ms, %.1f MB (medians); the program is %.2f times the window with "
-                    "words\n",
-                    medianOf(program), medianOf(rss), medianOf(bare), medianOf(bareRss), medianOf(words),
-                    medianOf(wordsRss), medianOf(program) / medianOf(words));
-        s.ratio = medianOf(program) / medianOf(bare);
-        s.rssMb = medianOf(rss);
+        std::printf("start-up at 1920x1080: program %.1f ms, %.1f MB; window with words %.1f ms, %.1f MB; "
+                    "bare window %.1f ms, %.1f MB (medians of %d)\n",
+                    medianOf(program), medianOf(rss), medianOf(words), medianOf(wordsRss), medianOf(bare),
+                    medianOf(bareRss), kTurns);
+        if (programFont != wordsFont) {
+            std::printf("start-up: the program's menus are in %s, the window's words in %s: no anchor\n",
+                        programFont.constData(), wordsFont.constData());
+            return s;
+        }
+        s.time = medianOf(program) / medianOf(words);
+        s.rss = medianOf(rss) / medianOf(wordsRss);
         return s;
     }();
     return result;
 }
 
-const ratios::Registrar startupRatio("startup_vs_qtwidgets_only", ratios::Goal::AtMost, 1.2,
-                                     [] { return startup().ratio; });
-const ratios::Registrar startupRss("startup_peak_rss_mb", ratios::Goal::AtMost, 40, [] { return startup().rssMb; });
+const ratios::Registrar startupTime("startup_vs_window_with_words", ratios::Goal::AtMost, 1.05,
+                                    [] { return startup().time; });
+const ratios::Registrar startupRss("startup_peak_rss_vs_window_with_words", ratios::Goal::AtMost, 1.05,
+                                   [] { return startup().rss; });
 
 
 } // namespace

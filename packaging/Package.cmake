@@ -25,6 +25,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 # The libraries the program links (Qt 6 Widgets, Gui, PrintSupport, CUPS)
 # come from dpkg-shlibdeps, which reads the executable.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libdeflate, which deflates a kept picture, is loaded by its name at the
+# first keep rather than linked (see codec/FastPng.cpp), so the executable
+# does not name it for dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libdeflate0")
 # Every text is set in Times New Roman, laid out to its measures; Liberation
 # Serif is the free typeface with the same measures. GNOME and KDE start a
 # Wayland session by default: with the toolkit's Wayland plugin the window is

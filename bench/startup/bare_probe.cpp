@@ -1,9 +1,11 @@
 // Launched by the start-up benchmark: a bare maximised QMainWindow in a
 // program that links Qt Widgets and nothing else, the least any window of
 // this toolkit costs to start; reports its first paint (see FirstPaint.h).
-// With --words it has a menu bar of three words: the least a window that
-// shows any word costs, since a word needs the system's font configuration
-// read and the toolkit's font list built, which the bare window never does.
+// With --words it has a menu bar with the program's own three menus, File,
+// Edit and Help, in the application's font as the program's are: the least
+// a window that shows those words costs, since a word needs the system's
+// font configuration read, the toolkit's font list built and a font loaded,
+// which the bare window never does.
 #include "FirstPaint.h"
 
 #include <QApplication>

@@ -7,7 +7,6 @@
 #include "platform/Display.h"
 #include "platform/LoadedPrinter.h"
 #include "platform/QtUrlOpener.h"
-#include "tools/ToolPanel.h"
 #include "widgets/QtPrompts.h"
 
 #include <QApplication>
@@ -53,11 +52,6 @@ Program::Program(const settings::Values &commandLine)
 }
 
 Program::~Program() = default;
-
-QList<QFont> Program::firstFrameFonts()
-{
-    return ToolPanel::typefaces();
-}
 
 Main &Program::window()
 {

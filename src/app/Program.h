@@ -5,8 +5,6 @@
 // program itself and not a copy of its wiring.
 #include "settings/Settings.h"
 
-#include <QFont>
-#include <QList>
 #include <QtGlobal>
 #include <memory>
 
@@ -23,10 +21,6 @@ public:
     ~Program();
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
-
-    // The fonts the window's first frame shows besides the application's
-    // own, for looking up ahead (see platform/FontsAhead.h).
-    static QList<QFont> firstFrameFonts();
 
     Main &window();
     // The start-up sequence: the window shows maximised.

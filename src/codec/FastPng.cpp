@@ -3,6 +3,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+#include <dlfcn.h>
 #include <libdeflate.h>
 #include <memory>
 #include <vector>
@@ -47,8 +48,39 @@ void filterRow(const QRgb *pixels, int width, unsigned char *out)
     }
 }
 
+// libdeflate, loaded at the first picture kept rather than with the program:
+// nothing before then deflates anything, and a library linked in is read
+// and relocated at every start. Null where it cannot be loaded; zlib, which
+// the program links anyway, does the work then.
+struct Deflater
+{
+    decltype(&libdeflate_alloc_compressor) alloc = nullptr;
+    decltype(&libdeflate_zlib_compress_bound) bound = nullptr;
+    decltype(&libdeflate_zlib_compress) compress = nullptr;
+    decltype(&libdeflate_free_compressor) release = nullptr;
+};
+
+const Deflater *deflater()
+{
+    static const Deflater loaded = [] {
+        Deflater d;
+        // Stays loaded for the rest of the run.
+        void *library = dlopen(QD_LIBDEFLATE_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return d;
+        d.alloc = reinterpret_cast<decltype(d.alloc)>(dlsym(library, "libdeflate_alloc_compressor"));
+        d.bound = reinterpret_cast<decltype(d.bound)>(dlsym(library, "libdeflate_zlib_compress_bound"));
+        d.compress = reinterpret_cast<decltype(d.compress)>(dlsym(library, "libdeflate_zlib_compress"));
+        d.release = reinterpret_cast<decltype(d.release)>(dlsym(library, "libdeflate_free_compressor"));
+        if (!d.alloc || !d.bound || !d.compress || !d.release)
+            d = Deflater{};
+        return d;
+    }();
+    return loaded.alloc ? &loaded : nullptr;
+}
+
 // The whole picture, filtered, deflated in one piece into one IDAT chunk.
-bool deflateWhole(const QImage &rgb, QByteArray &out)
+bool deflateWhole(const Deflater &library, const QImage &rgb, QByteArray &out)
 {
     const int width = rgb.width();
     const int height = rgb.height();
@@ -57,16 +89,16 @@ bool deflateWhole(const QImage &rgb, QByteArray &out)
     for (int y = 0; y < height; ++y)
         filterRow(reinterpret_cast<const QRgb *>(rgb.constScanLine(y)), width, rows.data() + std::size_t(y) * rowBytes);
     const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
-        libdeflate_alloc_compressor(1), &libdeflate_free_compressor);
+        library.alloc(1), library.release);
     if (!compressor)
         return false;
     // Deflated straight into the file's bytes, after room for the chunk's
     // length and type; the length and check follow once it is known.
-    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rows.size());
+    const std::size_t bound = library.bound(compressor.get(), rows.size());
     const qsizetype start = out.size();
     out.resize(start + 8 + qsizetype(bound));
     auto *data = reinterpret_cast<unsigned char *>(out.data()) + start;
-    const std::size_t size = libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), data + 8, bound);
+    const std::size_t size = library.compress(compressor.get(), rows.data(), rows.size(), data + 8, bound);
     if (size == 0)
         return false;
     qToBigEndian<quint32>(quint32(size), data);
@@ -158,7 +190,8 @@ QByteArray fastpng::encode(const QImage &picture, std::size_t inOnePiece)
     appendChunk(out, "IHDR", ihdr, sizeof ihdr);
 
     const std::size_t filtered = (std::size_t(width) * 3 + 1) * std::size_t(height);
-    if (!(filtered <= inOnePiece ? deflateWhole(rgb, out) : deflateInBands(rgb, out)))
+    const Deflater *library = filtered <= inOnePiece ? deflater() : nullptr;
+    if (!(library ? deflateWhole(*library, rgb, out) : deflateInBands(rgb, out)))
         return {};
     appendChunk(out, "IEND", nullptr, 0);
     return out;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
@@ -171,11 +172,15 @@ QFileInfoList PictureFolder::partFiles() const
     if (path_.isEmpty())
         return parts;
     for (const char *sub : {".", "recipes", "thumbnails"}) {
-        const QDir dir(QDir(path_).filePath(QLatin1String(sub)));
-        for (const QFileInfo &info :
-             dir.entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks))
-            if (atomicfile::isPartName(info.fileName()))
-                parts.push_back(info);
+        // Each name is looked at here, not matched against a pattern: to the
+        // toolkit a pattern is a regular expression to compile, and this
+        // runs while the program starts.
+        QDirIterator it(QDir(path_).filePath(QLatin1String(sub)), QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        while (it.hasNext()) {
+            it.next();
+            if (atomicfile::isPartName(it.fileName()))
+                parts.push_back(it.fileInfo());
+        }
     }
     return parts;
 }

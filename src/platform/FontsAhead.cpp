@@ -1,7 +1,6 @@
 #include "platform/FontsAhead.h"
 
-#include <QFont>
-#include <QFontMetrics>
+#include <QFontDatabase>
 #include <fontconfig/fontconfig.h>
 
 namespace fontsahead {
@@ -22,23 +21,12 @@ void Configuration::wait()
         reader_.join();
 }
 
-Typefaces::Typefaces(Configuration &configuration, QList<QFont> firstFrame)
+Typefaces::Typefaces(Configuration &configuration)
 {
     // Two readers of the configuration at once would each build it.
     configuration.wait();
-    // Made here, not on the second thread: the application's font may be
-    // set on this one at any time once the window is being built.
-    firstFrame.prepend(QFont());
-    finder_ = std::thread([fonts = std::move(firstFrame)] {
-        // The menus' font first, then the window's others. Looking a font up
-        // builds the font list first, and the list of fonts to fall back on
-        // for it; measuring words looks up the font as words use it.
-        for (const QFont &font : fonts) {
-            const QFontMetrics metrics(font);
-            metrics.height();
-            metrics.horizontalAdvance(QStringLiteral("Draw Size"));
-        }
-    });
+    // Asking for the families builds the list.
+    finder_ = std::thread([] { QFontDatabase::families(); });
 }
 
 Typefaces::~Typefaces()

@@ -4,11 +4,9 @@
 // for the first word the window lays out (the window's layout needs the menu
 // bar's size). Both are done on a second core instead, beside work that
 // needs no fonts: the configuration while the application connects to the
-// display, the font list and the program's typefaces while the window is
-// built. Whatever asks for a font meanwhile waits for it: the toolkit's font
-// database is safe to use from any thread.
-#include <QFont>
-#include <QList>
+// display, the font list while the window is built. Whatever asks for a font
+// meanwhile waits for it: the toolkit's font database is safe to use from
+// any thread.
 #include <thread>
 
 namespace fontsahead {
@@ -27,14 +25,15 @@ private:
     std::thread reader_;
 };
 
-// Builds the toolkit's font list and looks up the fonts the first frame
-// shows: the application's own (the menus') and `firstFrame`, each in the
-// size it is shown in, since every size is a font of its own to look up.
-// Made once the application object exists, and gone before it is.
+// Builds the toolkit's list of fonts, which every thread shares. It looks no
+// font up: the toolkit keeps the fonts it has looked up (the faces opened,
+// their glyphs) per thread, so a font looked up here would only be looked up
+// again, and held twice, by the window's thread. Made once the application
+// object exists, and gone before it is.
 class Typefaces
 {
 public:
-    Typefaces(Configuration &configuration, QList<QFont> firstFrame);
+    explicit Typefaces(Configuration &configuration);
     ~Typefaces();
     Typefaces(const Typefaces &) = delete;
     Typefaces &operator=(const Typefaces &) = delete;

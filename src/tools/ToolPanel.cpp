@@ -9,16 +9,16 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPolygonF>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
-QString cssColour(OleColor c)
-{
-    return toQColor(c).name();
-}
-
 // Tab reaches the panel's controls, a click does not move the focus: the
 // panel looks as designed for the pointer, and a focus mark shows only once
 // the keyboard is in use.
@@ -46,12 +46,47 @@ void name(QWidget *w, const QString &name, const char *does)
     w->setAccessibleDescription(what);
 }
 
+// A swatch's face: a plain coloured lid with a thin dark rim, sunk into a
+// grey bevel while pressed. Drawn here, pixel for pixel as a style sheet
+// with that background and those borders draws it, rather than by one: a
+// style sheet brings the toolkit's style sheet machinery (its parser, and a
+// style per button) into every start, for fifteen squares.
+void paintSwatchFace(QPainter &p, const QRect &rect, const QColor &colour, bool down)
+{
+    p.fillRect(rect, colour);
+    p.setPen(Qt::NoPen);
+    const qreal left = rect.x(), top = rect.y(), right = rect.x() + rect.width(), bottom = rect.y() + rect.height();
+    if (!down) {
+        p.setBrush(QColor(0x20, 0x20, 0x20));
+        p.drawRect(QRectF(left, bottom - 1, rect.width(), 1));
+        p.drawRect(QRectF(right - 1, top, 1, rect.height()));
+        p.drawRect(QRectF(left, top, 1, rect.height()));
+        p.drawRect(QRectF(left, top, rect.width(), 1));
+        return;
+    }
+    // Two pixels of grey, darker above and to the left, lighter below and
+    // to the right, the corners mitred (and smoothed) where they meet; the
+    // lower and right edges first, as the upper and left ones lie over them.
+    constexpr qreal rim = 2;
+    const QColor shade(0x80, 0x80, 0x80);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(shade.lighter());
+    p.drawPolygon(QPolygonF{{left + rim, bottom - rim}, {left, bottom}, {right, bottom}, {right - rim, bottom - rim}});
+    p.drawPolygon(QPolygonF{{right - rim, top + rim}, {right, top}, {right, bottom}, {right - rim, bottom - rim}});
+    p.setBrush(shade);
+    p.drawPolygon(QPolygonF{{left, top}, {left + rim, top + rim}, {left + rim, bottom - rim}, {left, bottom}});
+    p.drawPolygon(QPolygonF{{left, top}, {right, top}, {right - rim, top + rim}, {left + rim, top + rim}});
+}
+
 // A push button that Return presses too, as Space does, and that shows a
-// focus mark whatever its style sheet paints.
+// focus mark over whatever face it has.
 class PanelPushButton final : public QPushButton
 {
 public:
     using QPushButton::QPushButton;
+
+    // Set, the button is a swatch of this colour (see paintSwatchFace).
+    std::optional<QColor> swatch;
 
     // Where an arrow key goes from here, for buttons laid out as a grid;
     // null keeps the button's own way (the next or previous button).
@@ -78,7 +113,26 @@ protected:
     }
     void paintEvent(QPaintEvent *event) override
     {
-        QPushButton::paintEvent(event);
+        if (!swatch) {
+            QPushButton::paintEvent(event);
+        } else {
+            QPainter p(this);
+            p.save();
+            paintSwatchFace(p, rect(), *swatch, isDown());
+            p.restore();
+            // Inside the rim, the style's own focus frame, as over any
+            // button's face; most styles draw it only once the keyboard
+            // has moved the focus.
+            if (hasFocus()) {
+                QStyleOptionButton button;
+                initStyleOption(&button);
+                QStyleOptionFocusRect frame;
+                frame.QStyleOption::operator=(button);
+                const int rim = isDown() ? 2 : 1;
+                frame.rect = rect().adjusted(rim, rim, -rim, -rim);
+                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
+            }
+        }
         if (hasFocus()) {
             QPainter p(this);
             drawFocusMark(p, rect().adjusted(1, 1, -1, -1));
@@ -280,9 +334,7 @@ void ToolPanel::buildSwatches()
         b->setFocusPolicy(kPanelFocus);
         name(b, panelText(kSwatchName).arg(panelText(kSwatches[i].colourName)), kSwatchDoes);
         // A plain coloured face with a thin bevel, like a paint pot lid.
-        b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #202020; }"
-                                        "QPushButton:pressed { border: 2px inset #808080; }")
-                             .arg(cssColour(kSwatches[i].colour)));
+        b->swatch = toQColor(kSwatches[i].colour);
         const auto index = std::int16_t(i);
         connect(b, &QPushButton::clicked, this, [this, index] {
             if (events_.Command1_Click)
@@ -350,11 +402,6 @@ void ToolPanel::buildStamps()
         });
         PicUfo[i] = label;
     }
-}
-
-QList<QFont> ToolPanel::typefaces()
-{
-    return {timesBold(kCaptionPoints), timesBold(kButtonPoints)};
 }
 
 void ToolPanel::buildSizeAndButtons()

@@ -43,10 +43,6 @@ public:
     double scale() const { return scale_; }
     double twipsPerPixel() const { return twipsPerPixel_; }
 
-    // The type the panel's words are set in, before any is made smaller to
-    // fit: the caption's, then that of "Clear" and "EXIT".
-    static QList<QFont> typefaces();
-
     void setEvents(Events events) { events_ = std::move(events); }
 
     // Places a control (or the panel itself) in twips of its container, at

@@ -21,7 +21,7 @@ deb=$(ls "$work"/quorveldraw_*.deb)
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6core6 libcups2 libc6 libwebpmux3; do
+for lib in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6core6 libcups2 libc6 libwebpmux3 libdeflate0; do
     grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "the package does not depend on $lib: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)

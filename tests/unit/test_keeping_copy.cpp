@@ -148,6 +148,11 @@ TEST(FastPng, AnyReaderGetsBackExactlyThePixels)
         }
     }
     EXPECT_TRUE(fastpng::encode(QImage()).isEmpty());
+    // A picture in one piece went through libdeflate, loaded by its name:
+    // a name that loads nothing would leave every keep to the slower zlib.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(maps.readAll().contains("libdeflate")) << "libdeflate was not loaded";
 }
 
 TEST(Thumbnails, WrittenWithThePictureAndMadeAgainWhenMissingOrStale)

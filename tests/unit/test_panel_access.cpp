@@ -3,8 +3,12 @@
 // and presses on the panel that must not reach the canvas under it.
 #include "MainParts.h"
 #include "MainFixture.h"
+#include "picture/Colour.h"
+#include "tools/PanelDesign.h"
 
 #include <QAccessible>
+#include <QImage>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -127,6 +131,37 @@ TEST_F(PanelAccess, TheChosenEffectOrStampIsFramed)
     EXPECT_EQ(main.brushes().state.DrawMode, Stamp2);
     EXPECT_EQ(frameWhites(p.PicUfo[2]), framePixels(p.PicUfo[2]));
     EXPECT_EQ(frameWhites(p.EffectButton[8]), 0);
+}
+
+// A swatch is its colour in a one-pixel dark rim; pressed, it sinks into a
+// two-pixel grey bevel, darker above and to the left.
+TEST_F(PanelAccess, SwatchesShowTheirColourInADarkRimAndSinkWhenPressed)
+{
+    const QColor rim(0x20, 0x20, 0x20), upperLeft(0x80, 0x80, 0x80), lowerRight(0xC0, 0xC0, 0xC0);
+    for (const std::size_t i : {std::size_t(0), std::size_t(8), std::size_t(14)}) {
+        QPushButton *swatch = panel().Command1[i];
+        const QColor colour = toQColor(kSwatches[i].colour);
+        const int w = swatch->width(), h = swatch->height();
+        ASSERT_GE(w, 8);
+        ASSERT_GE(h, 8);
+
+        QImage face = swatch->grab().toImage();
+        for (const QPoint edge : {QPoint(0, 0), QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w - 1, h / 2),
+                                  QPoint(w / 2, h - 1), QPoint(w - 1, h - 1)})
+            EXPECT_EQ(face.pixelColor(edge), rim) << "swatch " << i << " at " << edge.x() << "," << edge.y();
+        for (const QPoint inside : {QPoint(1, 1), QPoint(w / 2, h / 2), QPoint(w - 2, h - 2)})
+            EXPECT_EQ(face.pixelColor(inside), colour) << "swatch " << i;
+
+        swatch->setDown(true);
+        face = swatch->grab().toImage();
+        swatch->setDown(false);
+        for (const QPoint edge : {QPoint(w / 2, 0), QPoint(w / 2, 1), QPoint(0, h / 2), QPoint(1, h / 2)})
+            EXPECT_EQ(face.pixelColor(edge), upperLeft) << "swatch " << i;
+        for (const QPoint edge : {QPoint(w / 2, h - 1), QPoint(w / 2, h - 2), QPoint(w - 1, h / 2), QPoint(w - 2, h / 2)})
+            EXPECT_EQ(face.pixelColor(edge), lowerRight) << "swatch " << i;
+        EXPECT_EQ(face.pixelColor(w / 2, h / 2), colour) << "swatch " << i;
+        EXPECT_EQ(face.pixelColor(2, 2), colour) << "swatch " << i;
+    }
 }
 
 // The swatches are five across and three down: the arrows move over that
