@@ -304,10 +304,12 @@ TEST_F(Folders, NothingInTheDialogDeletesRenamesOrMakesAFolder)
         EXPECT_TRUE(dialog->testOption(QFileDialog::ReadOnly));
         auto *button = dialog->findChild<QToolButton *>(QStringLiteral("newFolderButton"));
         EXPECT_TRUE(!button || !button->isVisible());
-        for (QAction *a : dialog->findChildren<QAction *>())
+        for (QAction *a : dialog->findChildren<QAction *>()) {
             if (a->objectName().contains(QLatin1String("rename")) || a->objectName().contains(QLatin1String("delete")) ||
-                a->objectName().contains(QLatin1String("new_folder")))
+                a->objectName().contains(QLatin1String("new_folder"))) {
                 EXPECT_FALSE(a->isEnabled() || a->isVisible()) << a->objectName().toStdString();
+            }
+        }
         auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
         ASSERT_TRUE(list);
         EXPECT_EQ(list->contextMenuPolicy(), Qt::NoContextMenu);

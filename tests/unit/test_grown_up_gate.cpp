@@ -105,8 +105,9 @@ TEST(GrownUpGate, NeverTheSameQuestionTwiceInARow)
             seen.insert({q.left, q.right});
             before = q;
         }
-        if (!s.below)
+        if (!s.below) {
             EXPECT_EQ(seen.size(), 18u * 7u) << "every question comes up";
+        }
     }
 }
 
