@@ -28,6 +28,23 @@ void appendChunk(QByteArray &out, const char type[4], const unsigned char *data,
     out.append(reinterpret_cast<const char *>(tail), 4);
 }
 
+// The file's signature and its header chunk.
+QByteArray head(int width, int height)
+{
+    QByteArray out;
+    out.append("\x89PNG\r\n\x1a\n", 8);
+    unsigned char ihdr[13];
+    qToBigEndian<quint32>(quint32(width), ihdr);
+    qToBigEndian<quint32>(quint32(height), ihdr + 4);
+    ihdr[8] = 8;  // bits per channel
+    ihdr[9] = 2;  // RGB
+    ihdr[10] = 0; // deflate
+    ihdr[11] = 0; // adaptive filtering, one filter per row
+    ihdr[12] = 0; // not interlaced
+    appendChunk(out, "IHDR", ihdr, sizeof ihdr);
+    return out;
+}
+
 // One row as PNG wants it: the filter byte (1, "Sub": each byte less the one
 // a pixel to its left), then the bytes. Each pixel is taken against its
 // neighbour in the source row, so the loop carries nothing from one pixel to
@@ -80,59 +97,6 @@ bool deflateWhole(const QImage &rgb, QByteArray &out)
     return true;
 }
 
-// A band of rows at a time through zlib, in IDAT chunks of kChunkBytes.
-bool deflateInBands(const QImage &rgb, QByteArray &out)
-{
-    const int width = rgb.width();
-    const int height = rgb.height();
-    z_stream z{};
-    // Filtered, a drawing's flat colours are runs of zeros: matching runs
-    // alone finds nearly all there is to find, far sooner than searching
-    // for earlier strings, and the file comes out no bigger.
-    if (deflateInit2(&z, 1, Z_DEFLATED, 15, 9, Z_RLE) != Z_OK)
-        return false;
-    // Rows are filtered a batch at a time and handed to zlib together:
-    // fewer, longer calls.
-    const std::size_t rowBytes = std::size_t(width) * 3 + 1;
-    const int batch = int(std::max<std::size_t>(1, kBatchBytes / rowBytes));
-    std::vector<unsigned char> rows(rowBytes * std::size_t(batch));
-    std::vector<unsigned char> chunk(kChunkBytes);
-    z.next_out = chunk.data();
-    z.avail_out = uInt(chunk.size());
-    bool ok = true;
-    for (int y = 0; ok; y = std::min(height, y + batch)) {
-        const bool last = y >= height;
-        if (!last) {
-            const int n = std::min(batch, height - y);
-            for (int i = 0; i < n; ++i)
-                filterRow(reinterpret_cast<const QRgb *>(rgb.constScanLine(y + i)), width,
-                          rows.data() + std::size_t(i) * rowBytes);
-            z.next_in = rows.data();
-            z.avail_in = uInt(rowBytes * std::size_t(n));
-        }
-        for (;;) {
-            const int r = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
-            if (r == Z_STREAM_ERROR) {
-                ok = false;
-                break;
-            }
-            if (z.avail_out == 0) {
-                appendChunk(out, "IDAT", chunk.data(), chunk.size());
-                z.next_out = chunk.data();
-                z.avail_out = uInt(chunk.size());
-                continue;
-            }
-            if (last ? r == Z_STREAM_END : z.avail_in == 0)
-                break;
-        }
-        if (last)
-            break;
-    }
-    if (ok && z.avail_out < chunk.size())
-        appendChunk(out, "IDAT", chunk.data(), chunk.size() - z.avail_out);
-    deflateEnd(&z);
-    return ok;
-}
 } // namespace
 
 QByteArray fastpng::encode(const QImage &picture, std::size_t inOnePiece)
@@ -144,22 +108,128 @@ QByteArray fastpng::encode(const QImage &picture, std::size_t inOnePiece)
                            : picture.convertToFormat(QImage::Format_RGB32);
     const int width = rgb.width();
     const int height = rgb.height();
-
-    QByteArray out;
-    out.append("\x89PNG\r\n\x1a\n", 8);
-    unsigned char ihdr[13];
-    qToBigEndian<quint32>(quint32(width), ihdr);
-    qToBigEndian<quint32>(quint32(height), ihdr + 4);
-    ihdr[8] = 8;  // bits per channel
-    ihdr[9] = 2;  // RGB
-    ihdr[10] = 0; // deflate
-    ihdr[11] = 0; // adaptive filtering, one filter per row
-    ihdr[12] = 0; // not interlaced
-    appendChunk(out, "IHDR", ihdr, sizeof ihdr);
-
     const std::size_t filtered = (std::size_t(width) * 3 + 1) * std::size_t(height);
-    if (!(filtered <= inOnePiece ? deflateWhole(rgb, out) : deflateInBands(rgb, out)))
+    if (filtered <= inOnePiece) {
+        QByteArray out = head(width, height);
+        if (!deflateWhole(rgb, out))
+            return {};
+        appendChunk(out, "IEND", nullptr, 0);
+        return out;
+    }
+    // Bigger: a band at a time, so that a keep never holds a second whole
+    // copy of a very big screen.
+    QByteArray out;
+    Encoder encoder(width, height, [&out](const char *data, std::size_t size) {
+        out.append(data, qsizetype(size));
+        return true;
+    });
+    if (!encoder.addRows(rgb.constBits(), rgb.bytesPerLine(), height) || !encoder.finish())
         return {};
-    appendChunk(out, "IEND", nullptr, 0);
     return out;
+}
+
+struct fastpng::Encoder::State
+{
+    Sink sink;
+    int width = 0;
+    int height = 0;
+    int rowsIn = 0;
+    bool ok = true;
+    bool finished = false;
+    z_stream z{};
+    std::vector<unsigned char> rows;  // a batch of filtered rows
+    std::vector<unsigned char> chunk; // deflated bytes on their way into an IDAT chunk
+};
+
+fastpng::Encoder::Encoder(int width, int height, Sink sink)
+    : state_(std::make_unique<State>())
+{
+    State &s = *state_;
+    s.sink = std::move(sink);
+    s.width = width;
+    s.height = height;
+    // Filtered, a drawing's flat colours are runs of zeros: matching runs
+    // alone finds nearly all there is to find, far sooner than searching
+    // for earlier strings, and the file comes out no bigger.
+    s.ok = width > 0 && height > 0 && deflateInit2(&s.z, 1, Z_DEFLATED, 15, 9, Z_RLE) == Z_OK;
+    if (!s.ok) {
+        s.finished = true; // nothing to end
+        return;
+    }
+    // Rows are filtered a batch at a time and handed to zlib together:
+    // fewer, longer calls.
+    const std::size_t rowBytes = std::size_t(width) * 3 + 1;
+    s.rows.resize(rowBytes * std::max<std::size_t>(1, kBatchBytes / rowBytes));
+    s.chunk.resize(kChunkBytes);
+    s.z.next_out = s.chunk.data();
+    s.z.avail_out = uInt(s.chunk.size());
+    const QByteArray start = head(width, height);
+    s.ok = s.sink(start.constData(), std::size_t(start.size()));
+}
+
+fastpng::Encoder::~Encoder()
+{
+    if (!state_->finished)
+        deflateEnd(&state_->z);
+}
+
+bool fastpng::Encoder::writeChunk(const char type[4], const unsigned char *data, std::size_t size)
+{
+    QByteArray out;
+    appendChunk(out, type, data, size);
+    return state_->sink(out.constData(), std::size_t(out.size()));
+}
+
+bool fastpng::Encoder::deflateSome(bool last)
+{
+    State &s = *state_;
+    for (;;) {
+        const int r = deflate(&s.z, last ? Z_FINISH : Z_NO_FLUSH);
+        if (r == Z_STREAM_ERROR)
+            return false;
+        if (s.z.avail_out == 0) {
+            if (!writeChunk("IDAT", s.chunk.data(), s.chunk.size()))
+                return false;
+            s.z.next_out = s.chunk.data();
+            s.z.avail_out = uInt(s.chunk.size());
+            continue;
+        }
+        if (last ? r == Z_STREAM_END : s.z.avail_in == 0)
+            return true;
+    }
+}
+
+bool fastpng::Encoder::addRows(const uchar *rows, std::ptrdiff_t stride, int count)
+{
+    State &s = *state_;
+    if (!s.ok || s.finished || count < 0 || s.rowsIn + count > s.height)
+        return s.ok = false;
+    const std::size_t rowBytes = std::size_t(s.width) * 3 + 1;
+    const int batch = int(s.rows.size() / rowBytes);
+    for (int done = 0; done < count && s.ok;) {
+        const int n = std::min(batch, count - done);
+        for (int i = 0; i < n; ++i)
+            filterRow(reinterpret_cast<const QRgb *>(rows + (done + i) * stride), s.width,
+                      s.rows.data() + std::size_t(i) * rowBytes);
+        s.z.next_in = s.rows.data();
+        s.z.avail_in = uInt(rowBytes * std::size_t(n));
+        s.ok = deflateSome(false);
+        done += n;
+    }
+    s.rowsIn += count;
+    return s.ok;
+}
+
+bool fastpng::Encoder::finish()
+{
+    State &s = *state_;
+    if (s.finished)
+        return false;
+    s.ok = s.ok && s.rowsIn == s.height && deflateSome(true);
+    if (s.ok && s.z.avail_out < s.chunk.size())
+        s.ok = writeChunk("IDAT", s.chunk.data(), s.chunk.size() - s.z.avail_out);
+    deflateEnd(&s.z);
+    s.finished = true;
+    s.ok = s.ok && writeChunk("IEND", nullptr, 0);
+    return s.ok;
 }
