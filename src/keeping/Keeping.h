@@ -53,11 +53,15 @@ private:
     static constexpr std::int64_t kSliceNs = 4'000'000;
     std::int64_t sliceNs_ = kSliceNs;
 
+    // A keep still handing over its bands when the next comes due: the next
+    // is tried again this much later.
+    static constexpr int kBusyRetryMs = 100;
+
     void keepIfDue();
+    // Begins a keep of the canvas as it stands, its bands handed over
+    // between frames.
+    void beginKeep();
     void copySlice();
-    // Hands the picture as it stands to the writing thread, finishing a copy
-    // under way at once.
-    void handOver();
     recipe::Recording recipeOf(int sheet) { return recipes_ ? recipes_->recipeOf(sheet) : recipe::Recording{}; }
 
     Picture &picture_;

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QRandomGenerator>
+#include <QThread>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -298,6 +299,17 @@ TEST(PictureStore, AFolderInTheWayOfAFileSaysWhy)
     EXPECT_TRUE(store.pictures().empty());
 }
 
+// Hands the picture to the store a band at a time, as a keep between
+// frames does.
+void keepInBands(PictureStore &store, int sheet, const QImage &picture)
+{
+    SnapshotCopy copy;
+    store.keepInBackground(sheet, copy.begin(picture, picture.rect()));
+    while (!copy.step(picture, 1'000'000))
+        if (copy.waitingForRoom())
+            QThread::usleep(100);
+}
+
 TEST(PictureStore, AFullDiskLeavesTheLastGoodPictureWholeAndSaysWhy)
 {
     QTemporaryDir dir;
@@ -314,6 +326,8 @@ TEST(PictureStore, AFullDiskLeavesTheLastGoodPictureWholeAndSaysWhy)
         EXPECT_FALSE(store.keepNow(0, noisy));   // over the kept picture
         EXPECT_FALSE(store.keepNow(1, noisy));   // a new sheet
         store.keepInBackground(0, noisy);        // and from the writing thread
+        store.waitIdle();
+        keepInBands(store, 0, noisy);            // and as it comes, a band at a time
         store.waitIdle();
     }
     EXPECT_EQ(bytesOf(store.fileOf(0)), good);
