@@ -20,9 +20,9 @@ void appendChunk(QByteArray &out, const char type[4], const unsigned char *data,
     out.append(reinterpret_cast<const char *>(head), 8);
     if (size)
         out.append(reinterpret_cast<const char *>(data), qsizetype(size));
-    uLong crc = crc32(0L, head + 4, 4);
+    std::uint32_t crc = fastpng::crc(0, head + 4, 4);
     if (size)
-        crc = crc32(crc, data, uInt(size));
+        crc = fastpng::crc(crc, data, size);
     unsigned char tail[4];
     qToBigEndian<quint32>(quint32(crc), tail);
     out.append(reinterpret_cast<const char *>(tail), 4);
@@ -88,7 +88,7 @@ bool deflateWhole(const QImage &rgb, QByteArray &out)
         return false;
     qToBigEndian<quint32>(quint32(size), data);
     std::memcpy(data + 4, "IDAT", 4);
-    const uLong crc = crc32(0L, data + 4, uInt(4 + size));
+    const std::uint32_t crc = fastpng::crc(0, data + 4, 4 + size);
     out.resize(start + 8 + qsizetype(size));
     unsigned char tail[4];
     qToBigEndian<quint32>(quint32(crc), tail);
@@ -98,6 +98,11 @@ bool deflateWhole(const QImage &rgb, QByteArray &out)
 }
 
 } // namespace
+
+std::uint32_t fastpng::crc(std::uint32_t crc, const void *data, std::size_t size)
+{
+    return libdeflate_crc32(crc, data, size);
+}
 
 QByteArray fastpng::encode(const QImage &picture, std::size_t inOnePiece)
 {
@@ -134,6 +139,7 @@ struct fastpng::Encoder::State
     int width = 0;
     int height = 0;
     int rowsIn = 0;
+    std::uint32_t adler = 1; // of the filtered rows, as zlib's trailer wants
     bool ok = true;
     bool finished = false;
     z_stream z{};
@@ -151,7 +157,9 @@ fastpng::Encoder::Encoder(int width, int height, Sink sink)
     // Filtered, a drawing's flat colours are runs of zeros: matching runs
     // alone finds nearly all there is to find, far sooner than searching
     // for earlier strings, and the file comes out no bigger.
-    s.ok = width > 0 && height > 0 && deflateInit2(&s.z, 1, Z_DEFLATED, 15, 9, Z_RLE) == Z_OK;
+    // Raw deflate inside a zlib wrapper of our own: the wrapper's checksum
+    // of the rows is reckoned by libdeflate, several times quicker.
+    s.ok = width > 0 && height > 0 && deflateInit2(&s.z, 1, Z_DEFLATED, -15, 9, Z_RLE) == Z_OK;
     if (!s.ok) {
         s.finished = true; // nothing to end
         return;
@@ -161,8 +169,11 @@ fastpng::Encoder::Encoder(int width, int height, Sink sink)
     const std::size_t rowBytes = std::size_t(width) * 3 + 1;
     s.rows.resize(rowBytes * std::max<std::size_t>(1, kBatchBytes / rowBytes));
     s.chunk.resize(kChunkBytes);
-    s.z.next_out = s.chunk.data();
-    s.z.avail_out = uInt(s.chunk.size());
+    // The zlib header: deflate with a 32K window, the fastest level.
+    s.chunk[0] = 0x78;
+    s.chunk[1] = 0x01;
+    s.z.next_out = s.chunk.data() + 2;
+    s.z.avail_out = uInt(s.chunk.size() - 2);
     const QByteArray start = head(width, height);
     s.ok = s.sink(start.constData(), std::size_t(start.size()));
 }
@@ -213,6 +224,7 @@ bool fastpng::Encoder::addRows(const uchar *rows, std::ptrdiff_t stride, int cou
                       s.rows.data() + std::size_t(i) * rowBytes);
         s.z.next_in = s.rows.data();
         s.z.avail_in = uInt(rowBytes * std::size_t(n));
+        s.adler = libdeflate_adler32(s.adler, s.rows.data(), rowBytes * std::size_t(n));
         s.ok = deflateSome(false);
         done += n;
     }
@@ -226,8 +238,20 @@ bool fastpng::Encoder::finish()
     if (s.finished)
         return false;
     s.ok = s.ok && s.rowsIn == s.height && deflateSome(true);
-    if (s.ok && s.z.avail_out < s.chunk.size())
+    // The zlib trailer, in the last chunk (or one of its own when the last
+    // is full).
+    unsigned char trailer[4];
+    qToBigEndian<quint32>(s.adler, trailer);
+    if (s.ok && s.z.avail_out < 4) {
         s.ok = writeChunk("IDAT", s.chunk.data(), s.chunk.size() - s.z.avail_out);
+        s.z.next_out = s.chunk.data();
+        s.z.avail_out = uInt(s.chunk.size());
+    }
+    if (s.ok) {
+        std::memcpy(s.z.next_out, trailer, 4);
+        s.z.avail_out -= 4;
+        s.ok = writeChunk("IDAT", s.chunk.data(), s.chunk.size() - s.z.avail_out);
+    }
     deflateEnd(&s.z);
     s.finished = true;
     s.ok = s.ok && writeChunk("IEND", nullptr, 0);

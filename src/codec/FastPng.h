@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,10 @@ constexpr std::size_t kInOnePieceBytes = std::size_t(32) << 20;
 // The picture's pixels (alpha is dropped; a canvas has none). Returns an
 // empty array for a null picture or when deflating fails.
 QByteArray encode(const QImage &picture, std::size_t inOnePiece = kInOnePieceBytes);
+
+// The CRC-32 that PNG chunks (and the recipes' checksums) use, continued
+// from `crc` (0 to begin), by the quickest means at hand.
+std::uint32_t crc(std::uint32_t crc, const void *data, std::size_t size);
 
 // The same file made a band of rows at a time, for a picture nobody holds
 // whole: each band is filtered and deflated as it comes (through zlib, which

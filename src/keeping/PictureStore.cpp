@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <set>
 #include <sys/resource.h>
-#include <zlib.h>
 #include <unistd.h>
 
 namespace {
@@ -282,9 +281,9 @@ bool PictureStore::writeBands(int sheet, BandQueue &bands, const recipe::Recordi
     // the sheet's name only once it is whole.
     const QString existing = fileOf(sheet);
     atomicfile::Stream file(existing.isEmpty() ? QDir(folder).filePath(QStringLiteral("keep.png")) : existing);
-    std::uint32_t checksum = std::uint32_t(crc32(0L, Z_NULL, 0));
+    std::uint32_t checksum = 0;
     fastpng::Encoder encoder(size.width(), size.height(), [&](const char *data, std::size_t n) {
-        checksum = std::uint32_t(crc32(checksum, reinterpret_cast<const Bytef *>(data), uInt(n)));
+        checksum = fastpng::crc(checksum, data, n);
         return file.append(data, n);
     });
     thumbnails::Shrinker thumbnail(size);
