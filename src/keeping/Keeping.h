@@ -5,6 +5,12 @@
 // "Clear", a picture opened or brought back) keeps the drawing first and
 // starts a new sheet with a file of its own; undo and redo go back to the
 // file of the sheet they show.
+//
+// A keep between frames is of the moment it comes due: the canvas goes to
+// the writing thread a band at a time, and a band is put aside before a
+// stroke changes it (see SnapshotCopy.h), so keeping holds a few megabytes
+// however big the screen, never a second screenful. Only a keep that cannot
+// wait copies the canvas whole.
 #include "keeping/KeepSchedule.h"
 #include "keeping/PictureStore.h"
 #include "picture/Picture.h"

@@ -46,6 +46,7 @@ PictureStore::~PictureStore()
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
+        letGoOfUnfinished();
     }
     wake_.notify_all();
     worker_.join();
@@ -123,6 +124,15 @@ void PictureStore::keepInBackground(int sheet, const QImage &picture, bool blank
     wake_.notify_all();
 }
 
+void PictureStore::letGoOfUnfinished()
+{
+    if (writing_ && !writing_->complete())
+        writing_->abandon();
+    for (auto &[sheet, w] : waiting_)
+        if (w.bands && !w.bands->complete())
+            w.bands->abandon();
+}
+
 void PictureStore::keepInBackground(int sheet, std::shared_ptr<BandQueue> bands, recipe::Recording recipe)
 {
     if (!bands)
@@ -145,6 +155,7 @@ bool PictureStore::keepNow(int sheet, const QImage &picture)
 bool PictureStore::keepNow(int sheet, const QImage &picture, bool blank, recipe::Recording recipe)
 {
     std::unique_lock lock(mutex_);
+    letGoOfUnfinished();
     const bool wanted = accept(sheet, picture, blank, std::move(recipe));
     // Everything still waiting is written here and now, this picture with
     // it, after whatever the writing thread has under way.
@@ -170,6 +181,7 @@ bool PictureStore::keepNow(int sheet, const QImage &picture, bool blank, recipe:
 void PictureStore::waitIdle()
 {
     std::unique_lock lock(mutex_);
+    letGoOfUnfinished();
     wake_.wait(lock, [this] { return !busy_ && waiting_.empty(); });
 }
 
@@ -181,6 +193,7 @@ bool PictureStore::writeNext(std::unique_lock<std::mutex> &lock, int *sheetWritt
     Waiting waiting = std::move(next->second);
     waiting_.erase(next);
     busy_ = true;
+    writing_ = waiting.bands;
     lock.unlock();
     const bool ok = waiting.bands ? writeBands(sheet, *waiting.bands, waiting.recipe)
                                   : write(sheet, waiting.picture, waiting.recipe);
@@ -188,6 +201,7 @@ bool PictureStore::writeNext(std::unique_lock<std::mutex> &lock, int *sheetWritt
     // canvas (see Keeping::keepNow) must not outlive the wait for it.
     waiting = Waiting{};
     lock.lock();
+    writing_.reset();
     busy_ = false;
     wake_.notify_all();
     *sheetWritten = sheet;

@@ -78,6 +78,10 @@ public:
     // Whether it is blank is known once its last band is in; a blank one,
     // or one let go of, leaves no trace.
     void keepInBackground(int sheet, std::shared_ptr<BandQueue> bands, recipe::Recording recipe = {});
+    // A picture in bands whose bands are still to come from the caller's
+    // own thread is let go by keepNow and waitIdle, and when the store
+    // goes: they would wait for it for ever.
+    //
     // Writes the picture now, with every other one still waiting, after any
     // write under way; true when the sheet's file holds what it should.
     bool keepNow(int sheet, const QImage &picture);
@@ -145,6 +149,10 @@ private:
     std::condition_variable wake_;
     std::map<int, Sheet> sheets_;
     std::map<int, Waiting> waiting_;
+    std::shared_ptr<BandQueue> writing_; // the picture in bands being written
+    // Lets go of pictures in bands that still wait for bands (see above).
+    // Called with mutex_ held.
+    void letGoOfUnfinished();
     // Touched only by whoever writes (busy_ keeps that to one at a time).
     bool createdAny_ = false;
     bool busy_ = false;

@@ -50,6 +50,7 @@ void BandQueue::push(Band band)
         if (abandoned_)
             return;
         bands_.push_back(std::move(band));
+        ++pushed_;
     }
     ready_.notify_all();
 }
@@ -94,6 +95,12 @@ void BandQueue::abandon()
         onRoom_ = nullptr;
     }
     ready_.notify_all();
+}
+
+bool BandQueue::complete() const
+{
+    std::lock_guard lock(mutex_);
+    return pushed_ >= bandCount();
 }
 
 bool BandQueue::abandoned() const

@@ -75,6 +75,9 @@ public:
     std::optional<Band> pop();
     void giveBack(Band band);
 
+    // Every band has been handed over: the writer can finish it alone.
+    bool complete() const;
+
     // Either side: nobody will finish this picture (a newer one replaces
     // it); whatever was made of it is thrown away.
     void abandon();
@@ -89,6 +92,7 @@ private:
     std::deque<Band> bands_;
     std::vector<Band> spare_;
     std::function<void()> onRoom_;
+    int pushed_ = 0;
     bool abandoned_ = false;
 };
 

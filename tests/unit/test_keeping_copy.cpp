@@ -225,6 +225,26 @@ TEST(PictureStore, APictureInBandsIsWrittenAsTheyComeLikeAWholeOne)
     EXPECT_TRUE(store.canKeep());
 }
 
+TEST(PictureStore, APictureWhoseBandsCanNeverComeIsLetGoNotWaitedForEver)
+{
+    QTemporaryDir dir;
+    const QImage drawing = noise(QSize(200, 300), 6);
+    SnapshotCopy copy;
+    {
+        PictureStore store(dir.filePath("pictures"), QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+        // The thread that hands the bands over waits for the store itself.
+        store.keepInBackground(0, copy.begin(drawing, drawing.rect()));
+        copy.step(drawing, kOneBand);
+        store.waitIdle();
+        EXPECT_TRUE(store.fileOf(0).isEmpty());
+        store.keepInBackground(1, copy.begin(drawing, drawing.rect()));
+        copy.step(drawing, kOneBand);
+    } // and the store goes with a picture half handed over
+    EXPECT_TRUE(copy.step(drawing, kOneBand));
+    EXPECT_FALSE(copy.underway());
+    EXPECT_EQ(QDir(dir.filePath("pictures")).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 TEST(FastPng, AnyReaderGetsBackExactlyThePixels)
 {
     QImage withAlpha = noise(QSize(33, 17)).convertToFormat(QImage::Format_ARGB32);
