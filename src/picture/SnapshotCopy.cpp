@@ -30,29 +30,45 @@ std::size_t BandQueue::waiting() const
     return bands_.size();
 }
 
+BandQueue::Room BandQueue::room() const
+{
+    std::unique_lock lock(mutex_, std::try_to_lock);
+    if (!lock.owns_lock())
+        return Room::Busy;
+    if (abandoned_)
+        return Room::LetGo;
+    return bands_.size() < capacity_ ? Room::Yes : Room::Full;
+}
+
+bool BandQueue::tryPush(Band &band)
+{
+    {
+        std::unique_lock lock(mutex_, std::try_to_lock);
+        if (!lock.owns_lock())
+            return false;
+        if (!abandoned_) {
+            bands_.push_back(std::move(band));
+            // With the last band in, nobody waits for room any more: let go
+            // of whoever waited, here, where it costs the window no wait.
+            if (++pushed_ >= bandCount())
+                onRoom_ = nullptr;
+        }
+    }
+    ready_.notify_all();
+    return true;
+}
+
 BandQueue::Band BandQueue::buffer()
 {
     {
-        std::lock_guard lock(mutex_);
-        if (!spare_.empty()) {
+        std::unique_lock lock(mutex_, std::try_to_lock);
+        if (lock.owns_lock() && !spare_.empty()) {
             Band band = std::move(spare_.back());
             spare_.pop_back();
             return band;
         }
     }
     return Band(std::size_t(size_.width()) * std::size_t(bandRows_));
-}
-
-void BandQueue::push(Band band)
-{
-    {
-        std::lock_guard lock(mutex_);
-        if (abandoned_)
-            return;
-        bands_.push_back(std::move(band));
-        ++pushed_;
-    }
-    ready_.notify_all();
 }
 
 void BandQueue::setOnRoom(std::function<void()> onRoom)
@@ -145,14 +161,22 @@ bool SnapshotCopy::step(const QImage &canvas, std::int64_t budgetNs)
 {
     if (!queue_)
         return true;
-    if (queue_->abandoned()) {
-        release();
-        return true;
-    }
     const std::int64_t until = nowNs() + budgetNs;
     const int count = queue_->bandCount();
     const int width = area_.width();
-    while (next_ < count && queue_->hasRoom()) {
+    if (unsent_) {
+        if (!queue_->tryPush(*unsent_))
+            return false;
+        unsent_.reset();
+    }
+    while (next_ < count) {
+        const BandQueue::Room room = queue_->room();
+        if (room == BandQueue::Room::LetGo) {
+            release();
+            return true;
+        }
+        if (room != BandQueue::Room::Yes)
+            return false;
         BandQueue::Band band = queue_->buffer();
         std::vector<std::vector<QRgb>> &aside = aside_[std::size_t(next_)];
         if (aside.empty()) {
@@ -175,8 +199,11 @@ bool SnapshotCopy::step(const QImage &canvas, std::int64_t budgetNs)
             }
             aside = {};
         }
-        queue_->push(std::move(band));
         ++next_;
+        if (!queue_->tryPush(band)) {
+            unsent_ = std::move(band);
+            return false;
+        }
         if (nowNs() >= until)
             break;
     }
@@ -188,7 +215,7 @@ bool SnapshotCopy::step(const QImage &canvas, std::int64_t budgetNs)
 
 bool SnapshotCopy::waitingForRoom() const
 {
-    return queue_ && !queue_->hasRoom();
+    return queue_ && queue_->room() == BandQueue::Room::Full;
 }
 
 void SnapshotCopy::aboutToChange(const QImage &canvas, const QRect &devicePixels)
@@ -220,9 +247,10 @@ void SnapshotCopy::aboutToChange(const QImage &canvas, const QRect &devicePixels
 
 void SnapshotCopy::release()
 {
-    if (queue_)
-        queue_->setOnRoom(nullptr);
+    // Whoever waited for room is let go by the queue itself: with the last
+    // band, or when the picture is let go.
     queue_.reset();
+    unsent_.reset();
     aside_.clear();
     aside_.shrink_to_fit();
 }

@@ -60,14 +60,23 @@ public:
     int rowsOf(int band) const { return std::min(bandRows_, size_.height() - band * bandRows_); }
 
     // --- the window's side ---
+    // It never waits for the writer, which runs at the lowest priority and
+    // may be off the processor with the queue in hand: each of these gives
+    // up at once (Busy, or no spare buffer, or false) while the writer holds
+    // the queue, and the next slice tries again.
+    enum class Room { Yes, Full, Busy, LetGo };
+    Room room() const;
+    // A buffer for a band: one the writer is done with when there is one.
+    Band buffer();
+    // Takes the band unless the writer holds the queue this instant.
+    bool tryPush(Band &band);
+    // Waits for the queue: for tests, and when nothing else is going on.
     bool hasRoom() const;
     // Bands handed over and not yet taken.
     std::size_t waiting() const;
-    // A buffer for a band: one the writer is done with when there is one.
-    Band buffer();
-    void push(Band band);
     // Called on the writing thread when it takes a band from a full queue,
-    // so the window's side can go on; cleared with nullptr.
+    // so the window's side can go on; let go of once the last band is in or
+    // the picture is let go (so whoever it calls may go then).
     void setOnRoom(std::function<void()> onRoom);
 
     // --- the writing thread's side ---
@@ -144,6 +153,7 @@ private:
     std::shared_ptr<BandQueue> queue_;
     QRect area_;
     int next_ = 0; // the next band to hand over; those before it are handed
+    std::optional<BandQueue::Band> unsent_; // the band before next_, when the queue was busy
     // Per band not yet handed over, per piece of it: its old contents, or
     // empty while the canvas still holds them.
     std::vector<std::vector<std::vector<QRgb>>> aside_;
