@@ -70,7 +70,7 @@ void Keeping::beginKeep()
 {
     const int sheet = picture_.history().sheet();
     const std::shared_ptr<BandQueue> bands = picture_.beginSnapshot();
-    // A full queue pauses the slices; the writer taking a band from it
+    // A full queue pauses the slices; the writer, once it has taken half of it,
     // resumes them, on this thread.
     bands->setOnRoom([this] {
         QMetaObject::invokeMethod(

@@ -83,22 +83,28 @@ std::optional<BandQueue::Band> BandQueue::pop()
     ready_.wait(lock, [this] { return abandoned_ || !bands_.empty(); });
     if (abandoned_)
         return std::nullopt;
-    const bool wasFull = bands_.size() >= capacity_;
+    if (bands_.size() >= capacity_)
+        filled_ = true;
     Band band = std::move(bands_.front());
     bands_.pop_front();
-    // Called with the lock held, so that whoever clears it knows it is not
-    // running afterwards.
-    if (wasFull && onRoom_)
-        onRoom_();
+    // The window's side is told once half the queue is free again, not for
+    // every band: a few bands a slice, in fewer slices. Called with the lock
+    // held, so that whoever clears it knows it is not running afterwards.
+    if (filled_ && bands_.size() <= capacity_ / 2) {
+        filled_ = false;
+        if (onRoom_)
+            onRoom_();
+    }
     return band;
 }
 
 void BandQueue::giveBack(Band band)
 {
+    // Kept, never freed here: memory the window's thread allocated, freed on
+    // this low-priority thread, would take the window's allocator lock with
+    // it. No more are ever made than can be waiting and being filled.
     std::lock_guard lock(mutex_);
-    // As many as can be waiting, and one being filled: no more are needed.
-    if (spare_.size() <= capacity_)
-        spare_.push_back(std::move(band));
+    spare_.push_back(std::move(band));
 }
 
 void BandQueue::abandon()

@@ -74,8 +74,8 @@ public:
     bool hasRoom() const;
     // Bands handed over and not yet taken.
     std::size_t waiting() const;
-    // Called on the writing thread when it takes a band from a full queue,
-    // so the window's side can go on; let go of once the last band is in or
+    // Called on the writing thread when a queue that was full is half empty
+    // again, so the window's side can go on; let go of once the last band is in or
     // the picture is let go (so whoever it calls may go then).
     void setOnRoom(std::function<void()> onRoom);
 
@@ -102,6 +102,7 @@ private:
     std::vector<Band> spare_;
     std::function<void()> onRoom_;
     int pushed_ = 0;
+    bool filled_ = false; // full since the window's side was last told of room
     bool abandoned_ = false;
 };
 

@@ -122,9 +122,12 @@ TEST(SnapshotCopy, NoMoreThanAFewBandsEverWaitForTheWriter)
     EXPECT_FALSE(copy.step(canvas, 1'000'000'000));
     EXPECT_TRUE(copy.waitingForRoom());
     EXPECT_FALSE(writer.queue->hasRoom());
-    // The writer taking a band from the full queue says so, and the next
-    // slice goes on.
-    ASSERT_TRUE(writer.take());
+    // The writer says so once it has taken half the full queue, and the
+    // next slice goes on.
+    for (std::size_t i = 0; i < SnapshotCopy::kQueuedBands / 2; ++i) {
+        EXPECT_EQ(rooms, 0);
+        ASSERT_TRUE(writer.take());
+    }
     EXPECT_EQ(rooms, 1);
     EXPECT_FALSE(copy.waitingForRoom());
     EXPECT_FALSE(copy.step(canvas, 1'000'000'000));
