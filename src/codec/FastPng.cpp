@@ -70,20 +70,22 @@ bool deflateWhole(const QImage &rgb, QByteArray &out)
     const int width = rgb.width();
     const int height = rgb.height();
     const std::size_t rowBytes = std::size_t(width) * 3 + 1;
-    std::vector<unsigned char> rows(rowBytes * std::size_t(height));
+    // Every byte is written by the filter: not cleared first.
+    const std::size_t rowsSize = rowBytes * std::size_t(height);
+    const std::unique_ptr<unsigned char[]> rows(new unsigned char[rowsSize]);
     for (int y = 0; y < height; ++y)
-        filterRow(reinterpret_cast<const QRgb *>(rgb.constScanLine(y)), width, rows.data() + std::size_t(y) * rowBytes);
+        filterRow(reinterpret_cast<const QRgb *>(rgb.constScanLine(y)), width, rows.get() + std::size_t(y) * rowBytes);
     const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
         libdeflate_alloc_compressor(1), &libdeflate_free_compressor);
     if (!compressor)
         return false;
     // Deflated straight into the file's bytes, after room for the chunk's
     // length and type; the length and check follow once it is known.
-    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rows.size());
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rowsSize);
     const qsizetype start = out.size();
     out.resize(start + 8 + qsizetype(bound));
     auto *data = reinterpret_cast<unsigned char *>(out.data()) + start;
-    const std::size_t size = libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), data + 8, bound);
+    const std::size_t size = libdeflate_zlib_compress(compressor.get(), rows.get(), rowsSize, data + 8, bound);
     if (size == 0)
         return false;
     qToBigEndian<quint32>(quint32(size), data);
