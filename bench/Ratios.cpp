@@ -1,6 +1,10 @@
 #include "Ratios.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <algorithm>
+#include <map>
+#include <string_view>
 #include <cstdio>
 #include <vector>
 
@@ -20,6 +24,42 @@ std::vector<Entry> &registry()
     return entries;
 }
 } // namespace
+
+std::map<std::string, std::function<int(const std::string &)>> &children()
+{
+    static std::map<std::string, std::function<int(const std::string &)>> entries;
+    return entries;
+}
+
+Child::Child(std::string name, std::function<int(const std::string &arg)> run)
+{
+    children().emplace(std::move(name), std::move(run));
+}
+
+std::optional<int> runChild(int argc, char **argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view a(argv[i]);
+        if (!a.starts_with("--child="))
+            continue;
+        const auto it = children().find(std::string(a.substr(8)));
+        if (it == children().end())
+            return 2;
+        return it->second(argv[i + 1]);
+    }
+    return std::nullopt;
+}
+
+std::string runSelf(const std::string &name, const std::string &arg)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child=") + QString::fromStdString(name), QString::fromStdString(arg)});
+    if (!child.waitForFinished(600'000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return {};
+    return child.readAllStandardOutput().toStdString();
+}
 
 Registrar::Registrar(std::string name, Goal goal, double bound, std::function<double()> measure)
 {

@@ -6,6 +6,7 @@
 //     ratio NAME VALUE GOAL
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace ratios {
@@ -21,6 +22,21 @@ struct Registrar
 // Runs every registered ratio whose name contains filter (all when empty),
 // prints the summary, and returns how many goals were missed.
 int runAndPrint(const std::string &filter = {});
+
+// A measurement that needs a process of its own (the peak memory of some
+// work, which an earlier figure of the same run must not have set): the
+// bench runs itself again with --child=NAME ARG, and the child runs only
+// this, printing what it measured on its standard output.
+struct Child
+{
+    Child(std::string name, std::function<int(const std::string &arg)> run);
+};
+// In main, once the application object is made: the exit code of the child
+// named on the command line, if one is.
+std::optional<int> runChild(int argc, char **argv);
+// Runs the child NAME with ARG in a fresh process of this program and
+// returns what it printed (empty when it failed).
+std::string runSelf(const std::string &name, const std::string &arg);
 
 // Median of `runs` calls of fn, each returning a figure (say nanoseconds).
 double median(int runs, const std::function<double()> &fn);

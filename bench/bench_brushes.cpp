@@ -54,6 +54,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv); // the live-timer benchmarks show the canvas widget
+    if (const std::optional<int> code = ratios::runChild(argc, argv))
+        return *code;
     // --ratios-only skips the per-brush timings and prints just the summary.
     // --ratio=NAME measures just the ratios whose names contain NAME.
     bool ratiosOnly = false;

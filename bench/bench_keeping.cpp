@@ -8,6 +8,10 @@
 //   keep_cpu_4k_vs_zlib_default         the CPU one keep of a busy 3840x2160
 //       drawing costs (copy, encode, thumbnail, write), over the toolkit's
 //       default PNG write of the same picture
+//   keep_peak_mb_8k_on_vs_off           peak resident memory of a child drawing
+//       at 7680x4320 with keeping on (three keeps, drawn on while they are
+//       under way), over the same drawing with keeping off; each side in a
+//       process of its own
 //   book_60x4k_all_tiles_vs_one_decode  the Picture Book with 60 kept
 //       3840x2160 drawings: opening to every tile shown, over one decode of
 //       one of those pictures
@@ -32,7 +36,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -50,13 +56,17 @@ double cpuMs()
 
 // A screenful a child has been busy on for a long while: thousands of
 // strokes and discs in many colours over a coloured background, sprayed
-// over with single dots.
-QImage busyDrawing(QSize size, quint32 seed = 7)
+// over with single dots. `part` (all of it when empty) is the part of the
+// picture drawn, so that a big one can be made a strip at a time.
+QImage busyDrawing(QSize size, quint32 seed = 7, QRect part = {})
 {
-    QImage img(size, QImage::Format_RGB32);
+    if (part.isEmpty())
+        part = QRect(QPoint(0, 0), size);
+    QImage img(part.size(), QImage::Format_RGB32);
     img.fill(QColor(0xFF, 0xF0, 0xC0));
     QRandomGenerator gen(seed);
     QPainter p(&img);
+    p.translate(-part.topLeft());
     p.setRenderHint(QPainter::Antialiasing);
     const auto at = [&] { return QPointF(gen.bounded(size.width()), gen.bounded(size.height())); };
     const auto colour = [&] { return QColor::fromRgb(gen.generate() | 0xFF000000u); };
@@ -72,8 +82,12 @@ QImage busyDrawing(QSize size, quint32 seed = 7)
     }
     p.end();
     const int dots = size.width() * size.height() / 20;
-    for (int i = 0; i < dots; ++i)
-        img.setPixel(int(gen.bounded(size.width())), int(gen.bounded(size.height())), gen.generate() | 0xFF000000u);
+    for (int i = 0; i < dots; ++i) {
+        const QPoint at(int(gen.bounded(size.width())), int(gen.bounded(size.height())));
+        const QRgb colour = gen.generate() | 0xFF000000u;
+        if (part.contains(at))
+            img.setPixel(at - part.topLeft(), colour);
+    }
     return img;
 }
 
@@ -182,14 +196,12 @@ const ratios::Registrar tickDuringAutosave("tick_during_autosave_vs_idle", ratio
     for (int round = 0; round < 5; ++round) {
         k.store.waitIdle();
         idle.push_back(tickNanos(300));
-        // The whole keep: every slice of the copy, the hand-over, then ticks
-        // while the encoder works.
-        k.picture.beginSnapshot();
+        // The whole keep: every slice of the bands handed to the encoder as
+        // it takes them, then ticks while it finishes.
+        k.store.keepInBackground(round + 1, k.picture.beginSnapshot());
         std::vector<double> t;
-        while (!k.picture.snapshotUnderway() || !k.picture.continueSnapshot(4'000'000))
+        while (!k.picture.continueSnapshot(4'000'000))
             t.push_back(ratios::nanos([&] { CircleTimer_Timer(canvas.ctx); }));
-        const Snapshot s = k.picture.takeSnapshot();
-        k.store.keepInBackground(round + 1, s.picture, s.blank);
         for (int i = 0; i < 300; ++i)
             t.push_back(ratios::nanos([&] { CircleTimer_Timer(canvas.ctx); }));
         std::sort(t.begin(), t.end());
@@ -203,10 +215,9 @@ const ratios::Registrar tickDuringAutosave("tick_during_autosave_vs_idle", ratio
 
 const ratios::Registrar keepCpu4k("keep_cpu_4k_vs_zlib_default", ratios::Goal::AtMost, 0.25, [] {
     KeptPicture k(k4k);
-    // A file in place and the copy's buffers made, as for every keep but a
-    // run's first.
+    // A file in place, as for every keep but a run's first.
     k.picture.keepNow();
-    std::vector<double> kept, plain;
+    std::vector<double> kept, plain, streamed;
     for (int round = 0; round < 5; ++round) {
         k.picture.beginStep("Busy");
         k.picture.surface().PaintPicture(busyDrawing(k4k, quint32(round + 11)));
@@ -222,6 +233,15 @@ const ratios::Registrar keepCpu4k("keep_cpu_4k_vs_zlib_default", ratios::Goal::A
         start = cpuMs();
         QImageWriter(&buffer, "PNG").write(shown);
         plain.push_back(cpuMs() - start);
+        // For comparison: the same picture kept as it is between frames,
+        // handed over a band at a time and encoded as the bands come.
+        start = cpuMs();
+        k.store.keepInBackground(k.picture.history().sheet(), k.picture.beginSnapshot());
+        while (!k.picture.continueSnapshot(4'000'000))
+            if (k.picture.snapshotWaitingForRoom())
+                QThread::usleep(100);
+        k.store.waitIdle();
+        streamed.push_back(cpuMs() - start);
         if (round == 0)
             std::printf("one keep of a busy 3840x2160 drawing: %.0f ms of CPU, %.1f MB; the toolkit's default "
                         "PNG write: %.0f ms, %.1f MB\n",
@@ -230,7 +250,109 @@ const ratios::Registrar keepCpu4k("keep_cpu_4k_vs_zlib_default", ratios::Goal::A
     }
     std::sort(kept.begin(), kept.end());
     std::sort(plain.begin(), plain.end());
+    std::sort(streamed.begin(), streamed.end());
+    std::printf("median keep: %.0f ms of CPU at once, %.0f ms a band at a time between frames; the toolkit's "
+                "default write %.0f ms\n",
+                kept[2], streamed[2], plain[2]);
     return kept[2] / plain[2];
+});
+
+// Peak resident memory of this process so far, in MB.
+double peakMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+    return 0;
+}
+
+// A child's drawing at 7680x4320, in a process of its own: the busy drawing
+// put on the canvas a strip at a time (so that no second screenful is ever
+// held for it), then three times a stroke drawn and, with keeping on, the
+// keep that follows it while the child goes on drawing. Prints the peak.
+const ratios::Child keepPeakChild("keep-peak", [](const std::string &arg) {
+    const bool on = arg == "on";
+    QTemporaryDir dir;
+    PictureStore store(dir.filePath(QStringLiteral("pictures")), QDateTime::currentDateTime());
+    Picture picture(k8k, k8k, 15.0);
+    auto keeper = std::make_unique<Keeping>(picture, &store);
+    Keeping &keeping = *keeper;
+    picture.setKeeper(std::move(keeper));
+    keeping.setKeepingOn(on);
+    DrawingSurface &s = picture.surface();
+    picture.beginStep("Busy");
+    s.setScaleMode(DrawingSurface::Pixels);
+    s.setBackColor(0); // black, so that OR puts each strip down as it is
+    for (int top = 0; top < k8k.height(); top += 540) {
+        const QRect strip(0, top, k8k.width(), std::min(540, k8k.height() - top));
+        s.BitBlt(strip.left(), strip.top(), strip.width(), strip.height(), busyDrawing(k8k, 7, strip),
+                 DrawingSurface::RasterOp::Or);
+    }
+    s.Refresh();
+    QRandomGenerator gen(5);
+    int keeps = 0;
+    for (int round = 0; round < 3; ++round) {
+        // A stroke: a hand moving a couple of pixels a millisecond.
+        auto stroke = [&, x = double(gen.bounded(k8k.width())), y = double(gen.bounded(k8k.height())),
+                             angle = gen.bounded(6.283)]() mutable {
+            x = std::clamp(x + 2 * std::cos(angle), 0.0, double(k8k.width() - 1));
+            y = std::clamp(y + 2 * std::sin(angle), 0.0, double(k8k.height() - 1));
+            s.DrawWidth = 12;
+            s.PSet(float(x), float(y), OleColor(0x3060C0));
+        };
+        picture.beginStep("Stroke");
+        for (int i = 0; i < 200; ++i)
+            stroke();
+        int drawn = 0;
+        if (on) {
+            // The keep comes due a moment later; the child draws on into it.
+            QElapsedTimer waited;
+            waited.start();
+            bool started = false;
+            while (waited.elapsed() < 30000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+                if (picture.snapshotUnderway()) {
+                    started = true;
+                    if (drawn < 400) {
+                        stroke();
+                        ++drawn;
+                    }
+                } else if (started) {
+                    break;
+                }
+                QThread::usleep(started ? 1000 : 5000);
+            }
+            store.waitIdle();
+            keeps += started ? 1 : 0;
+        }
+        for (; drawn < 400; ++drawn) {
+            stroke();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+    }
+    if (on && (keeps != 3 || store.pictures().empty()))
+        return 1; // nothing was kept: no figure
+    std::printf("%.1f\n", peakMb());
+    return 0;
+});
+
+const ratios::Registrar keepPeak8k("keep_peak_mb_8k_on_vs_off", ratios::Goal::AtMost, 1.15, [] {
+    std::vector<double> on, off;
+    for (int run = 0; run < 3; ++run) {
+        // In turns, so that whatever else the machine does falls on both.
+        off.push_back(std::atof(ratios::runSelf("keep-peak", "off").c_str()));
+        on.push_back(std::atof(ratios::runSelf("keep-peak", "on").c_str()));
+    }
+    std::sort(on.begin(), on.end());
+    std::sort(off.begin(), off.end());
+    std::printf("peak memory drawing at 7680x4320: %.0f MB with keeping on (three keeps), %.0f MB with it off\n",
+                on[1], off[1]);
+    if (on[0] <= 0 || off[0] <= 0)
+        return 999.0; // a side measured nothing
+    return on[1] / off[1];
 });
 
 const ratios::Registrar bookOf60("book_60x4k_all_tiles_vs_one_decode", ratios::Goal::AtMost, 3.0, [] {

@@ -20,6 +20,9 @@ Keeping::Keeping(Picture &picture, PictureStore *store)
     connect(&slicer_, &QTimer::timeout, this, [this] { copySlice(); });
 }
 
+// The picture lets go of any keep under way before its keeper goes (its
+// copy of the canvas is its own), and the queue's call back here is cleared
+// with it.
 Keeping::~Keeping() = default;
 
 void Keeping::setKeepingOn(bool on)
@@ -31,8 +34,7 @@ void Keeping::setKeepingOn(bool on)
         // What was waiting to be kept is let go with the switch.
         timer_.stop();
         slicer_.stop();
-        if (picture_.snapshotUnderway())
-            picture_.takeSnapshot();
+        picture_.dropSnapshot();
         schedule_.taken();
     }
 }
@@ -51,15 +53,35 @@ void Keeping::keepIfDue()
 {
     const qint64 now = clock_.elapsed();
     if (schedule_.due(now)) {
-        // Copied a slice at a time between frames; what is drawn meanwhile
-        // goes into the copy too.
+        if (picture_.snapshotUnderway()) {
+            // The last keep is still handing over its bands; this one begins
+            // after it, with everything drawn meanwhile.
+            timer_.start(kBusyRetryMs);
+            return;
+        }
         schedule_.taken();
-        if (!picture_.snapshotUnderway())
-            picture_.beginSnapshot();
-        slicer_.start();
+        beginKeep();
     } else if (const std::optional<qint64> due = schedule_.dueAt()) {
         timer_.start(int(std::max<qint64>(0, *due - now)));
     }
+}
+
+void Keeping::beginKeep()
+{
+    const int sheet = picture_.history().sheet();
+    const std::shared_ptr<BandQueue> bands = picture_.beginSnapshot();
+    // A full queue pauses the slices; the writer, once it has taken half of it,
+    // resumes them, on this thread.
+    bands->setOnRoom([this] {
+        QMetaObject::invokeMethod(
+            this, [this] {
+                if (picture_.snapshotUnderway())
+                    slicer_.start();
+            },
+            Qt::QueuedConnection);
+    });
+    store_->keepInBackground(sheet, bands, recipeOf(sheet));
+    slicer_.start();
 }
 
 void Keeping::copySlice()
@@ -68,16 +90,8 @@ void Keeping::copySlice()
         slicer_.stop();
         return;
     }
-    if (picture_.continueSnapshot(sliceNs_))
-        handOver();
-}
-
-void Keeping::handOver()
-{
-    slicer_.stop();
-    const Snapshot s = picture_.takeSnapshot();
-    const int sheet = picture_.history().sheet();
-    store_->keepInBackground(sheet, s.picture, s.blank, recipeOf(sheet));
+    if (picture_.continueSnapshot(sliceNs_) || picture_.snapshotWaitingForRoom())
+        slicer_.stop();
 }
 
 void Keeping::keepSoon()
@@ -88,7 +102,10 @@ void Keeping::keepSoon()
     if (!schedule_.pending() && !picture_.snapshotUnderway())
         return;
     schedule_.taken();
-    handOver();
+    slicer_.stop();
+    const Snapshot s = picture_.takeSnapshot();
+    const int sheet = picture_.history().sheet();
+    store_->keepInBackground(sheet, s.picture, s.blank, recipeOf(sheet));
 }
 
 void Keeping::keepNow()
@@ -102,7 +119,10 @@ void Keeping::keepNow()
     if (schedule_.pending() || picture_.snapshotUnderway()) {
         schedule_.taken();
         slicer_.stop();
-        const Snapshot s = picture_.takeSnapshot();
+        // Written before this returns, so the canvas itself is encoded: it
+        // cannot change meanwhile, and nothing is copied.
+        picture_.dropSnapshot();
+        const Snapshot s = picture_.canvasAsItStands();
         const int sheet = picture_.history().sheet();
         store_->keepNow(sheet, s.picture, s.blank, recipeOf(sheet));
     } else {

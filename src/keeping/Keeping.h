@@ -5,6 +5,12 @@
 // "Clear", a picture opened or brought back) keeps the drawing first and
 // starts a new sheet with a file of its own; undo and redo go back to the
 // file of the sheet they show.
+//
+// A keep between frames is of the moment it comes due: the canvas goes to
+// the writing thread a band at a time, and a band is put aside before a
+// stroke changes it (see SnapshotCopy.h), so keeping holds a few megabytes
+// however big the screen, never a second screenful. Only a keep that cannot
+// wait copies the canvas whole.
 #include "keeping/KeepSchedule.h"
 #include "keeping/PictureStore.h"
 #include "picture/Picture.h"
@@ -53,11 +59,15 @@ private:
     static constexpr std::int64_t kSliceNs = 4'000'000;
     std::int64_t sliceNs_ = kSliceNs;
 
+    // A keep still handing over its bands when the next comes due: the next
+    // is tried again this much later.
+    static constexpr int kBusyRetryMs = 100;
+
     void keepIfDue();
+    // Begins a keep of the canvas as it stands, its bands handed over
+    // between frames.
+    void beginKeep();
     void copySlice();
-    // Hands the picture as it stands to the writing thread, finishing a copy
-    // under way at once.
-    void handOver();
     recipe::Recording recipeOf(int sheet) { return recipes_ ? recipes_->recipeOf(sheet) : recipe::Recording{}; }
 
     Picture &picture_;

@@ -85,6 +85,14 @@ QString PictureFolder::make() const
 
 QString PictureFolder::create(const QDateTime &when, const QByteArray &bytes, QString *why)
 {
+    return create(
+        when, [&bytes](const QString &path) { return atomicfile::write(path, bytes, atomicfile::Mode::CreateNew); },
+        why);
+}
+
+QString PictureFolder::create(const QDateTime &when, const std::function<atomicfile::Result(const QString &)> &name,
+                              QString *why)
+{
     const QString stamp = when.toString(QLatin1String(kTimeFormat));
     for (int attempt = 0; attempt < kNameTries; ++attempt) {
         qint64 sequence = lastSequence_ + 1;
@@ -94,7 +102,7 @@ QString PictureFolder::create(const QDateTime &when, const QByteArray &bytes, QS
             if (const std::optional<Name> n = nameOf(name))
                 sequence = std::max(sequence, n->sequence + 1);
         const QString path = QDir(path_).filePath(QStringLiteral("%1 %2.png").arg(stamp).arg(sequence));
-        const atomicfile::Result r = atomicfile::write(path, bytes, atomicfile::Mode::CreateNew);
+        const atomicfile::Result r = name(path);
         lastSequence_ = sequence;
         if (r)
             return path;

@@ -5,9 +5,12 @@
 // the oldest are let go at. Only files with names given here are ever
 // listed or removed, never through a link: pictures the user saved
 // somewhere are theirs.
+#include "platform/AtomicFile.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
@@ -67,6 +70,11 @@ public:
     // so the order of writing can be read back whatever the clock said. The
     // path, or empty with the reason in *why.
     QString create(const QDateTime &when, const QByteArray &bytes, QString *why);
+    // The same for bytes written already: `name` gives them the path it is
+    // handed (as atomicfile's CreateNew does), failing with EEXIST when the
+    // name is taken.
+    QString create(const QDateTime &when, const std::function<atomicfile::Result(const QString &)> &name,
+                   QString *why);
 
     // The kept pictures (plain files with names given here, never links),
     // newest first in the order they were written.

@@ -46,6 +46,7 @@ PictureStore::~PictureStore()
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
+        letGoOfUnfinished();
     }
     wake_.notify_all();
     worker_.join();
@@ -83,13 +84,23 @@ bool PictureStore::accept(int sheet, const QImage &picture, bool blank, recipe::
         return false;
     s.drawn = true;
     s.handed = true;
+    queue(sheet, Waiting{picture, nullptr, std::move(recipe)});
+    return true;
+}
+
+void PictureStore::queue(int sheet, Waiting waiting)
+{
     // Only the newest picture of a sheet matters: one still waiting is let
     // go unwritten.
-    auto [it, added] = waiting_.insert_or_assign(sheet, picture);
-    waitingRecipes_.insert_or_assign(sheet, std::move(recipe));
-    if (!added)
-        ++overtaken_;
-    return true;
+    const auto it = waiting_.find(sheet);
+    if (it == waiting_.end()) {
+        waiting_.emplace(sheet, std::move(waiting));
+        return;
+    }
+    if (it->second.bands)
+        it->second.bands->abandon();
+    it->second = std::move(waiting);
+    ++overtaken_;
 }
 
 int PictureStore::overtaken() const
@@ -113,6 +124,29 @@ void PictureStore::keepInBackground(int sheet, const QImage &picture, bool blank
     wake_.notify_all();
 }
 
+void PictureStore::letGoOfUnfinished()
+{
+    if (writing_ && !writing_->complete())
+        writing_->abandon();
+    for (auto &[sheet, w] : waiting_)
+        if (w.bands && !w.bands->complete())
+            w.bands->abandon();
+}
+
+void PictureStore::keepInBackground(int sheet, std::shared_ptr<BandQueue> bands, recipe::Recording recipe)
+{
+    if (!bands)
+        return;
+    {
+        std::lock_guard lock(mutex_);
+        // Whether anything is drawn on it is known once it is all in; until
+        // then the sheet's file keeps what it holds.
+        sheets_[sheet].handed = true;
+        queue(sheet, Waiting{QImage(), std::move(bands), std::move(recipe)});
+    }
+    wake_.notify_all();
+}
+
 bool PictureStore::keepNow(int sheet, const QImage &picture)
 {
     return keepNow(sheet, picture, isBlank(picture));
@@ -121,6 +155,7 @@ bool PictureStore::keepNow(int sheet, const QImage &picture)
 bool PictureStore::keepNow(int sheet, const QImage &picture, bool blank, recipe::Recording recipe)
 {
     std::unique_lock lock(mutex_);
+    letGoOfUnfinished();
     const bool wanted = accept(sheet, picture, blank, std::move(recipe));
     // Everything still waiting is written here and now, this picture with
     // it, after whatever the writing thread has under way.
@@ -146,6 +181,7 @@ bool PictureStore::keepNow(int sheet, const QImage &picture, bool blank, recipe:
 void PictureStore::waitIdle()
 {
     std::unique_lock lock(mutex_);
+    letGoOfUnfinished();
     wake_.wait(lock, [this] { return !busy_ && waiting_.empty(); });
 }
 
@@ -154,14 +190,18 @@ bool PictureStore::writeNext(std::unique_lock<std::mutex> &lock, int *sheetWritt
     // The oldest sheet first: files are numbered in the order they are made.
     const auto next = waiting_.begin();
     const int sheet = next->first;
-    QImage picture = std::move(next->second);
+    Waiting waiting = std::move(next->second);
     waiting_.erase(next);
-    recipe::Recording recipe = std::move(waitingRecipes_[sheet]);
-    waitingRecipes_.erase(sheet);
     busy_ = true;
+    writing_ = waiting.bands;
     lock.unlock();
-    const bool ok = write(sheet, picture, recipe);
+    const bool ok = waiting.bands ? writeBands(sheet, *waiting.bands, waiting.recipe)
+                                  : write(sheet, waiting.picture, waiting.recipe);
+    // The picture goes before anyone learns it is written: a view of the
+    // canvas (see Keeping::keepNow) must not outlive the wait for it.
+    waiting = Waiting{};
     lock.lock();
+    writing_.reset();
     busy_ = false;
     wake_.notify_all();
     *sheetWritten = sheet;
@@ -200,22 +240,9 @@ bool PictureStore::write(int sheet, const QImage &picture, const recipe::Recordi
         setProblem(why);
         return false;
     }
-    QString path = fileOf(sheet);
     QString why;
-    if (path.isEmpty()) {
-        path = folder_.create(createdAny_ ? QDateTime::currentDateTime() : runStart_, bytes, &why);
-        if (!path.isEmpty()) {
-            createdAny_ = true;
-            std::lock_guard lock(mutex_);
-            sheets_[sheet].path = path;
-        }
-    } else {
-        // Our own file, replaced itself: a link put in its place is
-        // replaced, never written through.
-        const atomicfile::Result r = atomicfile::write(path, bytes, atomicfile::Mode::Replace);
-        if (!r)
-            why = r.reason;
-    }
+    const QString path = place(
+        sheet, [&bytes](const QString &to, atomicfile::Mode mode) { return atomicfile::write(to, bytes, mode); }, &why);
     if (!why.isEmpty() || path.isEmpty()) {
         setProblem(QCoreApplication::translate("Files", "the picture could not be written (%1)").arg(plainReason(why)));
         return false;
@@ -225,6 +252,102 @@ bool PictureStore::write(int sheet, const QImage &picture, const recipe::Recordi
     // thumbnail not written is made again when the book needs it.
     thumbnails::write(path, picture);
     writeRecipe(path, recipe, recipe::checksum(bytes));
+    prune();
+    return true;
+}
+
+QString PictureStore::place(int sheet,
+                            const std::function<atomicfile::Result(const QString &, atomicfile::Mode)> &commit,
+                            QString *why)
+{
+    QString path = fileOf(sheet);
+    if (path.isEmpty()) {
+        path = folder_.create(createdAny_ ? QDateTime::currentDateTime() : runStart_,
+                              [&commit](const QString &to) { return commit(to, atomicfile::Mode::CreateNew); }, why);
+        if (!path.isEmpty()) {
+            createdAny_ = true;
+            std::lock_guard lock(mutex_);
+            sheets_[sheet].path = path;
+        }
+    } else {
+        // Our own file, replaced itself: a link put in its place is
+        // replaced, never written through.
+        const atomicfile::Result r = commit(path, atomicfile::Mode::Replace);
+        if (!r)
+            *why = r.reason;
+    }
+    return path;
+}
+
+bool PictureStore::writeBands(int sheet, BandQueue &bands, const recipe::Recording &recipe)
+{
+    const QSize size = bands.size();
+    const QString folder = folder_.path();
+    QString why = folder.isEmpty() ? QStringLiteral("-") : folder_.make();
+    if (!why.isEmpty() || size.isEmpty()) {
+        // Nowhere to write it: nobody needs the bands.
+        bands.abandon();
+        if (!folder.isEmpty() && !size.isEmpty())
+            setProblem(why);
+        return false;
+    }
+    // Into a fresh file beside the sheet's own as the bands come; it takes
+    // the sheet's name only once it is whole.
+    const QString existing = fileOf(sheet);
+    atomicfile::Stream file(existing.isEmpty() ? QDir(folder).filePath(QStringLiteral("keep.png")) : existing);
+    std::uint32_t checksum = 0;
+    fastpng::Encoder encoder(size.width(), size.height(), [&](const char *data, std::size_t n) {
+        checksum = fastpng::crc(checksum, data, n);
+        return file.append(data, n);
+    });
+    thumbnails::Shrinker thumbnail(size);
+    bool encoded = true;
+    bool blank = true;
+    QRgb colour = 0;
+    for (int band = 0; band < bands.bandCount(); ++band) {
+        std::optional<BandQueue::Band> rows = bands.pop();
+        if (!rows)
+            return false; // let go of for a newer picture: nothing was written
+        const int count = bands.rowsOf(band);
+        const QRgb *pixels = rows->data();
+        const std::size_t n = std::size_t(size.width()) * std::size_t(count);
+        if (band == 0)
+            colour = pixels[0];
+        if (blank)
+            blank = std::all_of(pixels, pixels + n, [colour](QRgb p) { return p == colour; });
+        encoded = encoded && encoder.addRows(reinterpret_cast<const uchar *>(pixels),
+                                             std::ptrdiff_t(size.width()) * std::ptrdiff_t(sizeof(QRgb)), count);
+        thumbnail.addRows(pixels, count);
+        bands.giveBack(std::move(*rows));
+    }
+    // One colour all over is nothing drawn (see accept): no file.
+    if (blank)
+        return true;
+    encoded = encoder.finish() && encoded;
+    QString path;
+    if (encoded) {
+        path = place(
+            sheet, [&file](const QString &to, atomicfile::Mode mode) { return file.commit(to, mode); }, &why);
+    } else {
+        // A write that failed says why when the commit is tried.
+        why = file.status().reason;
+        if (why.isEmpty()) {
+            setProblem(QCoreApplication::translate("Files",
+                                                   "the picture could not be written (it could not be compressed)"));
+            return false;
+        }
+    }
+    if (!why.isEmpty() || path.isEmpty()) {
+        setProblem(QCoreApplication::translate("Files", "the picture could not be written (%1)").arg(plainReason(why)));
+        return false;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        sheets_[sheet].drawn = true;
+    }
+    setProblem(QString());
+    thumbnails::writeSmall(path, thumbnail.result());
+    writeRecipe(path, recipe, checksum);
     prune();
     return true;
 }

@@ -7,14 +7,18 @@
 // crash, a power cut or a full disk leaves the last good picture in place.
 // What the folder holds and how its files are named is PictureFolder's.
 #include "keeping/PictureFolder.h"
+#include "platform/AtomicFile.h"
 #include "keeping/Recipe.h"
+#include "picture/SnapshotCopy.h"
 
 #include <QDateTime>
 #include <QImage>
 #include <QString>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -68,6 +72,16 @@ public:
     // A recipe, when there is one, is written with the picture (see
     // recipeOf): it replays how the picture was drawn.
     void keepInBackground(int sheet, const QImage &picture, bool blank, recipe::Recording recipe = {});
+    // As above, for a picture that comes a band at a time (see
+    // SnapshotCopy.h): it is encoded as its bands come and goes straight
+    // into the file, so neither the picture nor its file is ever held whole.
+    // Whether it is blank is known once its last band is in; a blank one,
+    // or one let go of, leaves no trace.
+    void keepInBackground(int sheet, std::shared_ptr<BandQueue> bands, recipe::Recording recipe = {});
+    // A picture in bands whose bands are still to come from the caller's
+    // own thread is let go by keepNow and waitIdle, and when the store
+    // goes: they would wait for it for ever.
+    //
     // Writes the picture now, with every other one still waiting, after any
     // write under way; true when the sheet's file holds what it should.
     bool keepNow(int sheet, const QImage &picture);
@@ -107,10 +121,24 @@ private:
 
     // Takes the sheet's picture into the queue unless it is not worth a
     // write; false when it was let go. Called with mutex_ held.
+    struct Waiting
+    {
+        QImage picture;                   // whole,
+        std::shared_ptr<BandQueue> bands; // or a band at a time
+        recipe::Recording recipe;
+    };
     bool accept(int sheet, const QImage &picture, bool blank, recipe::Recording recipe);
+    // Queues what is to be written for the sheet, letting go of whatever
+    // waited for it (only the newest matters). Called with mutex_ held.
+    void queue(int sheet, Waiting waiting);
     // Writes one waiting picture; called with `lock` held and returns so.
     bool writeNext(std::unique_lock<std::mutex> &lock, int *sheetWritten);
     bool write(int sheet, const QImage &picture, const recipe::Recording &recipe);
+    bool writeBands(int sheet, BandQueue &bands, const recipe::Recording &recipe);
+    // Gives the sheet's file the bytes (a new file when it has none yet);
+    // the path, or empty with the reason in *why.
+    QString place(int sheet, const std::function<atomicfile::Result(const QString &, atomicfile::Mode)> &commit,
+                  QString *why);
     void writeRecipe(const QString &picturePath, const recipe::Recording &recipe, std::uint32_t pictureChecksum);
     void run();
     void setProblem(const QString &why);
@@ -120,8 +148,11 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::map<int, Sheet> sheets_;
-    std::map<int, QImage> waiting_;
-    std::map<int, recipe::Recording> waitingRecipes_; // beside waiting_
+    std::map<int, Waiting> waiting_;
+    std::shared_ptr<BandQueue> writing_; // the picture in bands being written
+    // Lets go of pictures in bands that still wait for bands (see above).
+    // Called with mutex_ held.
+    void letGoOfUnfinished();
     // Touched only by whoever writes (busy_ keeps that to one at a time).
     bool createdAny_ = false;
     bool busy_ = false;

@@ -216,7 +216,7 @@ bool readState(Reader &r, State &s)
 
 std::uint32_t crcOf(const char *data, std::size_t n)
 {
-    return std::uint32_t(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef *>(data), uInt(n)));
+    return fastpng::crc(0, data, n);
 }
 
 } // namespace

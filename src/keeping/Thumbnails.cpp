@@ -76,25 +76,76 @@ QString thumbnails::pathOf(const QString &picturePath)
     return info.dir().filePath(QLatin1String(kFolder) + QLatin1Char('/') + info.fileName());
 }
 
+thumbnails::Shrinker::Shrinker(QSize picture)
+    : picture_(picture)
+{
+    if (picture.isEmpty())
+        return;
+    size_ = picture.scaled(kSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    // A picture up to twice the thumbnail's width is smoothed all the way.
+    const QSize taken = picture.width() > 2 * size_.width() ? size_ * 2 : picture;
+    taken_ = QImage(taken, QImage::Format_RGB32);
+    // The middle pixel of each block.
+    xs_.resize(std::size_t(taken.width()));
+    for (int x = 0; x < taken.width(); ++x)
+        xs_[std::size_t(x)] = int((2 * qint64(x) + 1) * picture.width() / (2 * qint64(taken.width())));
+}
+
+void thumbnails::Shrinker::addRows(const QRgb *rows, int count)
+{
+    if (taken_.isNull())
+        return;
+    const int width = picture_.width();
+    const int takenHeight = taken_.height();
+    for (int i = 0; i < count; ++i, ++row_) {
+        // The rows of taken_ whose middle row this is.
+        while (takenRow_ < takenHeight &&
+               int((2 * qint64(takenRow_) + 1) * picture_.height() / (2 * qint64(takenHeight))) == row_) {
+            const QRgb *from = rows + std::size_t(i) * std::size_t(width);
+            auto *to = reinterpret_cast<QRgb *>(taken_.scanLine(takenRow_));
+            for (std::size_t x = 0; x < xs_.size(); ++x)
+                to[x] = from[xs_[x]] | 0xFF000000u;
+            ++takenRow_;
+        }
+    }
+}
+
+QImage thumbnails::Shrinker::result() const
+{
+    if (taken_.isNull())
+        return {};
+    return taken_.scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+}
+
 QImage thumbnails::scaledFrom(const QImage &picture)
 {
     if (picture.isNull())
         return {};
-    const QSize size = picture.size().scaled(kSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    // Most of the way by dropping pixels, the last halving smoothly: as good
-    // to the eye at this size, for a small part of the work on a big screen.
-    QImage image = picture;
-    if (image.width() > 2 * size.width())
-        image = image.scaled(size * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QImage rgb = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
+                           ? picture
+                           : picture.convertToFormat(QImage::Format_RGB32);
+    Shrinker shrinker(rgb.size());
+    const auto width = std::size_t(rgb.width());
+    if (std::size_t(rgb.bytesPerLine()) == width * sizeof(QRgb)) {
+        shrinker.addRows(reinterpret_cast<const QRgb *>(rgb.constBits()), rgb.height());
+    } else {
+        for (int y = 0; y < rgb.height(); ++y)
+            shrinker.addRows(reinterpret_cast<const QRgb *>(rgb.constScanLine(y)), 1);
+    }
+    return shrinker.result();
 }
 
 bool thumbnails::write(const QString &picturePath, const QImage &picture)
 {
-    if (!folderUsable(picturePath, true))
+    return writeSmall(picturePath, scaledFrom(picture));
+}
+
+bool thumbnails::writeSmall(const QString &picturePath, const QImage &small)
+{
+    if (small.isNull() || !folderUsable(picturePath, true))
         return false;
     // Written as quickly as the picture itself: it comes with every keep.
-    const QByteArray bytes = fastpng::encode(scaledFrom(picture));
+    const QByteArray bytes = fastpng::encode(small);
     if (bytes.isEmpty())
         return false;
     return bool(atomicfile::write(pathOf(picturePath), bytes, atomicfile::Mode::Replace));

@@ -223,6 +223,8 @@ QRect DrawingSurface::devicePixels(const QRectF &logical, double margin) const
 
 void DrawingSurface::aboutToWrite(const QRect &devicePixels)
 {
+    if (beforeChange_)
+        beforeChange_(devicePixels);
     if (watcher_)
         watcher_->aboutToWrite(devicePixels);
 }
@@ -231,6 +233,8 @@ void DrawingSurface::restore(const std::function<QRect(QImage &)> &putBack, OleC
 {
     materialise();
     closePainter();
+    if (beforeChange_)
+        beforeChange_(image_.rect());
     const QRect changed = putBack(image_);
     backColor_ = back;
     // A blit still waiting to be shown belonged to the picture that is gone.

@@ -144,6 +144,11 @@ public:
 
     // One watcher at a time hears of every write before it happens.
     void setWatcher(SurfaceWatcher *watcher) { watcher_ = watcher; }
+    // Whoever keeps a moment of the picture hears of every change before it
+    // happens too, pixels put back included (as the whole image: only the
+    // history knows what it puts back). Device pixels.
+    using ChangeListener = std::function<void(const QRect &)>;
+    void setBeforeChange(ChangeListener listener) { beforeChange_ = std::move(listener); }
     SurfaceWatcher *watcher() const { return watcher_; }
     // Puts back pixels kept from before: `putBack` changes the image in place
     // and returns the rectangle it changed (device pixels). This is no new
@@ -185,6 +190,7 @@ private:
     QRect pendingBlit_;
     std::vector<DamageListener> damaged_;
     SurfaceWatcher *watcher_ = nullptr;
+    ChangeListener beforeChange_;
     std::unique_ptr<QPainter> painter_;
     int paintings_ = 0;
     // What the open painter holds, so that a run of figures in one colour

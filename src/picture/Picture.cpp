@@ -7,24 +7,27 @@ Picture::Picture(QSize clientSize, QSize imageSize, double twipsPerPixel, qreal 
     : surface_(clientSize, imageSize, twipsPerPixel, devicePixelRatio)
     , history_(surface_, historyBudget)
 {
+    // A keep under way puts aside what is about to change before it does.
+    surface_.setBeforeChange([this](const QRect &devicePixels) {
+        if (copy_.underway())
+            copy_.aboutToChange(surface_.image(), devicePixels);
+    });
 }
 
-Picture::~Picture() = default;
+Picture::~Picture()
+{
+    surface_.setBeforeChange(nullptr);
+    copy_.abandon();
+}
 
 void Picture::setKeeper(std::unique_ptr<PictureKeeper> keeper)
 {
+    // A keep under way belongs to the keeper that began it.
+    copy_.abandon();
     keeper_ = std::move(keeper);
     // Whatever changes the picture shows as a changed rectangle.
     if (keeper_)
-        surface_.addDamageListener([this, k = keeper_.get()](const QRect &logical) {
-            // A copy under way takes what changed again.
-            if (copy_.underway()) {
-                const qreal dpr = surface_.image().devicePixelRatio();
-                copy_.changed(QRectF(QPointF(logical.topLeft()) * dpr, QSizeF(logical.size()) * dpr)
-                                  .toAlignedRect());
-            }
-            k->changed();
-        });
+        surface_.addDamageListener([k = keeper_.get()](const QRect &) { k->changed(); });
 }
 
 void Picture::beginStep(const char *name)
@@ -93,24 +96,36 @@ bool Picture::isBlank() const
     return isOneColour(surface_.image(), visibleDevicePixels());
 }
 
-void Picture::beginSnapshot()
+std::shared_ptr<BandQueue> Picture::beginSnapshot()
 {
-    copy_.begin(surface_.image(), visibleDevicePixels());
+    return copy_.begin(surface_.image(), visibleDevicePixels());
 }
 
 bool Picture::continueSnapshot(std::int64_t budgetNs)
 {
-    // The window changed size meanwhile: what is kept is what shows.
-    if (copy_.underway() && copy_.area() != visibleDevicePixels())
-        beginSnapshot();
+    // The moment's area stays what showed when it began: the image only
+    // grows, so its pixels are still where they were.
     return copy_.step(surface_.image(), budgetNs);
 }
 
 Snapshot Picture::takeSnapshot()
 {
-    if (!copy_.underway() || copy_.area() != visibleDevicePixels())
-        beginSnapshot();
-    return copy_.finish(surface_.image());
+    copy_.abandon();
+    return SnapshotCopy::whole(surface_.image(), visibleDevicePixels());
+}
+
+Snapshot Picture::canvasAsItStands() const
+{
+    Snapshot s;
+    const QImage &image = surface_.image();
+    const QRect area = visibleDevicePixels();
+    if (area.isEmpty())
+        return s;
+    // A view of the canvas's own pixels: no copy, and nothing detaches.
+    s.picture = QImage(image.constScanLine(area.top()) + std::size_t(area.left()) * sizeof(QRgb), area.width(),
+                       area.height(), image.bytesPerLine(), image.format());
+    s.blank = isBlank();
+    return s;
 }
 
 void Picture::keepSoon()

@@ -49,16 +49,24 @@ public:
 
     // The visible canvas at the screen's pixels: what Save writes.
     QImage snapshot() const;
-    // The same, for keeping, taken a slice at a time between frames so that
-    // the screen never waits for a copy of all of it: begin, then continue
-    // while the program is idle until it says the copy is done, then take
-    // it. What is drawn meanwhile is copied too: the picture taken is the
-    // canvas as it stands when the copy is done. takeSnapshot finishes at
-    // once whatever is left (for a keep that cannot wait).
-    void beginSnapshot();
+    // The same, for keeping, as the canvas stands at this moment, handed to
+    // the writer a band at a time between frames (see SnapshotCopy.h): begin
+    // (the writer takes the bands from the queue returned), then continue
+    // while the program is idle until every band is handed over, pausing
+    // while the queue is full. What is drawn meanwhile is not in it: the
+    // bands it changes are put aside as they stood first.
+    std::shared_ptr<BandQueue> beginSnapshot();
     bool snapshotUnderway() const { return copy_.underway(); }
     bool continueSnapshot(std::int64_t budgetNs);
+    bool snapshotWaitingForRoom() const { return copy_.waitingForRoom(); }
+    // Lets a keep under way go.
+    void dropSnapshot() { copy_.abandon(); }
+    // For a keep that cannot wait: lets any keep under way go and copies
+    // the canvas as it stands now, whole.
     Snapshot takeSnapshot();
+    // The canvas as it stands, not copied: valid only until it next
+    // changes, for a keep that is written before anything else happens.
+    Snapshot canvasAsItStands() const;
     // One colour all over, as shown: nothing drawn on it. Looked at in
     // place, without a copy.
     bool isBlank() const;

@@ -44,12 +44,13 @@ int createBeside(const QString &target, QByteArray &tempName)
     return -1;
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
+bool writeAll(int fd, const char *data, std::size_t size)
 {
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
+    if (fd < 0)
+        return false;
+    std::size_t left = size;
     while (left > 0) {
-        const ssize_t n = ::write(fd, data, std::size_t(left));
+        const ssize_t n = ::write(fd, data, left);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -60,7 +61,7 @@ bool writeAll(int fd, const QByteArray &bytes)
             return false;
         }
         data += n;
-        left -= n;
+        left -= std::size_t(n);
     }
     return true;
 }
@@ -75,6 +76,19 @@ bool takeName(const QByteArray &from, const QByteArray &to, Mode mode)
         return false;
     ::unlink(from.constData());
     return true;
+}
+
+// Where the bytes go: a link being saved over names the file it stands for.
+QString targetOf(const QString &path, Mode mode)
+{
+    if (mode == Mode::ReplaceFollowingLinks) {
+        const QFileInfo info(path);
+        if (info.isSymLink()) {
+            // A dangling link names where the file is to be.
+            return info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
+        }
+    }
+    return path;
 }
 
 } // namespace
@@ -101,17 +115,42 @@ bool removeIfLeftover(const QString &path)
     return removed;
 }
 
-Result write(const QString &path, const QByteArray &bytes, Mode mode)
+Stream::Stream(const QString &beside)
 {
-    QString target = path;
-    if (mode == Mode::ReplaceFollowingLinks) {
-        const QFileInfo info(path);
-        if (info.isSymLink()) {
-            // A dangling link names where the file is to be.
-            target = info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
-        }
+    fd_ = createBeside(beside, tempName_);
+    if (fd_ < 0)
+        error_ = errno;
+}
+
+Stream::~Stream()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!named_ && !tempName_.isEmpty())
+        ::unlink(tempName_.constData());
+}
+
+bool Stream::append(const char *data, std::size_t size)
+{
+    if (error_ != 0 || flushed_)
+        return false;
+    if (!writeAll(fd_, data, size)) {
+        error_ = errno;
+        return false;
     }
-    const QByteArray targetName = QFile::encodeName(target);
+    return true;
+}
+
+Result Stream::status() const
+{
+    return error_ != 0 ? failure(error_) : Result{true, 0, QString()};
+}
+
+Result Stream::commit(const QString &path, Mode mode)
+{
+    if (error_ != 0)
+        return failure(error_);
+    const QByteArray targetName = QFile::encodeName(targetOf(path, mode));
 
     struct stat old = {};
     const bool replacing = mode != Mode::CreateNew && ::lstat(targetName.constData(), &old) == 0;
@@ -121,30 +160,36 @@ Result write(const QString &path, const QByteArray &bytes, Mode mode)
     if (mode == Mode::CreateNew && ::access(targetName.constData(), F_OK) == 0)
         return failure(EEXIST);
 
-    QByteArray tempName;
-    const int fd = createBeside(target, tempName);
-    if (fd < 0)
+    if (!flushed_) {
+        flushed_ = true;
+        // The old file's permissions carry over: a picture the user made
+        // private stays private.
+        bool ok = !replacing || S_ISLNK(old.st_mode) || ::fchmod(fd_, old.st_mode & 07777) == 0 || errno == EPERM;
+        // A full disk may only show itself when the data is flushed.
+        ok = ok && ::fsync(fd_) == 0;
+        int error = ok ? 0 : errno;
+        if (::close(fd_) != 0 && ok)
+            error = errno;
+        fd_ = -1;
+        if (error != 0) {
+            error_ = error;
+            return failure(error);
+        }
+    }
+    if (!takeName(tempName_, targetName, mode))
         return failure(errno);
-    // The old file's permissions carry over: a picture the user made private
-    // stays private.
-    bool ok = !replacing || S_ISLNK(old.st_mode) || ::fchmod(fd, old.st_mode & 07777) == 0 || errno == EPERM;
-    ok = ok && writeAll(fd, bytes);
-    // A full disk may only show itself when the data is flushed.
-    ok = ok && ::fsync(fd) == 0;
-    int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && !takeName(tempName, targetName, mode)) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(tempName.constData());
-        return failure(error);
-    }
+    named_ = true;
     return {true, 0, QString()};
+}
+
+Result write(const QString &path, const QByteArray &bytes, Mode mode)
+{
+    // Nothing is made when the name cannot be had anyway.
+    if (mode == Mode::CreateNew && ::access(QFile::encodeName(path).constData(), F_OK) == 0)
+        return failure(EEXIST);
+    Stream stream(targetOf(path, mode));
+    stream.append(bytes.constData(), std::size_t(bytes.size()));
+    return stream.commit(path, mode);
 }
 
 } // namespace atomicfile

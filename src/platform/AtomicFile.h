@@ -6,6 +6,7 @@
 // old file byte for byte, and the caller learns why.
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 
 namespace atomicfile {
 
@@ -28,6 +29,34 @@ struct Result
 };
 
 Result write(const QString &path, const QByteArray &bytes, Mode mode);
+
+// The same, for bytes that come a piece at a time (a picture encoded as it
+// is copied): nothing but the piece at hand is held in memory. The fresh
+// file is made beside `beside` at once; commit() gives it a name, as
+// write() does, and a stream that never took a name leaves no file behind.
+class Stream
+{
+public:
+    explicit Stream(const QString &beside);
+    ~Stream();
+    Stream(const Stream &) = delete;
+    Stream &operator=(const Stream &) = delete;
+
+    // False (and the reason kept for commit) once a write failed.
+    bool append(const char *data, std::size_t size);
+    // Not ok, with the reason, once a write failed.
+    Result status() const;
+    // Flushes the bytes to the disk and gives them the name. With CreateNew,
+    // a name that is taken fails with EEXIST and another may be tried.
+    Result commit(const QString &path, Mode mode);
+
+private:
+    QByteArray tempName_;
+    int fd_ = -1;
+    int error_ = 0;     // the first write that failed
+    bool flushed_ = false;
+    bool named_ = false;
+};
 
 // The fresh files write() makes beside the target are hidden and end in
 // ".part"; one is left behind only when its writer ended part-way (a crash,

@@ -1,5 +1,6 @@
 // Pictures kept without anyone saving: when they are written, where, how
 // many stay, and what happens when the folder cannot take them.
+#include "KeepInBands.h"
 #include "keeping/KeepSchedule.h"
 #include "keeping/PictureStore.h"
 #include "FileSizeLimit.h"
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QRandomGenerator>
+#include <QThread>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -314,6 +316,8 @@ TEST(PictureStore, AFullDiskLeavesTheLastGoodPictureWholeAndSaysWhy)
         EXPECT_FALSE(store.keepNow(0, noisy));   // over the kept picture
         EXPECT_FALSE(store.keepNow(1, noisy));   // a new sheet
         store.keepInBackground(0, noisy);        // and from the writing thread
+        store.waitIdle();
+        keepInBands(store, 0, noisy);            // and as it comes, a band at a time
         store.waitIdle();
     }
     EXPECT_EQ(bytesOf(store.fileOf(0)), good);

@@ -1,10 +1,14 @@
 // What a keep takes and writes: the copy of the canvas made a slice at a
 // time, the fast PNG, the thumbnails beside the pictures, and a keep that a
 // newer one overtakes.
+#include "KeepInBands.h"
 #include "codec/FastPng.h"
 #include "keeping/PictureStore.h"
 #include "keeping/Thumbnails.h"
 #include "picture/SnapshotCopy.h"
+
+#include <QThread>
+#include <cstring>
 
 #include <QDir>
 #include <QFile>
@@ -40,52 +44,123 @@ QImage plain(QRgb colour, QSize size = QSize(64, 48))
 // Copies one band, then the next, and so on.
 constexpr std::int64_t kOneBand = 1;
 
-TEST(SnapshotCopy, IsTheCanvasAsItStandsWhenDoneWhateverIsDrawnMeanwhile)
+// What the writer does with a queue: takes its bands and puts them together.
+struct Writer
 {
-    QImage canvas = noise(QSize(300, 200));
-    const QRect area(0, 0, 250, 180); // the visible part of a larger image
+    std::shared_ptr<BandQueue> queue;
+    QImage picture;
+    int next = 0;
+
+    explicit Writer(std::shared_ptr<BandQueue> q)
+        : queue(std::move(q))
+        , picture(queue->size(), QImage::Format_RGB32)
+    {
+    }
+    // Takes one band; false when none is waiting.
+    bool take()
+    {
+        if (queue->waiting() == 0)
+            return false;
+        std::optional<BandQueue::Band> band = queue->pop();
+        if (!band)
+            return false;
+        for (int y = 0; y < queue->rowsOf(next); ++y)
+            std::memcpy(picture.scanLine(next * queue->bandRows() + y), band->data() + std::size_t(y) * std::size_t(picture.width()),
+                        std::size_t(picture.width()) * 4);
+        queue->giveBack(std::move(*band));
+        ++next;
+        return true;
+    }
+};
+
+// Draws on the canvas as the surface does: whoever keeps a moment hears of
+// it first.
+void paint(QImage &canvas, SnapshotCopy &copy, const QRect &r, QRgb colour)
+{
+    copy.aboutToChange(canvas, r);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            canvas.setPixel(x, y, colour);
+}
+
+TEST(SnapshotCopy, TheKeptPictureIsTheCanvasAsItStoodWhenTheKeepBeganWhateverIsDrawnMeanwhile)
+{
+    QImage canvas = noise(QSize(700, 200));
+    const QRect area(0, 0, 650, 180); // the visible part of a larger image
+    const QImage before = canvas.copy(area);
     SnapshotCopy copy;
-    copy.begin(canvas, area);
+    Writer writer(copy.begin(canvas, area));
     for (int i = 0; i < 3; ++i)
         ASSERT_FALSE(copy.step(canvas, kOneBand));
-    // A stroke over a band copied already and one over a band still to
-    // copy; one outside the visible part is no matter.
-    for (const QRect &r : {QRect(10, 2, 40, 5), QRect(100, 170, 30, 9), QRect(260, 0, 20, 20)}) {
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
-                canvas.setPixel(x, y, 0xFF123456);
-        copy.changed(r);
+    // A stroke over a band handed over already, one over a band still to
+    // hand over, the same place again, one over two pieces of a band, and
+    // one outside the visible part.
+    paint(canvas, copy, QRect(10, 2, 40, 5), 0xFF123456);
+    paint(canvas, copy, QRect(100, 170, 30, 9), 0xFF123456);
+    paint(canvas, copy, QRect(100, 170, 30, 9), 0xFF654321);
+    paint(canvas, copy, QRect(250, 120, 10, 4), 0xFF00FF00);
+    paint(canvas, copy, QRect(660, 0, 20, 20), 0xFF123456);
+    // Only the pieces drawn on are put aside, not whole bands, and each
+    // once: the second stroke's two bands, the third's two pieces.
+    EXPECT_EQ(copy.piecesPutAside(), 4u);
+    while (!copy.step(canvas, kOneBand))
+        writer.take();
+    while (writer.take()) {
     }
-    while (!copy.step(canvas, kOneBand)) {
-    }
-    const Snapshot taken = copy.finish(canvas);
     EXPECT_FALSE(copy.underway());
-    EXPECT_FALSE(taken.blank);
-    EXPECT_EQ(taken.picture, canvas.copy(area));
+    EXPECT_EQ(copy.piecesPutAside(), 0u);
+    EXPECT_EQ(writer.next, writer.queue->bandCount());
+    EXPECT_EQ(writer.picture, before) << "the kept picture is one moment's";
 }
 
-TEST(SnapshotCopy, ABufferStillHeldByTheWriterIsNeverWrittenInto)
+TEST(SnapshotCopy, NoMoreThanAFewBandsEverWaitForTheWriter)
 {
-    const QImage first = noise(QSize(120, 90), 1);
-    const QImage second = noise(QSize(120, 90), 2);
+    const QImage canvas = noise(QSize(64, 48 * SnapshotCopy::kBandRows));
     SnapshotCopy copy;
-    copy.begin(first, first.rect());
-    const Snapshot held = copy.finish(first);
-    copy.begin(second, second.rect());
-    std::optional<Snapshot> next = copy.finish(second);
-    EXPECT_EQ(held.picture, first) << "the picture being written changed under the writer";
-    EXPECT_EQ(next->picture, second);
-    // Once let go of, a buffer is used again instead of a fresh screenful.
-    const uchar *bits = next->picture.constBits();
-    next.reset();
-    copy.begin(first, first.rect());
-    const Snapshot again = copy.finish(first);
-    EXPECT_EQ(again.picture, first);
-    EXPECT_EQ(again.picture.constBits(), bits);
-    EXPECT_EQ(held.picture, first);
+    Writer writer(copy.begin(canvas, canvas.rect()));
+    int rooms = 0;
+    writer.queue->setOnRoom([&rooms] { ++rooms; });
+    EXPECT_FALSE(copy.step(canvas, 1'000'000'000));
+    EXPECT_TRUE(copy.waitingForRoom());
+    EXPECT_FALSE(writer.queue->hasRoom());
+    // The writer says so once it has taken half the full queue, and the
+    // next slice goes on.
+    for (std::size_t i = 0; i < SnapshotCopy::kQueuedBands / 2; ++i) {
+        EXPECT_EQ(rooms, 0);
+        ASSERT_TRUE(writer.take());
+    }
+    EXPECT_EQ(rooms, 1);
+    EXPECT_FALSE(copy.waitingForRoom());
+    EXPECT_FALSE(copy.step(canvas, 1'000'000'000));
+    while (!copy.step(canvas, 1'000'000'000))
+        writer.take();
+    while (writer.take()) {
+    }
+    EXPECT_EQ(writer.picture, canvas);
 }
 
-TEST(SnapshotCopy, KnowsABlankCanvasWithoutLookingAgain)
+TEST(SnapshotCopy, APictureLetGoOfStopsBothSides)
+{
+    QImage canvas = noise(QSize(64, 100));
+    for (const bool byWriter : {true, false}) {
+        SnapshotCopy copy;
+        Writer writer(copy.begin(canvas, canvas.rect()));
+        ASSERT_FALSE(copy.step(canvas, kOneBand));
+        paint(canvas, copy, QRect(0, 90, 4, 4), 0xFF000000);
+        // A newer picture overtook it in the store, or a keep that cannot
+        // wait took the canvas whole.
+        if (byWriter)
+            writer.queue->abandon();
+        else
+            copy.abandon();
+        EXPECT_TRUE(copy.step(canvas, kOneBand));
+        EXPECT_FALSE(copy.underway());
+        EXPECT_EQ(copy.piecesPutAside(), 0u) << "what was put aside is let go";
+        EXPECT_FALSE(writer.queue->pop()) << "the writer waits for nothing more";
+    }
+}
+
+TEST(SnapshotCopy, AWholeCopyKnowsABlankCanvasWithoutLookingAgain)
 {
     struct Case
     {
@@ -105,18 +180,62 @@ TEST(SnapshotCopy, KnowsABlankCanvasWithoutLookingAgain)
     for (const Case &c : cases) {
         QImage canvas = plain(0xFFFFFFFF, QSize(100, 70));
         c.paint(canvas);
-        SnapshotCopy copy;
-        copy.begin(canvas, canvas.rect());
-        EXPECT_EQ(copy.finish(canvas).blank, c.blank) << c.what;
+        const Snapshot s = SnapshotCopy::whole(canvas, QRect(0, 0, 100, 70));
+        EXPECT_EQ(s.blank, c.blank) << c.what;
+        EXPECT_EQ(s.picture, canvas) << c.what;
     }
-    // Drawn on after its band was copied: no longer blank.
-    QImage canvas = plain(0xFFFFFFFF, QSize(100, 70));
+}
+
+TEST(PictureStore, APictureInBandsIsWrittenAsTheyComeLikeAWholeOne)
+{
+    QTemporaryDir dir;
+    PictureStore store(dir.filePath("pictures"), QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    const QImage drawing = noise(QSize(1100, 700), 3);
+    keepInBands(store, 0, drawing);
+    store.waitIdle();
+    const QString file = store.fileOf(0);
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), drawing);
+    // The thumbnail made from the bands is the one made from the whole.
+    EXPECT_EQ(QImage(thumbnails::pathOf(file)).convertToFormat(QImage::Format_RGB32),
+              thumbnails::scaledFrom(drawing));
+    // Kept again, over its own file; nothing half-written left beside it.
+    const QImage more = noise(QSize(1100, 700), 4);
+    keepInBands(store, 0, more);
+    store.waitIdle();
+    EXPECT_EQ(store.fileOf(0), file);
+    EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), more);
+    EXPECT_EQ(QDir(store.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(file).fileName()});
+
+    // One colour all over is nothing drawn: no file for a new sheet, and
+    // the drawing's file stays as it was.
+    keepInBands(store, 1, plain(0xFF3366CC, QSize(300, 200)));
+    keepInBands(store, 0, plain(0xFFFFFFFF, QSize(1100, 700)));
+    store.waitIdle();
+    EXPECT_TRUE(store.fileOf(1).isEmpty());
+    EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), more);
+    EXPECT_EQ(store.pictures().size(), 1u);
+    EXPECT_TRUE(store.canKeep());
+}
+
+TEST(PictureStore, APictureWhoseBandsCanNeverComeIsLetGoNotWaitedForEver)
+{
+    QTemporaryDir dir;
+    const QImage drawing = noise(QSize(200, 300), 6);
     SnapshotCopy copy;
-    copy.begin(canvas, canvas.rect());
-    copy.step(canvas, kOneBand);
-    canvas.setPixel(5, 5, 0xFF000000);
-    copy.changed(QRect(5, 5, 1, 1));
-    EXPECT_FALSE(copy.finish(canvas).blank);
+    {
+        PictureStore store(dir.filePath("pictures"), QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+        // The thread that hands the bands over waits for the store itself.
+        store.keepInBackground(0, copy.begin(drawing, drawing.rect()));
+        copy.step(drawing, kOneBand);
+        store.waitIdle();
+        EXPECT_TRUE(store.fileOf(0).isEmpty());
+        store.keepInBackground(1, copy.begin(drawing, drawing.rect()));
+        copy.step(drawing, kOneBand);
+    } // and the store goes with a picture half handed over
+    EXPECT_TRUE(copy.step(drawing, kOneBand));
+    EXPECT_FALSE(copy.underway());
+    EXPECT_EQ(QDir(dir.filePath("pictures")).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST(FastPng, AnyReaderGetsBackExactlyThePixels)
