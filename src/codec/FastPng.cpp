@@ -100,6 +100,33 @@ const Deflater *deflater()
     return loaded.alloc ? &loaded : nullptr;
 }
 
+// Filtered rows deflated in one piece into one IDAT chunk, appended to `out`.
+bool deflateRows(const Deflater &library, const unsigned char *rows, std::size_t rowsSize, QByteArray &out)
+{
+    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+        library.alloc(1), library.release);
+    if (!compressor)
+        return false;
+    // Deflated straight into the file's bytes, after room for the chunk's
+    // length and type; the length and check follow once it is known.
+    const std::size_t bound = library.bound(compressor.get(), rowsSize);
+    const qsizetype start = out.size();
+    out.resize(start + 8 + qsizetype(bound));
+    auto *data = reinterpret_cast<unsigned char *>(out.data()) + start;
+    const std::size_t size = library.compress(compressor.get(), rows, rowsSize, data + 8, bound);
+    if (size == 0)
+        return false;
+    qToBigEndian<quint32>(quint32(size), data);
+    std::memcpy(data + 4, "IDAT", 4);
+    const std::uint32_t crc = library.crc32(0, data + 4, 4 + size);
+    out.resize(start + 8 + qsizetype(size));
+    unsigned char tail[4];
+    qToBigEndian<quint32>(quint32(crc), tail);
+    out.append(reinterpret_cast<const char *>(tail), 4);
+    out.squeeze();
+    return true;
+}
+
 // The whole picture, filtered, deflated in one piece into one IDAT chunk.
 bool deflateWhole(const Deflater &library, const QImage &rgb, QByteArray &out)
 {
@@ -111,28 +138,7 @@ bool deflateWhole(const Deflater &library, const QImage &rgb, QByteArray &out)
     const std::unique_ptr<unsigned char[]> rows(new unsigned char[rowsSize]);
     for (int y = 0; y < height; ++y)
         filterRow(reinterpret_cast<const QRgb *>(rgb.constScanLine(y)), width, rows.get() + std::size_t(y) * rowBytes);
-    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
-        library.alloc(1), library.release);
-    if (!compressor)
-        return false;
-    // Deflated straight into the file's bytes, after room for the chunk's
-    // length and type; the length and check follow once it is known.
-    const std::size_t bound = library.bound(compressor.get(), rowsSize);
-    const qsizetype start = out.size();
-    out.resize(start + 8 + qsizetype(bound));
-    auto *data = reinterpret_cast<unsigned char *>(out.data()) + start;
-    const std::size_t size = library.compress(compressor.get(), rows.get(), rowsSize, data + 8, bound);
-    if (size == 0)
-        return false;
-    qToBigEndian<quint32>(quint32(size), data);
-    std::memcpy(data + 4, "IDAT", 4);
-    const std::uint32_t crc = fastpng::crc(0, data + 4, 4 + size);
-    out.resize(start + 8 + qsizetype(size));
-    unsigned char tail[4];
-    qToBigEndian<quint32>(quint32(crc), tail);
-    out.append(reinterpret_cast<const char *>(tail), 4);
-    out.squeeze();
-    return true;
+    return deflateRows(library, rows.get(), rowsSize, out);
 }
 
 } // namespace
@@ -166,10 +172,13 @@ QByteArray fastpng::encode(const QImage &picture, std::size_t inOnePiece)
     // Bigger, or without libdeflate: a band at a time, so that a keep never
     // holds a second whole copy of a very big screen.
     QByteArray out;
-    Encoder encoder(width, height, [&out](const char *data, std::size_t size) {
-        out.append(data, qsizetype(size));
-        return true;
-    });
+    Encoder encoder(
+        width, height,
+        [&out](const char *data, std::size_t size) {
+            out.append(data, qsizetype(size));
+            return true;
+        },
+        inOnePiece);
     if (!encoder.addRows(rgb.constBits(), rgb.bytesPerLine(), height) || !encoder.finish())
         return {};
     return out;
@@ -186,18 +195,30 @@ struct fastpng::Encoder::State
     decltype(&libdeflate_adler32) adler32 = deflater() ? deflater()->adler32 : nullptr;
     bool ok = true;
     bool finished = false;
+    // Small enough, and libdeflate at hand: the filtered rows gathered and
+    // deflated in one piece at the end, as a whole picture is.
+    std::unique_ptr<unsigned char[]> whole;
     z_stream z{};
     std::vector<unsigned char> rows;  // a batch of filtered rows
     std::vector<unsigned char> chunk; // deflated bytes on their way into an IDAT chunk
 };
 
-fastpng::Encoder::Encoder(int width, int height, Sink sink)
+fastpng::Encoder::Encoder(int width, int height, Sink sink, std::size_t inOnePiece)
     : state_(std::make_unique<State>())
 {
     State &s = *state_;
     s.sink = std::move(sink);
     s.width = width;
     s.height = height;
+    const std::size_t rowBytes = std::size_t(std::max(width, 0)) * 3 + 1;
+    if (width > 0 && height > 0 && rowBytes * std::size_t(height) <= inOnePiece && deflater()) {
+        // Every byte is written by the filter: not cleared first.
+        s.whole.reset(new unsigned char[rowBytes * std::size_t(height)]);
+        s.finished = true; // no zlib stream to end
+        const QByteArray start = head(width, height);
+        s.ok = s.sink(start.constData(), std::size_t(start.size()));
+        return;
+    }
     // Filtered, a drawing's flat colours are runs of zeros: matching runs
     // alone finds nearly all there is to find, far sooner than searching
     // for earlier strings, and the file comes out no bigger.
@@ -210,7 +231,6 @@ fastpng::Encoder::Encoder(int width, int height, Sink sink)
     }
     // Rows are filtered a batch at a time and handed to zlib together:
     // fewer, longer calls.
-    const std::size_t rowBytes = std::size_t(width) * 3 + 1;
     s.rows.resize(rowBytes * std::max<std::size_t>(1, kBatchBytes / rowBytes));
     s.chunk.resize(kChunkBytes);
     // The zlib header: deflate with a 32K window, the fastest level.
@@ -224,7 +244,7 @@ fastpng::Encoder::Encoder(int width, int height, Sink sink)
 
 fastpng::Encoder::~Encoder()
 {
-    if (!state_->finished)
+    if (!state_->finished && !state_->whole)
         deflateEnd(&state_->z);
 }
 
@@ -257,9 +277,16 @@ bool fastpng::Encoder::deflateSome(bool last)
 bool fastpng::Encoder::addRows(const uchar *rows, std::ptrdiff_t stride, int count)
 {
     State &s = *state_;
-    if (!s.ok || s.finished || count < 0 || s.rowsIn + count > s.height)
+    if (!s.ok || (s.finished && !s.whole) || count < 0 || s.rowsIn + count > s.height)
         return s.ok = false;
     const std::size_t rowBytes = std::size_t(s.width) * 3 + 1;
+    if (s.whole) {
+        for (int i = 0; i < count; ++i)
+            filterRow(reinterpret_cast<const QRgb *>(rows + i * stride), s.width,
+                      s.whole.get() + std::size_t(s.rowsIn + i) * rowBytes);
+        s.rowsIn += count;
+        return true;
+    }
     const int batch = int(s.rows.size() / rowBytes);
     for (int done = 0; done < count && s.ok;) {
         const int n = std::min(batch, count - done);
@@ -281,6 +308,14 @@ bool fastpng::Encoder::addRows(const uchar *rows, std::ptrdiff_t stride, int cou
 bool fastpng::Encoder::finish()
 {
     State &s = *state_;
+    if (s.whole) {
+        QByteArray out;
+        s.ok = s.ok && s.rowsIn == s.height &&
+               deflateRows(*deflater(), s.whole.get(), (std::size_t(s.width) * 3 + 1) * std::size_t(s.height), out);
+        s.whole.reset();
+        s.ok = s.ok && s.sink(out.constData(), std::size_t(out.size())) && writeChunk("IEND", nullptr, 0);
+        return s.ok;
+    }
     if (s.finished)
         return false;
     s.ok = s.ok && s.rowsIn == s.height && deflateSome(true);

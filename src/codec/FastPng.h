@@ -29,16 +29,20 @@ QByteArray encode(const QImage &picture, std::size_t inOnePiece = kInOnePieceByt
 std::uint32_t crc(std::uint32_t crc, const void *data, std::size_t size);
 
 // The same file made a band of rows at a time, for a picture nobody holds
-// whole: each band is filtered and deflated as it comes (through zlib, which
-// can go on where it stopped) and the bytes go to `sink` a chunk at a time,
-// so the encoder holds about a megabyte whatever the picture's size.
+// whole. Up to `inOnePiece` bytes of filtered rows (a 4K screen's), the rows
+// are filtered as they come and deflated in one piece at the end, by
+// libdeflate, as encode() does: a keep costs what it did when the whole
+// canvas was copied, and holds three quarters of that copy. A bigger picture
+// is filtered and deflated as it comes (through zlib, which can go on where
+// it stopped) and the bytes go to `sink` a chunk at a time, so the encoder
+// holds about a megabyte whatever the picture's size.
 class Encoder
 {
 public:
     // Takes the bytes of the file in order; false stops the encoding.
     using Sink = std::function<bool(const char *data, std::size_t size)>;
 
-    Encoder(int width, int height, Sink sink);
+    Encoder(int width, int height, Sink sink, std::size_t inOnePiece = kInOnePieceBytes);
     ~Encoder();
     Encoder(const Encoder &) = delete;
     Encoder &operator=(const Encoder &) = delete;
