@@ -6,6 +6,7 @@
 // 640×480, 1024×768 and 1920×1080 (see tests/CMakeLists.txt). A text that
 // does not fit is reported by language, place and text, so that it can be
 // shortened in its catalogue.
+#include "SmallRecipe.h"
 #include "BrushFixture.h"
 #include "MainFixture.h"
 #include "MainParts.h"
@@ -120,27 +121,6 @@ void measureAll(const QWidget &top, const QString &window, QList<Misfit> &misfit
             measure(*w, window, misfits);
 }
 
-// A drawing of a press and a few ticks, for the replay window to show.
-QByteArray shortRecipe()
-{
-    recipe::State s;
-    s.drawMode = Spray;
-    s.drawSize = 250;
-    s.client = QSize(64, 48);
-    s.image = QSize(64, 48);
-    s.scaleMode = DrawingSurface::Pixels;
-    s.drawWidth = 1;
-    s.backColor = 0x00FFFFFF;
-    s.randomSeed = 7;
-    recipe::Writer w;
-    w.segment(s);
-    w.brush(Spray, 0, DrawingSurface::Pixels, 0);
-    w.pointer(recipe::OpPress, LeftButton, 30, 20, 5);
-    w.ticks(12, 12);
-    w.pointer(recipe::OpMove, LeftButton, 34, 25, 3);
-    return recipe::serialise({w.bytes(), {}, 15, 1}, std::uint32_t(0xC0FFEE));
-}
-
 // The languages' catalogues and English.
 QStringList everyLanguage()
 {
@@ -243,7 +223,7 @@ TEST_F(TextsFit, TheClosingScreenAboutTheGateAndPreferences)
 TEST_F(TextsFit, TheReplayWindowInEachOfItsStates)
 {
     const StampImages stamps = BrushFixture::loadStamps();
-    const QByteArray bytes = shortRecipe();
+    const QByteArray bytes = smallRecipe(); // a drawing for the replay window to show
     for (const QString &code : everyLanguage()) {
         SCOPED_TRACE(code.toStdString());
         languages::install(code);
