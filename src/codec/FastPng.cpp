@@ -100,7 +100,8 @@ const Deflater *deflater()
     return loaded.alloc ? &loaded : nullptr;
 }
 
-// Filtered rows deflated in one piece into one IDAT chunk, appended to `out`.
+// Filtered rows deflated in one piece into one IDAT chunk, appended to
+// `out` (which goes to the encoder's sink, so it is not trimmed to size).
 bool deflateRows(const Deflater &library, const unsigned char *rows, std::size_t rowsSize, QByteArray &out)
 {
     const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
@@ -123,22 +124,7 @@ bool deflateRows(const Deflater &library, const unsigned char *rows, std::size_t
     unsigned char tail[4];
     qToBigEndian<quint32>(quint32(crc), tail);
     out.append(reinterpret_cast<const char *>(tail), 4);
-    out.squeeze();
     return true;
-}
-
-// The whole picture, filtered, deflated in one piece into one IDAT chunk.
-bool deflateWhole(const Deflater &library, const QImage &rgb, QByteArray &out)
-{
-    const int width = rgb.width();
-    const int height = rgb.height();
-    const std::size_t rowBytes = std::size_t(width) * 3 + 1;
-    // Every byte is written by the filter: not cleared first.
-    const std::size_t rowsSize = rowBytes * std::size_t(height);
-    const std::unique_ptr<unsigned char[]> rows(new unsigned char[rowsSize]);
-    for (int y = 0; y < height; ++y)
-        filterRow(reinterpret_cast<const QRgb *>(rgb.constScanLine(y)), width, rows.get() + std::size_t(y) * rowBytes);
-    return deflateRows(library, rows.get(), rowsSize, out);
 }
 
 } // namespace
@@ -160,17 +146,7 @@ QByteArray fastpng::encode(const QImage &picture, std::size_t inOnePiece)
                            : picture.convertToFormat(QImage::Format_RGB32);
     const int width = rgb.width();
     const int height = rgb.height();
-    const std::size_t filtered = (std::size_t(width) * 3 + 1) * std::size_t(height);
-    const Deflater *library = filtered <= inOnePiece ? deflater() : nullptr;
-    if (library) {
-        QByteArray out = head(width, height);
-        if (!deflateWhole(*library, rgb, out))
-            return {};
-        appendChunk(out, "IEND", nullptr, 0);
-        return out;
-    }
-    // Bigger, or without libdeflate: a band at a time, so that a keep never
-    // holds a second whole copy of a very big screen.
+    // In one piece or, bigger, a band at a time (see Encoder).
     QByteArray out;
     Encoder encoder(
         width, height,
