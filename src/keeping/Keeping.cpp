@@ -94,6 +94,13 @@ void Keeping::copySlice()
         slicer_.stop();
 }
 
+Snapshot Keeping::takeNow()
+{
+    schedule_.taken();
+    slicer_.stop();
+    return picture_.takeSnapshot();
+}
+
 void Keeping::keepSoon()
 {
     if (!on_)
@@ -101,9 +108,7 @@ void Keeping::keepSoon()
     // Now, not between frames: the canvas is about to show another sheet.
     if (!schedule_.pending() && !picture_.snapshotUnderway())
         return;
-    schedule_.taken();
-    slicer_.stop();
-    const Snapshot s = picture_.takeSnapshot();
+    const Snapshot s = takeNow();
     const int sheet = picture_.history().sheet();
     store_->keepInBackground(sheet, s.picture, s.blank, recipeOf(sheet));
 }
@@ -142,9 +147,7 @@ bool Keeping::aboutToWipe()
     const bool pending = schedule_.pending() || picture_.snapshotUnderway();
     if (pending) {
         // The drawing is about to go: copied now, whatever is left of it.
-        schedule_.taken();
-        slicer_.stop();
-        const Snapshot s = picture_.takeSnapshot();
+        const Snapshot s = takeNow();
         const bool replacesDrawing = holdsDrawing || !s.blank;
         if (replacesDrawing)
             store_->keepInBackground(sheet, s.picture, s.blank, recipeOf(sheet));

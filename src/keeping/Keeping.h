@@ -68,6 +68,9 @@ private:
     // between frames.
     void beginKeep();
     void copySlice();
+    // The picture as it stands, copied at once: a keep in slices under way
+    // is dropped for it, and nothing more is due.
+    Snapshot takeNow();
     recipe::Recording recipeOf(int sheet) { return recipes_ ? recipes_->recipeOf(sheet) : recipe::Recording{}; }
 
     Picture &picture_;
